@@ -1,0 +1,56 @@
+# harf_module(NAME DIR DEPS ...): a static library of every .cpp in DIR (an interface
+# library while the folder has none), with the build settings every module shares.
+function(harf_module name dir)
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
+    target_link_libraries(${name} PUBLIC ${M_DEPS})
+    target_compile_definitions(${name} PUBLIC
+      HARF_DB_PASSPHRASE="${HARF_DB_PASSPHRASE}"
+      HARF_PREFS_SALT="${HARF_PREFS_SALT}"
+      HARF_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
+    target_link_libraries(${name} INTERFACE ${M_DEPS})
+    target_compile_definitions(${name} INTERFACE
+      HARF_DB_PASSPHRASE="${HARF_DB_PASSPHRASE}"
+      HARF_PREFS_SALT="${HARF_PREFS_SALT}"
+      HARF_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  endif()
+endfunction()
+
+# Static libraries of one cycle: each links all the others, so order on the link line never matters.
+function(harf_link_cycle)
+  foreach(a ${ARGN})
+    get_target_property(type ${a} TYPE)
+    if(type STREQUAL "STATIC_LIBRARY")
+      foreach(b ${ARGN})
+        get_target_property(btype ${b} TYPE)
+        if(NOT a STREQUAL b AND btype STREQUAL "STATIC_LIBRARY")
+          target_link_libraries(${a} PUBLIC ${b})
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+endfunction()
+
+# harf_tests(NAME DIR LIBS ...): one GoogleTest binary of every .cpp in tests/DIR.
+function(harf_tests name dir)
+  cmake_parse_arguments(T "" "LABEL" "LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp")
+  if(srcs)
+    add_executable(${name} ${srcs})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${name} PRIVATE
+      HARF_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
+      HARF_BUILD_DIR="${CMAKE_BINARY_DIR}"
+      HARF_BUILD_ASSETS="${HARF_BUILD_ASSETS}")
+    if(NOT T_LABEL)
+      set(T_LABEL unit)
+    endif()
+    gtest_discover_tests(${name} PROPERTIES LABELS ${T_LABEL} DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()

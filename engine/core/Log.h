@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The engine log: every line is kept in memory (tests and the script driver read it back)
+// and echoed to stderr and, when one is set, a log file.
+class Log {
+public:
+    enum class Level { Info, Warning, Error };
+
+    static void Info(std::string_view line);
+    static void Warning(std::string_view line);
+    static void Error(std::string_view line);
+    static void Write(Level level, std::string_view line);
+
+    // Lines written since the last call (the driver's "log" command).
+    static std::vector<std::string> TakeNew();
+    // Every line kept so far, oldest first.
+    static std::vector<std::string> All();
+    static bool Contains(std::string_view fragment);
+    static void Clear();
+
+    static void SetEcho(bool toStderr);
+    // Empty path closes the file.
+    static bool SetFile(const std::string& path);
+};
+
+}  // namespace engine
