@@ -1,0 +1,77 @@
+#include "engine/platform/PreferenceStore.h"
+
+#include "engine/platform/Paths.h"
+#include "engine/platform/SqlitePreferenceStore.h"
+
+namespace engine {
+namespace {
+std::unique_ptr<PreferenceStore>& Current() {
+    static std::unique_ptr<PreferenceStore> store;
+    return store;
+}
+}  // namespace
+
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return defaultValue;
+    const int* v = std::get_if<int>(&it->second);
+    return v ? *v : defaultValue;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return std::string(defaultValue);
+    const std::string* v = std::get_if<std::string>(&it->second);
+    return v ? *v : std::string(defaultValue);
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    auto it = entries_.find(key);
+    if (it == entries_.end())
+        entries_.emplace(std::string(key), value);
+    else
+        it->second = value;
+    dirty_ = true;
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    auto it = entries_.find(key);
+    if (it == entries_.end())
+        entries_.emplace(std::string(key), std::string(value));
+    else
+        it->second = std::string(value);
+    dirty_ = true;
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return entries_.contains(key);
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return;
+    entries_.erase(it);
+    dirty_ = true;
+}
+
+void PreferenceStore::DeleteAll() {
+    if (entries_.empty()) return;
+    entries_.clear();
+    dirty_ = true;
+}
+
+PreferenceStore& PreferenceStore::Instance() {
+    auto& store = Current();
+    if (!store) store = SqlitePreferenceStore::Open(Paths::PersistentDataPath() + "/" + FileName());
+    return *store;
+}
+
+void PreferenceStore::SetInstance(std::unique_ptr<PreferenceStore> store) {
+    Current() = std::move(store);
+}
+
+void PreferenceStore::SaveInstance() {
+    if (auto& store = Current()) store->Save();
+}
+
+}  // namespace engine

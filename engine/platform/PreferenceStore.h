@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+// The engine's key-value preference store: integers and strings under text keys. Values live
+// in memory; Save() makes them durable (a no-op for the in-memory store). A key holds one
+// value of one type: setting an integer replaces a string of the same key and the reverse,
+// and a read of the other type yields the caller's default.
+class PreferenceStore {
+  public:
+    using Value = std::variant<int, std::string>;
+    using Entries = std::map<std::string, Value, std::less<>>;
+
+    virtual ~PreferenceStore() = default;
+
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    void SetInt(std::string_view key, int value);
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    // Every key with its stored value, in key order.
+    const Entries& All() const { return entries_; }
+
+    // Writes the values to durable storage when they changed since the last save.
+    // False (and logged) when the write failed; the values stay in memory.
+    virtual bool Save() = 0;
+
+    // The store the game uses: the file store in Paths::PersistentDataPath(), opened on first use
+    // unless one was installed with SetInstance.
+    static PreferenceStore& Instance();
+    static void SetInstance(std::unique_ptr<PreferenceStore> store);
+    // For a normal quit: saves the store if one was ever opened, never opens one.
+    static void SaveInstance();
+    static const char* FileName() { return "prefs.sqlite"; }
+
+  protected:
+    Entries entries_;
+    bool dirty_ = false;
+};
+
+}  // namespace engine

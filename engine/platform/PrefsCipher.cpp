@@ -1,0 +1,89 @@
+#include "engine/platform/PrefsCipher.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/platform/Base64.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kIvSize = 12;
+constexpr size_t kTagSize = 16;
+
+struct CtxFree {
+    void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+};
+using Ctx = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
+
+std::array<uint8_t, 32> KeyOf(std::string_view password) {
+    std::array<uint8_t, 32> key{};
+    unsigned int size = 0;
+    EVP_Digest(password.data(), password.size(), key.data(), &size, EVP_sha256(), nullptr);
+    return key;
+}
+
+}  // namespace
+
+std::string PrefsCipher::Md5Hex(std::string_view data) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    EVP_Digest(data.data(), data.size(), digest, &size, EVP_md5(), nullptr);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(2 * size);
+    for (unsigned int i = 0; i < size; ++i) {
+        out += kHex[digest[i] >> 4];
+        out += kHex[digest[i] & 15];
+    }
+    return out;
+}
+
+std::string PrefsCipher::Encipher(std::string_view text, std::string_view password) {
+    const auto key = KeyOf(password);
+    std::vector<uint8_t> out(kIvSize + text.size() + kTagSize);
+    // Without fresh randomness the same IV could repeat under one key, which breaks GCM.
+    if (RAND_bytes(out.data(), static_cast<int>(kIvSize)) != 1)
+        throw std::runtime_error("no random bytes for the preference cipher");
+    Ctx ctx(EVP_CIPHER_CTX_new());
+    int len = 0;
+    bool ok = ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(),
+                                        out.data()) == 1;
+    ok = ok && EVP_EncryptUpdate(ctx.get(), out.data() + kIvSize, &len,
+                                 reinterpret_cast<const uint8_t*>(text.data()),
+                                 static_cast<int>(text.size())) == 1;
+    ok = ok && EVP_EncryptFinal_ex(ctx.get(), out.data() + kIvSize + len, &len) == 1;
+    ok = ok && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize),
+                                   out.data() + kIvSize + text.size()) == 1;
+    if (!ok) throw std::runtime_error("preference cipher failed");
+    return Base64::Encode(out);
+}
+
+std::optional<std::string> PrefsCipher::Decipher(std::string_view enciphered,
+                                                 std::string_view password) {
+    auto bytes = Base64::Decode(enciphered);
+    if (!bytes || bytes->size() < kIvSize + kTagSize) return std::nullopt;
+    const size_t textSize = bytes->size() - kIvSize - kTagSize;
+    const auto key = KeyOf(password);
+    std::string text(textSize, '\0');
+    Ctx ctx(EVP_CIPHER_CTX_new());
+    int len = 0;
+    bool ok = ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(),
+                                        bytes->data()) == 1;
+    ok = ok && EVP_DecryptUpdate(ctx.get(), reinterpret_cast<uint8_t*>(text.data()), &len,
+                                 bytes->data() + kIvSize, static_cast<int>(textSize)) == 1;
+    ok = ok && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize),
+                                   bytes->data() + kIvSize + textSize) == 1;
+    ok = ok &&
+         EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<uint8_t*>(text.data()) + len, &len) == 1;
+    if (!ok) return std::nullopt;
+    return text;
+}
+
+}  // namespace engine

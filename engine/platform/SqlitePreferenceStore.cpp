@@ -1,0 +1,220 @@
+#include "engine/platform/SqlitePreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Prepared statement owned for one scope.
+class Statement {
+  public:
+    Statement(sqlite3* db, const char* sql) {
+        rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    bool ok() const { return rc_ == SQLITE_OK && stmt_; }
+    sqlite3_stmt* get() const { return stmt_; }
+
+  private:
+    sqlite3_stmt* stmt_ = nullptr;
+    int rc_ = SQLITE_ERROR;
+};
+
+bool Exec(sqlite3* db, const char* sql, std::string* error = nullptr) {
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK && error) *error = message ? message : sqlite3_errstr(rc);
+    sqlite3_free(message);
+    return rc == SQLITE_OK;
+}
+
+// Synchronous rollback journal: the commit point is the journal's deletion, after the
+// database pages are on disk.
+constexpr const char* kPragmas = "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;";
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) "
+    "WITHOUT ROWID";
+
+}  // namespace
+
+SqlitePreferenceStore::SqlitePreferenceStore(std::string path) : path_(std::move(path)) {}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    Close();
+}
+
+void SqlitePreferenceStore::Close() {
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::string& path) {
+    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path));
+    std::error_code ec;
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+
+    if (fs::exists(path, ec)) {
+        std::string reason;
+        if (store->Load(reason)) return store;
+        store->Close();
+        store->entries_.clear();
+        store->SetAside(reason);
+    }
+    store->Create();
+    return store;
+}
+
+bool SqlitePreferenceStore::Load(std::string& reason) {
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        reason = db_ ? sqlite3_errmsg(db_) : "cannot open";
+        return false;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    // The first read also rolls back a save that a crash interrupted.
+    if (!Exec(db_, kPragmas, &reason)) return false;
+    {
+        Statement check(db_, "PRAGMA quick_check");
+        if (!check.ok()) {
+            reason = sqlite3_errmsg(db_);
+            return false;
+        }
+        if (sqlite3_step(check.get()) != SQLITE_ROW) {
+            reason = sqlite3_errmsg(db_);
+            return false;
+        }
+        const auto* text = sqlite3_column_text(check.get(), 0);
+        const std::string result = text ? reinterpret_cast<const char*>(text) : "";
+        if (result != "ok") {
+            reason = "integrity check: " + result;
+            return false;
+        }
+    }
+    // An empty file is a valid database that a crash caught before its first save.
+    if (!Exec(db_, kSchema, &reason)) return false;
+    Statement rows(db_, "SELECT key, value FROM prefs");
+    if (!rows.ok()) {
+        reason = sqlite3_errmsg(db_);
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        const auto* k = sqlite3_column_text(rows.get(), 0);
+        if (!k) continue;
+        std::string key(reinterpret_cast<const char*>(k),
+                        static_cast<size_t>(sqlite3_column_bytes(rows.get(), 0)));
+        switch (sqlite3_column_type(rows.get(), 1)) {
+            case SQLITE_INTEGER: {
+                const sqlite3_int64 v = sqlite3_column_int64(rows.get(), 1);
+                if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+                    Log::Warning("Preference " + key + " skipped: integer out of range");
+                    continue;
+                }
+                entries_.emplace(std::move(key), static_cast<int>(v));
+                break;
+            }
+            case SQLITE_TEXT: {
+                const auto* t = sqlite3_column_text(rows.get(), 1);
+                entries_.emplace(
+                    std::move(key),
+                    std::string(reinterpret_cast<const char*>(t),
+                                static_cast<size_t>(sqlite3_column_bytes(rows.get(), 1))));
+                break;
+            }
+            default:
+                Log::Warning("Preference " + key + " skipped: not an integer or a string");
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        reason = sqlite3_errmsg(db_);
+        return false;
+    }
+    dirty_ = false;
+    return true;
+}
+
+bool SqlitePreferenceStore::Create() {
+    std::string error;
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        error = db_ ? sqlite3_errmsg(db_) : "cannot open";
+    } else if (Exec(db_, kPragmas, &error) && Exec(db_, kSchema, &error)) {
+        return true;
+    }
+    Log::Error("Preference file " + path_ + " cannot be created: " + error +
+               "; preferences are kept in memory only");
+    Close();
+    return false;
+}
+
+void SqlitePreferenceStore::SetAside(const std::string& reason) {
+    std::error_code ec;
+    std::string aside = path_ + ".damaged";
+    for (int n = 1; fs::exists(aside, ec); ++n) aside = path_ + ".damaged-" + std::to_string(n);
+    fs::copy_file(path_, aside, ec);
+    const bool copied = !ec;
+    // The journal belongs to the damaged file: keep it with the copy, never replay it on the new
+    // one.
+    const std::string journal = path_ + "-journal";
+    if (fs::exists(journal, ec)) {
+        fs::copy_file(journal, aside + "-journal", ec);
+        fs::remove(journal, ec);
+    }
+    fs::remove(path_, ec);
+    damagedCopy_ = copied ? aside : std::string();
+    Log::Error("Preference file " + path_ + " is damaged (" + reason + "); " +
+               (copied ? "kept a copy as " + aside : std::string("no copy could be kept")) +
+               "; starting with empty preferences");
+}
+
+bool SqlitePreferenceStore::Save() {
+    if (!dirty_) return true;
+    if (!db_) {
+        Log::Error("Preferences not saved: no preference file");
+        return false;
+    }
+    std::string error;
+    if (!Exec(db_, "BEGIN IMMEDIATE", &error)) {
+        Log::Error("Preferences not saved: " + error);
+        return false;
+    }
+    bool ok = Exec(db_, "DELETE FROM prefs", &error);
+    if (ok) {
+        Statement insert(db_, "INSERT INTO prefs(key, value) VALUES(?, ?)");
+        ok = insert.ok();
+        for (auto it = entries_.begin(); ok && it != entries_.end(); ++it) {
+            sqlite3_stmt* s = insert.get();
+            sqlite3_bind_text(s, 1, it->first.data(), static_cast<int>(it->first.size()),
+                              SQLITE_STATIC);
+            if (const int* i = std::get_if<int>(&it->second))
+                sqlite3_bind_int(s, 2, *i);
+            else {
+                const auto& text = std::get<std::string>(it->second);
+                sqlite3_bind_text(s, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+            }
+            ok = sqlite3_step(s) == SQLITE_DONE;
+            sqlite3_reset(s);
+        }
+        if (!ok) error = sqlite3_errmsg(db_);
+    }
+    if (ok) ok = Exec(db_, "COMMIT", &error);
+    if (!ok) {
+        Exec(db_, "ROLLBACK");
+        Log::Error("Preferences not saved: " + error);
+        return false;
+    }
+    dirty_ = false;
+    return true;
+}
+
+}  // namespace engine

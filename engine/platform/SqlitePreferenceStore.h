@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/PreferenceStore.h"
+
+struct sqlite3;
+
+namespace engine {
+
+// The preference store kept in an unkeyed SQLite file. Each save rewrites the table in one
+// transaction with a synchronous journal, so a crash or power cut at any moment leaves the
+// previous or the new state. A file that cannot be read is logged, copied aside and replaced
+// by an empty store.
+class SqlitePreferenceStore : public PreferenceStore {
+  public:
+    // Never fails: when the file cannot be opened at all the store works in memory and every
+    // save reports the failure.
+    static std::unique_ptr<SqlitePreferenceStore> Open(const std::string& path);
+    ~SqlitePreferenceStore() override;
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    bool Save() override;
+    const std::string& path() const { return path_; }
+    // Where the damaged file found at open was copied; empty when there was none.
+    const std::string& damagedCopy() const { return damagedCopy_; }
+
+  private:
+    explicit SqlitePreferenceStore(std::string path);
+    bool Load(std::string& reason);
+    bool Create();
+    void SetAside(const std::string& reason);
+    void Close();
+
+    std::string path_;
+    std::string damagedCopy_;
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace engine
