@@ -1,0 +1,66 @@
+#include "progress/PrefCatalog.h"
+
+#include "engine/platform/PreferenceStore.h"
+#include "progress/CPlayerPrefs.h"
+
+namespace PrefCatalog {
+namespace {
+engine::PreferenceStore& Store() {
+    return engine::PreferenceStore::Instance();
+}
+}  // namespace
+
+std::string Key(const PrefKey& pattern, int n) {
+    return std::string(pattern.name) + std::to_string(n);
+}
+
+std::string Key(const PrefKey& pattern, int world, int subWorld, int level) {
+    return std::string(pattern.name) + std::to_string(world) + "_" + std::to_string(subWorld) +
+           "_" + std::to_string(level);
+}
+
+std::string Key(const PrefKey& pattern, std::string_view suffix) {
+    return std::string(pattern.name) + std::string(suffix);
+}
+
+int GetInt(const PrefKey& entry) {
+    return GetInt(entry, entry.name);
+}
+
+int GetInt(const PrefKey& entry, std::string_view key) {
+    if (entry.layer == PrefLayer::Plain) return Store().GetInt(key, entry.intDefault);
+    return CPlayerPrefs::GetInt(key, entry.intDefault);
+}
+
+void SetInt(const PrefKey& entry, int value) {
+    SetInt(entry, entry.name, value);
+}
+
+void SetInt(const PrefKey& entry, std::string_view key, int value) {
+    if (entry.layer == PrefLayer::Plain)
+        Store().SetInt(key, value);
+    else
+        CPlayerPrefs::SetInt(key, value);
+}
+
+bool GetBool(const PrefKey& entry) {
+    return CPlayerPrefs::GetBool(entry.name, entry.intDefault != 0);
+}
+
+void SetBool(const PrefKey& entry, bool value) {
+    CPlayerPrefs::SetBool(entry.name, value);
+}
+
+std::string GetString(const PrefKey& entry) {
+    if (entry.layer == PrefLayer::Plain) return Store().GetString(entry.name, entry.textDefault);
+    return CPlayerPrefs::GetString(entry.name, entry.textDefault);
+}
+
+void SetString(const PrefKey& entry, std::string_view value) {
+    if (entry.layer == PrefLayer::Plain)
+        Store().SetString(entry.name, value);
+    else
+        CPlayerPrefs::SetString(entry.name, value);
+}
+
+}  // namespace PrefCatalog

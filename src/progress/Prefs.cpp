@@ -1,0 +1,101 @@
+#include "progress/Prefs.h"
+
+#include "progress/CryptoPlayerPrefsX.h"
+#include "progress/PrefCatalog.h"
+
+namespace C = PrefCatalog;
+
+int Prefs::currentWorld() {
+    return C::GetInt(C::current_world);
+}
+void Prefs::currentWorld(int value) {
+    C::SetInt(C::current_world, value);
+}
+int Prefs::currentSubWorld() {
+    return C::GetInt(C::current_sub_world);
+}
+void Prefs::currentSubWorld(int value) {
+    C::SetInt(C::current_sub_world, value);
+}
+int Prefs::currentLevel() {
+    return C::GetInt(C::current_level);
+}
+void Prefs::currentLevel(int value) {
+    C::SetInt(C::current_level, value);
+}
+int Prefs::unlockedWorld() {
+    return C::GetInt(C::unlocked_world);
+}
+void Prefs::unlockedWorld(int value) {
+    C::SetInt(C::unlocked_world, value);
+}
+int Prefs::unlockedSubWorld() {
+    return C::GetInt(C::unlocked_sub_world);
+}
+void Prefs::unlockedSubWorld(int value) {
+    C::SetInt(C::unlocked_sub_world, value);
+}
+int Prefs::unlockedLevel() {
+    return C::GetInt(C::unlocked_level);
+}
+void Prefs::unlockedLevel(int value) {
+    C::SetInt(C::unlocked_level, value);
+}
+int Prefs::extraProgress() {
+    return C::GetInt(C::extra_progress);
+}
+void Prefs::extraProgress(int value) {
+    C::SetInt(C::extra_progress, value);
+}
+int Prefs::extraTarget() {
+    return C::GetInt(C::extra_target);
+}
+void Prefs::extraTarget(int value) {
+    C::SetInt(C::extra_target, value);
+}
+int Prefs::totalExtraAdded() {
+    return C::GetInt(C::total_extra_added);
+}
+void Prefs::totalExtraAdded(int value) {
+    C::SetInt(C::total_extra_added, value);
+}
+std::string Prefs::currentSubWorldName() {
+    return C::GetString(C::current_subworld_name);
+}
+void Prefs::currentSubWorldName(std::string_view value) {
+    C::SetString(C::current_subworld_name, value);
+}
+
+std::vector<int> Prefs::GetPanWordIndexes(int world, int subWorld, int level) {
+    return CryptoPlayerPrefsX::GetIntArray(C::Key(C::pan_word_indexes_, world, subWorld, level));
+}
+
+void Prefs::SetPanWordIndexes(int world, int subWorld, int level, const std::vector<int>& indexes) {
+    CryptoPlayerPrefsX::SetIntArray(C::Key(C::pan_word_indexes_, world, subWorld, level), indexes);
+}
+
+std::vector<std::string> Prefs::GetExtraWords(int world, int subWorld, int level) {
+    return CryptoPlayerPrefsX::GetStringArray(C::Key(C::extra_words_, world, subWorld, level));
+}
+
+void Prefs::SetExtraWords(int world, int subWorld, int level,
+                          const std::vector<std::string>& extraWords) {
+    CryptoPlayerPrefsX::SetStringArray(C::Key(C::extra_words_, world, subWorld, level), extraWords);
+}
+
+std::vector<std::string> Prefs::GetExtraWords_RL(int level) {
+    return CryptoPlayerPrefsX::GetStringArray(C::Key(C::extra_words__, level));
+}
+
+void Prefs::SetExtraWords_RL(int level, const std::vector<std::string>& extraWords) {
+    CryptoPlayerPrefsX::SetStringArray(C::Key(C::extra_words__, level), extraWords);
+}
+
+int Prefs::GetNumHint(int world, int subWorld, int level) {
+    return C::GetInt(C::numhint_used_, C::Key(C::numhint_used_, world, subWorld, level));
+}
+
+void Prefs::AddToNumHint(int world, int subWorld, int level) {
+    C::SetInt(C::numhint_used_, C::Key(C::numhint_used_, world, subWorld, level),
+              GetNumHint(world, subWorld, level) + 1);
+}
