@@ -1,0 +1,143 @@
+#include "engine/platform/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "TempDir.h"
+#include "engine/core/Log.h"
+#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/SqlitePreferenceStore.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteAll(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST(PreferenceStore, KeepsOneTypedValuePerKey) {
+    MemoryPreferenceStore s;
+    EXPECT_EQ(s.GetInt("a", 7), 7);
+    EXPECT_EQ(s.GetString("a", "d"), "d");
+    s.SetInt("a", 3);
+    EXPECT_TRUE(s.HasKey("a"));
+    EXPECT_EQ(s.GetInt("a", 7), 3);
+    EXPECT_EQ(s.GetString("a", "d"), "d") << "an integer is not read as a string";
+    s.SetString("a", "x");
+    EXPECT_EQ(s.GetInt("a", 7), 7) << "the string replaced the integer";
+    EXPECT_EQ(s.GetString("a"), "x");
+    s.SetString("b", "");
+    EXPECT_TRUE(s.HasKey("b"));
+    EXPECT_EQ(s.GetString("b", "d"), "") << "an empty string is a stored value";
+    s.DeleteKey("a");
+    EXPECT_FALSE(s.HasKey("a"));
+    s.DeleteAll();
+    EXPECT_TRUE(s.All().empty());
+}
+
+class SqliteStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        Log::Clear();
+        path = dir.File("prefs.sqlite");
+    }
+    test::TempDir dir;
+    std::string path;
+};
+
+TEST_F(SqliteStoreTest, SavedValuesSurviveReopening) {
+    const std::string arabic = "كتب|مكتبة";
+    {
+        auto s = SqlitePreferenceStore::Open(path);
+        s->SetInt("min", std::numeric_limits<int>::min());
+        s->SetInt("max", std::numeric_limits<int>::max());
+        s->SetInt("gone", 1);
+        s->SetString("text", arabic);
+        s->SetString("empty", "");
+        s->SetString("digits", "123");
+        ASSERT_TRUE(s->Save());
+        s->DeleteKey("gone");
+        s->SetInt("later", 5);
+        ASSERT_TRUE(s->Save());
+        s->SetInt("unsaved", 9);
+    }
+    auto s = SqlitePreferenceStore::Open(path);
+    EXPECT_EQ(s->GetInt("min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(s->GetInt("max"), std::numeric_limits<int>::max());
+    EXPECT_EQ(s->GetString("text"), arabic);
+    EXPECT_TRUE(s->HasKey("empty"));
+    EXPECT_EQ(s->GetString("digits"), "123") << "text of digits stays text";
+    EXPECT_EQ(s->GetInt("digits", -1), -1);
+    EXPECT_EQ(s->GetInt("later"), 5);
+    EXPECT_FALSE(s->HasKey("gone"));
+    EXPECT_FALSE(s->HasKey("unsaved")) << "values live in memory until saved";
+    s->DeleteAll();
+    ASSERT_TRUE(s->Save());
+    EXPECT_TRUE(SqlitePreferenceStore::Open(path)->All().empty());
+    EXPECT_FALSE(Log::Contains("damaged"));
+}
+
+TEST_F(SqliteStoreTest, DamagedFileIsLoggedCopiedAsideAndReplaced) {
+    std::string valid;
+    {
+        auto s = SqlitePreferenceStore::Open(path);
+        s->SetInt("coins", 10);
+        ASSERT_TRUE(s->Save());
+    }
+    valid = ReadAll(path);
+    const std::string garbage(4096, '\x5a');
+    std::string torn = valid;
+    for (size_t i = 100; i < torn.size(); ++i) torn[i] = '\x7f';  // header survives, pages do not
+    for (const std::string& bytes : {garbage, torn, valid.substr(0, 512)}) {
+        WriteAll(path, bytes);
+        Log::Clear();
+        auto s = SqlitePreferenceStore::Open(path);
+        EXPECT_TRUE(s->All().empty());
+        EXPECT_TRUE(Log::Contains("Preference file " + path + " is damaged"));
+        ASSERT_FALSE(s->damagedCopy().empty());
+        EXPECT_EQ(ReadAll(s->damagedCopy()), bytes);
+        s->SetInt("coins", 11);
+        ASSERT_TRUE(s->Save());
+        s.reset();
+        EXPECT_EQ(SqlitePreferenceStore::Open(path)->GetInt("coins"), 11);
+    }
+    EXPECT_TRUE(fs::exists(path + ".damaged-2")) << "earlier copies are kept";
+}
+
+TEST_F(SqliteStoreTest, UnwritableFolderKeepsValuesInMemoryAndSaysSo) {
+    const std::string blocker = dir.File("file");
+    WriteAll(blocker, "x");
+    auto s = SqlitePreferenceStore::Open(blocker + "/prefs.sqlite");
+    s->SetInt("coins", 3);
+    EXPECT_EQ(s->GetInt("coins"), 3);
+    EXPECT_FALSE(s->Save());
+    EXPECT_TRUE(Log::Contains("Preferences not saved"));
+}
+
+TEST_F(SqliteStoreTest, InstanceOpensTheFileInTheDataFolderAndSavesOnQuit) {
+    Paths::SetPersistentDataPath(dir.path());
+    PreferenceStore::SetInstance(nullptr);
+    PreferenceStore::Instance().SetInt("coins", 42);
+    PreferenceStore::SaveInstance();
+    PreferenceStore::SetInstance(nullptr);
+    EXPECT_EQ(SqlitePreferenceStore::Open(dir.File(PreferenceStore::FileName()))->GetInt("coins"),
+              42);
+    PreferenceStore::SaveInstance();  // with no store open: nothing to do, nothing created
+    EXPECT_EQ(PreferenceStore::Instance().GetInt("coins"), 42);
+    PreferenceStore::SetInstance(nullptr);
+}
+
+}  // namespace
+}  // namespace engine
