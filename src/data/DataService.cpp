@@ -1,0 +1,210 @@
+#include "data/DataService.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "data/Corpus.h"
+#include "data/DataError.h"
+#include "data/DatabaseKey.h"
+#include "data/GameLevels.h"
+#include "data/RandomLevels.h"
+#include "data/RecordMapper.h"
+#include "data/Statement.h"
+#include "engine/core/Log.h"
+#include "engine/platform/PackageReader.h"
+#include "engine/platform/Paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;  // 6
+static_assert(kOpenFlags == 6);
+
+constexpr const char* kSelectLevel =
+    "select *from GameLevels where field1 ==? and field2 == ? and field3 == ?";
+constexpr const char* kSelectSet = "select *from RandomLevels where field1 ==?";
+
+template <class R, class F>
+auto EveryRow(Statement statement, F field) {
+    std::vector<std::remove_cvref_t<decltype(std::declval<R>().*field)>> values;
+    while (statement.Step()) values.push_back(MapRow<R>(statement).*field);
+    return values;
+}
+
+template <class R, class F>
+auto FirstOrNull(Statement statement, F field)
+    -> std::optional<std::remove_cvref_t<decltype(std::declval<R>().*field)>> {
+    if (!statement.Step()) return std::nullopt;
+    return MapRow<R>(statement).*field;
+}
+
+int CountRows(Statement statement) {
+    int rows = 0;
+    while (statement.Step()) ++rows;
+    return rows;
+}
+
+[[noreturn]] void Fail(const std::string& message) {
+    engine::Log::Error(message);
+    throw DataError(message);
+}
+
+}  // namespace
+
+void DataService::Connection::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+
+std::string DataService::WorkingPath(const std::string& DatabaseName) {
+    return engine::Paths::PersistentDataPath() + "/" + DatabaseName;
+}
+
+DataService::DataService(const std::string& DatabaseName) {
+    const std::string path = WorkingPath(DatabaseName);
+    std::error_code ec;
+    if (!fs::exists(path, ec)) Deploy(DatabaseName, path);
+    Open(path);
+}
+
+DataService::~DataService() = default;
+
+void DataService::Deploy(const std::string& DatabaseName, const std::string& path) {
+    engine::Log::Info("Database not in Persistent path");
+    const std::string address = engine::Paths::StreamingAssetUrl(DatabaseName);
+    engine::PackageReader::Result package = engine::PackageReader::ReadAll(address);
+    if (!package.ok()) Fail("Database could not be read from the package (" + package.error + ")");
+    if (package.bytes.empty()) Fail("Database in the package is empty: " + address);
+
+    // A working copy is never replaced once it exists, so only a complete one may appear.
+    const std::string partial = path + ".part";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(package.bytes.data()),
+                  static_cast<std::streamsize>(package.bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::remove(partial.c_str());
+            Fail("Database could not be written to " + partial);
+        }
+    }
+    std::error_code ec;
+    fs::rename(partial, path, ec);
+    if (ec) {
+        std::remove(partial.c_str());
+        Fail("Database could not be moved to " + path + ": " + ec.message());
+    }
+    engine::Log::Info("Database written");
+}
+
+void DataService::Open(const std::string& path) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &raw, kOpenFlags, nullptr);
+    _connection.reset(raw);
+    if (rc != SQLITE_OK) {
+        Fail("Level database " + path +
+             " cannot be opened: " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+    }
+    auto keyFits = [&](const std::string& pragma) {
+        if (sqlite3_exec(raw, pragma.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            return false;
+        }
+        return sqlite3_exec(raw, "select count(*) from sqlite_master;", nullptr, nullptr,
+                            nullptr) == SQLITE_OK;
+    };
+    if (keyFits(DatabaseKey::KeyPragma(path, HARF_DB_PASSPHRASE))) return;
+
+    // The raw key follows the library's default key settings; the pass phrase decides.
+    raw = nullptr;
+    rc = sqlite3_open_v2(path.c_str(), &raw, kOpenFlags, nullptr);
+    _connection.reset(raw);
+    if (rc == SQLITE_OK && keyFits(DatabaseKey::PassPhrasePragma(HARF_DB_PASSPHRASE))) return;
+    const std::string reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+    _connection.reset();
+    Fail("Level database " + path + " cannot be opened with the pass phrase (" + reason +
+         "); it is corrupt or was written with another key");
+}
+
+std::optional<std::string> DataService::SelectwordCMD(int ClassVal, int Pack, int Level) {
+    return FirstOrNull<GameLevels>(
+        Statement(_connection.get(),
+                  "select distinct field6 from GameLevels where field1 == ? and field2 == ? and "
+                  "field3 == ?",
+                  {ClassVal, Pack, Level}),
+        &GameLevels::field6);
+}
+
+std::vector<std::string> DataService::SelectAnswers(int ClassVal, int Pack, int Level) {
+    return EveryRow<GameLevels>(Statement(_connection.get(), kSelectLevel, {ClassVal, Pack, Level}),
+                                &GameLevels::field7);
+}
+
+std::vector<std::string> DataService::SelectValidWords(int ClassVal, int Pack, int Level) {
+    return EveryRow<GameLevels>(Statement(_connection.get(), kSelectLevel, {ClassVal, Pack, Level}),
+                                &GameLevels::field9);
+}
+
+std::optional<std::string> DataService::SelectwordCMD_RL(int ClassVal) {
+    return FirstOrNull<RandomLevels>(
+        Statement(_connection.get(), "select distinct field4 from RandomLevels where field1 == ?",
+                  {ClassVal}),
+        &RandomLevels::field4);
+}
+
+int DataService::checRandomLength_RL(int ClassVal) {
+    return CountRows(Statement(_connection.get(),
+                               "select field4 from RandomLevels where field1 == ?", {ClassVal}));
+}
+
+std::vector<std::string> DataService::SelectAnswers_RL(int ClassVal) {
+    return EveryRow<RandomLevels>(Statement(_connection.get(), kSelectSet, {ClassVal}),
+                                  &RandomLevels::field5);
+}
+
+std::vector<std::string> DataService::SelectValidWords_RL(int ClassVal) {
+    return EveryRow<RandomLevels>(Statement(_connection.get(), kSelectSet, {ClassVal}),
+                                  &RandomLevels::field7);
+}
+
+std::optional<std::string> DataService::SearchValueinCorpus(const std::string& val) {
+    return FirstOrNull<Corpus>(
+        Statement(_connection.get(), "select distinct field1 from Corpus where field1 = ?",
+                  {std::string_view(val)}),
+        &Corpus::field1);
+}
+
+int DataService::Getnumlevels_db(int val1, int val2) {
+    return CountRows(Statement(
+        _connection.get(), "select distinct field3 from GameLevels where field1 = ? and field2 = ?",
+        {val1, val2}));
+}
+
+std::vector<int> DataService::Get_level_number(int val1, int val2) {
+    return EveryRow<GameLevels>(
+        Statement(_connection.get(),
+                  "select distinct(field3) from GameLevels where field1 = ? and field2 = ?",
+                  {val1, val2}),
+        &GameLevels::field3);
+}
+
+int DataService::Get_Highest_level_value(int val1, int val2) {
+    return FirstOrNull<GameLevels>(
+               Statement(_connection.get(),
+                         "select distinct(field3),max(field3) from GameLevels where field1 = ? "
+                         "and field2 = ?",
+                         {val1, val2}),
+               &GameLevels::field3)
+        .value_or(0);
+}
+
+RecordQuery<DIC> DataService::GetvalueByName(const std::string& Val) {
+    return RecordQuery<DIC>(_connection.get(), "select * from DIC where field1 = ?", Val);
+}
+
+RecordQuery<hints> DataService::Gethintvalue(const std::string& Val) {
+    return RecordQuery<hints>(_connection.get(), "select * from hints where field1 = ?", Val);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/DIC.h"
+#include "data/RecordQuery.h"
+#include "data/hints.h"
+
+struct sqlite3;
+
+// The level database: deploys the packaged file to the data folder on first use, opens it and
+// answers every question the game asks of it. Read only; nothing is cached between calls.
+// Every failure throws DataError.
+class DataService {
+  public:
+    // Deploys the file if needed and opens it with the build's pass phrase.
+    explicit DataService(const std::string& DatabaseName);
+    ~DataService();
+    DataService(const DataService&) = delete;
+    DataService& operator=(const DataService&) = delete;
+
+    // Campaign levels, addressed by 1-based world and pack numbers and the level number.
+    std::optional<std::string> SelectwordCMD(int ClassVal, int Pack, int Level);
+    std::vector<std::string> SelectAnswers(int ClassVal, int Pack, int Level);
+    std::vector<std::string> SelectValidWords(int ClassVal, int Pack, int Level);
+
+    // Random and daily word sets, addressed by set id.
+    std::optional<std::string> SelectwordCMD_RL(int ClassVal);
+    int checRandomLength_RL(int ClassVal);
+    std::vector<std::string> SelectAnswers_RL(int ClassVal);
+    std::vector<std::string> SelectValidWords_RL(int ClassVal);
+
+    // The word as stored when the corpus holds it.
+    std::optional<std::string> SearchValueinCorpus(const std::string& val);
+
+    // Level lists of a pack (1-based world and pack numbers).
+    int Getnumlevels_db(int val1, int val2);
+    std::vector<int> Get_level_number(int val1, int val2);
+    int Get_Highest_level_value(int val1, int val2);
+
+    // Meanings and clues, evaluated when walked; the service must outlive the walk.
+    RecordQuery<DIC> GetvalueByName(const std::string& Val);
+    RecordQuery<hints> Gethintvalue(const std::string& Val);
+
+    // Where the working copy of a database lives.
+    static std::string WorkingPath(const std::string& DatabaseName);
+
+  private:
+    struct Connection {
+        void operator()(sqlite3* db) const;
+    };
+    void Deploy(const std::string& DatabaseName, const std::string& path);
+    void Open(const std::string& path);
+
+    std::unique_ptr<sqlite3, Connection> _connection;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The raw cipher key of a level database file, derived from the pass phrase and the file's
+// salt exactly as the cipher library does by default. Deriving is the whole cost of opening a
+// database, so a process derives once per salt and later opens hand the raw key over.
+class DatabaseKey {
+  public:
+    // The "PRAGMA key" statement for the file at path: the raw-key form when the file carries
+    // a salt, the pass phrase form otherwise (a new or empty file). The derivation depends only
+    // on salt and pass phrase, so it is kept whether or not the key fits the file.
+    static std::string KeyPragma(const std::string& path, std::string_view passPhrase);
+    static std::string PassPhrasePragma(std::string_view passPhrase);
+
+  private:
+    static std::optional<std::string> ReadSalt(const std::string& path);
+};
