@@ -18,7 +18,9 @@ TEST(PrefsCipher, RoundTripsTextUnderItsPassword) {
     for (const char* text : {"", "0", "-2147483648", "كتب مكتبة", "AwIAAQ==|abc"}) {
         const std::string enc = PrefsCipher::Encipher(text, "pw");
         EXPECT_EQ(PrefsCipher::Decipher(enc, "pw"), std::string(text));
-        EXPECT_EQ(enc.find(text[0] ? text : "\x01"), std::string::npos) << "plain text visible";
+        // Short texts may show up in Base64 by chance; longer ones must not.
+        if (std::string_view(text).size() >= 6)
+            EXPECT_EQ(enc.find(text), std::string::npos) << "plain text visible";
     }
 }
 

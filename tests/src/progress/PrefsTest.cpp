@@ -60,13 +60,13 @@ TEST_F(PrefsTest, AccessorsUseTheirEncipheredKeys) {
         {&Prefs::extraTarget, "extra_target"},
         {&Prefs::totalExtraAdded, "total_extra_added"},
     };
-    int value = 100;
+    int value = 7340000;
     for (auto [set, key] : setters) {
         set(++value);
         EXPECT_EQ(CPlayerPrefs::GetInt(key), value) << key;
         EXPECT_EQ(Raw(key).find(std::to_string(value)), std::string::npos) << key;
     }
-    EXPECT_EQ(Prefs::currentLevel(), 103);
+    EXPECT_EQ(Prefs::currentLevel(), 7340003);
     Prefs::currentSubWorldName("حديقة");
     EXPECT_EQ(CPlayerPrefs::GetString("current_subworld_name"), "حديقة");
 }
