@@ -67,9 +67,27 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
     if (fs::exists(path, ec)) {
         std::string reason;
         if (store->Load(reason)) return store;
+        const int code = store->db_ ? sqlite3_errcode(store->db_) & 0xff : SQLITE_CANTOPEN;
         store->Close();
         store->entries_.clear();
-        store->SetAside(reason);
+        // A file we may not open or that another process holds is not damaged: leave it be.
+        switch (code) {
+            case SQLITE_BUSY:
+            case SQLITE_LOCKED:
+            case SQLITE_CANTOPEN:
+            case SQLITE_PERM:
+            case SQLITE_READONLY:
+            case SQLITE_IOERR:
+            case SQLITE_NOMEM:
+            case SQLITE_FULL:
+            case SQLITE_AUTH:
+                Log::Error("Preference file " + path + " cannot be read (" + reason +
+                           "); preferences are kept in memory only");
+                return store;
+            default:
+                break;
+        }
+        if (!store->SetAside(reason)) return store;
     }
     store->Create();
     return store;
@@ -80,7 +98,7 @@ bool SqlitePreferenceStore::Load(std::string& reason) {
         reason = db_ ? sqlite3_errmsg(db_) : "cannot open";
         return false;
     }
-    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 2000);
     // The first read also rolls back a save that a crash interrupted.
     if (!Exec(db_, kPragmas, &reason)) return false;
     {
@@ -148,7 +166,8 @@ bool SqlitePreferenceStore::Create() {
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
         error = db_ ? sqlite3_errmsg(db_) : "cannot open";
-    } else if (Exec(db_, kPragmas, &error) && Exec(db_, kSchema, &error)) {
+    } else if (sqlite3_busy_timeout(db_, 2000) == SQLITE_OK && Exec(db_, kPragmas, &error) &&
+               Exec(db_, kSchema, &error)) {
         return true;
     }
     Log::Error("Preference file " + path_ + " cannot be created: " + error +
@@ -157,24 +176,29 @@ bool SqlitePreferenceStore::Create() {
     return false;
 }
 
-void SqlitePreferenceStore::SetAside(const std::string& reason) {
+bool SqlitePreferenceStore::SetAside(const std::string& reason) {
     std::error_code ec;
     std::string aside = path_ + ".damaged";
     for (int n = 1; fs::exists(aside, ec); ++n) aside = path_ + ".damaged-" + std::to_string(n);
-    fs::copy_file(path_, aside, ec);
-    const bool copied = !ec;
+    // Moving needs no space; a copy is the fallback across devices or odd file systems.
+    const auto move = [&ec](const std::string& from, const std::string& to) {
+        fs::rename(from, to, ec);
+        if (!ec) return true;
+        return fs::copy_file(from, to, ec) && fs::remove(from, ec);
+    };
+    if (!move(path_, aside)) {
+        Log::Error("Preference file " + path_ + " is damaged (" + reason +
+                   ") and cannot be set aside; preferences are kept in memory only");
+        return false;
+    }
     // The journal belongs to the damaged file: keep it with the copy, never replay it on the new
     // one.
     const std::string journal = path_ + "-journal";
-    if (fs::exists(journal, ec)) {
-        fs::copy_file(journal, aside + "-journal", ec);
-        fs::remove(journal, ec);
-    }
-    fs::remove(path_, ec);
-    damagedCopy_ = copied ? aside : std::string();
-    Log::Error("Preference file " + path_ + " is damaged (" + reason + "); " +
-               (copied ? "kept a copy as " + aside : std::string("no copy could be kept")) +
-               "; starting with empty preferences");
+    if (fs::exists(journal, ec) && !move(journal, aside + "-journal")) fs::remove(journal, ec);
+    damagedCopy_ = aside;
+    Log::Error("Preference file " + path_ + " is damaged (" + reason + "); kept a copy as " +
+               aside + "; starting with empty preferences");
+    return true;
 }
 
 bool SqlitePreferenceStore::Save() {

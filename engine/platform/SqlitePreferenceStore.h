@@ -31,7 +31,7 @@ class SqlitePreferenceStore : public PreferenceStore {
     explicit SqlitePreferenceStore(std::string path);
     bool Load(std::string& reason);
     bool Create();
-    void SetAside(const std::string& reason);
+    bool SetAside(const std::string& reason);
     void Close();
 
     std::string path_;

@@ -12,6 +12,8 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/SqlitePreferenceStore.h"
 
+#include <sqlite3.h>
+
 namespace engine {
 namespace {
 
@@ -114,6 +116,28 @@ TEST_F(SqliteStoreTest, DamagedFileIsLoggedCopiedAsideAndReplaced) {
         EXPECT_EQ(SqlitePreferenceStore::Open(path)->GetInt("coins"), 11);
     }
     EXPECT_TRUE(fs::exists(path + ".damaged-2")) << "earlier copies are kept";
+}
+
+TEST_F(SqliteStoreTest, AFileHeldByAnotherProcessIsNotTakenForDamaged) {
+    {
+        auto s = SqlitePreferenceStore::Open(path);
+        s->SetInt("coins", 10);
+        ASSERT_TRUE(s->Save());
+    }
+    const std::string before = ReadAll(path);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto s = SqlitePreferenceStore::Open(path);
+    EXPECT_TRUE(Log::Contains("cannot be read"));
+    EXPECT_FALSE(Log::Contains("damaged"));
+    EXPECT_TRUE(s->damagedCopy().empty());
+    s->SetInt("x", 1);
+    EXPECT_FALSE(s->Save()) << "the other process keeps the file";
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_EQ(SqlitePreferenceStore::Open(path)->GetInt("coins"), 10);
 }
 
 TEST_F(SqliteStoreTest, UnwritableFolderKeepsValuesInMemoryAndSaysSo) {

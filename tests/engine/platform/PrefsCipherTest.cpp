@@ -19,8 +19,9 @@ TEST(PrefsCipher, RoundTripsTextUnderItsPassword) {
         const std::string enc = PrefsCipher::Encipher(text, "pw");
         EXPECT_EQ(PrefsCipher::Decipher(enc, "pw"), std::string(text));
         // Short texts may show up in Base64 by chance; longer ones must not.
-        if (std::string_view(text).size() >= 6)
+        if (std::string_view(text).size() >= 6) {
             EXPECT_EQ(enc.find(text), std::string::npos) << "plain text visible";
+        }
     }
 }
 
