@@ -1,0 +1,320 @@
+#include "ContentCheck.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "ContentRules.h"
+#include "Text.h"
+
+namespace {
+
+struct Closer {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+
+using Row = std::vector<std::string>;
+
+// Every row of a query as text, in result order; feeds the content digest as it goes.
+std::vector<Row> ReadAll(sqlite3* db, const std::string& sql, std::uint64_t& digest) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+        throw std::runtime_error(std::string("cannot read the database: ") + sqlite3_errmsg(db));
+    }
+    std::vector<Row> rows;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        Row row;
+        for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+            const unsigned char* t = sqlite3_column_text(stmt, i);
+            row.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
+            for (unsigned char c : row.back() + '\x1f') digest = (digest ^ c) * 1099511628211ull;
+        }
+        rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        throw std::runtime_error(std::string("read failed: ") + sqlite3_errmsg(db));
+    return rows;
+}
+
+std::u32string Letters(const std::string& stored) {
+    std::u32string letters;
+    for (char32_t c : text::Decode(stored)) {
+        if (c != U' ') letters += c;
+    }
+    return letters;
+}
+
+bool SpelledFrom(const std::u32string& word, const std::u32string& wheel) {
+    std::map<char32_t, int> left;
+    for (char32_t c : wheel) ++left[c];
+    for (char32_t c : word) {
+        if (--left[c] < 0) return false;
+    }
+    return true;
+}
+
+class Checker {
+  public:
+    explicit Checker(std::ostream& out) : out_(out) {}
+    void Fail(const std::string& message) {
+        if (++violations_ <= 30) out_ << "violation: " << message << "\n";
+    }
+    int violations() const { return violations_; }
+
+  private:
+    std::ostream& out_;
+    int violations_ = 0;
+};
+
+struct Range {
+    int lo = 0, hi = 0, n = 0;
+    void Add(int v) {
+        lo = n ? std::min(lo, v) : v;
+        hi = n ? std::max(hi, v) : v;
+        ++n;
+    }
+    std::string Text() const {
+        return n ? std::to_string(lo) + "-" + std::to_string(hi) : std::string("none");
+    }
+};
+
+}  // namespace
+
+int CheckDatabase(const std::string& path, const std::string& passPhrase, std::ostream& out) {
+    sqlite3* raw = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(raw);
+        throw std::runtime_error("cannot open " + path);
+    }
+    std::unique_ptr<sqlite3, Closer> db(raw);
+    std::string key = "PRAGMA key = '";
+    for (char c : passPhrase) key += c == '\'' ? std::string("''") : std::string(1, c);
+    sqlite3_exec(raw, (key + "';").c_str(), nullptr, nullptr, nullptr);
+    if (sqlite3_exec(raw, "select count(*) from sqlite_master;", nullptr, nullptr, nullptr) !=
+        SQLITE_OK) {
+        throw std::runtime_error(path +
+                                 " does not open with the pass phrase: " + sqlite3_errmsg(raw));
+    }
+
+    Checker check(out);
+    std::uint64_t digest = 1469598103934665603ull;
+    auto levels = ReadAll(raw, "select * from GameLevels", digest);
+    auto sets = ReadAll(raw, "select * from RandomLevels", digest);
+    auto corpusRows = ReadAll(raw, "select * from Corpus", digest);
+    auto dicRows = ReadAll(raw, "select * from DIC", digest);
+    auto hintRows = ReadAll(raw, "select * from hints", digest);
+
+    // Schema: exactly the columns and types the game maps.
+    const std::map<std::string, std::string> schema{
+        {"GameLevels",
+         "field1 integer,field2 integer,field3 integer,field4 integer,field5 text,field6 text,"
+         "field7 text,field8 integer,field9 text"},
+        {"RandomLevels",
+         "field1 integer,field2 integer,field3 integer,field4 text,field5 text,field6 integer,"
+         "field7 text"},
+        {"Corpus", "field1 text,field2 integer"},
+        {"DIC", "field1 text,field2 text,field3 text"},
+        {"hints", "field1 text,field2 text"},
+    };
+    for (const auto& [table, expected] : schema) {
+        std::uint64_t ignored = 0;
+        std::string columns;
+        for (const Row& c : ReadAll(raw, "pragma table_info(" + table + ")", ignored)) {
+            if (!columns.empty()) columns += ",";
+            columns += c[1] + " " + c[2];
+        }
+        if (columns != expected) check.Fail(table + " has columns " + columns);
+    }
+    std::uint64_t ignored = 0;
+    for (const Row& index : ReadAll(raw,
+                                    "select tbl_name, name from sqlite_master where type = "
+                                    "'index'",
+                                    ignored)) {
+        if (index[0] == "GameLevels" || index[0] == "RandomLevels") {
+            check.Fail("index " + index[1] + " on " + index[0] + " changes the result order");
+        }
+    }
+
+    std::map<std::string, std::string> meanings, clues;
+    for (const Row& r : dicRows) meanings[r[0]] = r[2];
+    for (const Row& r : hintRows) clues[r[0]] = r[1];
+    std::set<std::string> corpus;
+    for (const Row& r : corpusRows) {
+        std::u32string w = text::Decode(r[0]);
+        if (!corpus.insert(r[0]).second) check.Fail("corpus word repeated: " + r[0]);
+        if (!text::AllLetters(w) || w.size() < rules::kMinCorpusLetters ||
+            w.size() > rules::kMaxCorpusLetters) {
+            check.Fail("corpus word not 2 to 8 letters: " + r[0]);
+        }
+    }
+
+    auto checkWord = [&](const std::string& where, const std::string& word,
+                         const std::string& vowelled, const std::u32string& wheel) {
+        std::u32string w = text::Decode(word);
+        if (w.size() < rules::kMinAnswerLetters || !text::AllLetters(w)) {
+            check.Fail(where + ": answer too short or not letters: " + word);
+        }
+        if (!SpelledFrom(w, wheel)) check.Fail(where + ": " + word + " not spelled from wheel");
+        if (vowelled.empty() || text::Plain(vowelled) != word) {
+            check.Fail(where + ": vowelled form of " + word + " missing or different");
+        }
+        auto m = meanings.find(word);
+        if (m == meanings.end() || m->second.empty()) check.Fail(where + ": no meaning: " + word);
+        auto c = clues.find(word);
+        if (c == clues.end() || c->second.empty()) {
+            check.Fail(where + ": no clue: " + word);
+        } else if (text::Plain(c->second).find(word) != std::string::npos) {
+            check.Fail(where + ": clue contains the word: " + word);
+        }
+        if (!corpus.count(word)) check.Fail(where + ": not in the corpus: " + word);
+    };
+
+    // Campaign: rows grouped by (world, pack, level), in stored order.
+    struct Level {
+        int world, pack, number;
+        std::string wheel;
+        std::vector<std::string> words;
+    };
+    std::map<int, Level> byNumber;  // level numbers are unique across the campaign
+    for (const Row& r : levels) {
+        int world = std::stoi(r[0]), pack = std::stoi(r[1]), number = std::stoi(r[2]);
+        auto [it, fresh] = byNumber.try_emplace(number, Level{world, pack, number, r[5], {}});
+        Level& level = it->second;
+        std::string where = "level " + r[2];
+        if (level.world != world || level.pack != pack) {
+            check.Fail(where + " appears in two packs");
+        }
+        if (level.wheel != r[5]) check.Fail(where + ": rows disagree on the wheel");
+        if (std::find(level.words.begin(), level.words.end(), r[6]) != level.words.end()) {
+            check.Fail(where + ": repeated answer " + r[6]);
+        }
+        level.words.push_back(r[6]);
+        checkWord(where, r[6], r[8], Letters(level.wheel));
+        (void)fresh;
+    }
+    int expectedNumber = 1, lastPack = 0;
+    std::map<int, Range> packsOf, levelsOf, wheelsOf, answersOf;
+    std::map<int, std::set<int>> packSet;
+    for (const auto& [number, level] : byNumber) {
+        if (number != expectedNumber++) {
+            check.Fail("level numbers do not run on at " + std::to_string(number));
+            expectedNumber = number + 1;
+        }
+        if (level.pack < lastPack)
+            check.Fail("level " + std::to_string(number) + " goes back a pack");
+        if (level.pack != lastPack && level.pack != lastPack + 1) {
+            check.Fail("pack " + std::to_string(lastPack + 1) + " is missing");
+        }
+        lastPack = level.pack;
+        if (level.world < 1 || level.world > 3) {
+            check.Fail("level " + std::to_string(number) + " has world " +
+                       std::to_string(level.world));
+            continue;
+        }
+        const rules::Group& g = rules::kGroups[level.world - 1];
+        if (level.pack < g.firstPack || (g.lastPack && level.pack > g.lastPack)) {
+            check.Fail("pack " + std::to_string(level.pack) + " lies outside group " +
+                       std::to_string(g.world));
+        }
+        int wheel = static_cast<int>(Letters(level.wheel).size());
+        int answers = static_cast<int>(level.words.size());
+        if (wheel < g.minWheel || wheel > g.maxWheel) {
+            check.Fail("level " + std::to_string(number) + " has a wheel of " +
+                       std::to_string(wheel));
+        }
+        if (answers < g.minAnswers || answers > g.maxAnswers) {
+            check.Fail("level " + std::to_string(number) + " has " + std::to_string(answers) +
+                       " answers");
+        }
+        if (packSet[level.world].insert(level.pack).second) packsOf[level.world].Add(level.pack);
+        levelsOf[level.world].Add(number);
+        wheelsOf[level.world].Add(wheel);
+        answersOf[level.world].Add(answers);
+    }
+    for (const rules::Group& g : rules::kGroups) {
+        const Range& p = packsOf[g.world];
+        if (p.n == 0 || p.lo != g.firstPack || (g.lastPack && p.hi != g.lastPack)) {
+            check.Fail("group " + std::to_string(g.world) + " holds packs " + p.Text());
+        }
+    }
+
+    // Word sets: every id of every range, rows agreeing on the wheel.
+    struct Set {
+        std::string wheel;
+        std::vector<std::string> words;
+    };
+    std::map<int, Set> byId;
+    for (const Row& r : sets) {
+        int id = std::stoi(r[0]);
+        auto [it, fresh] = byId.try_emplace(id, Set{r[3], {}});
+        std::string where = "set " + r[0];
+        if (it->second.wheel != r[3]) check.Fail(where + ": rows disagree on the wheel");
+        auto& words = it->second.words;
+        if (std::find(words.begin(), words.end(), r[4]) != words.end()) {
+            check.Fail(where + ": repeated word " + r[4]);
+        }
+        words.push_back(r[4]);
+        checkWord(where, r[4], r[6], Letters(it->second.wheel));
+        (void)fresh;
+    }
+    std::vector<std::string> setLines;
+    std::set<int> known;
+    for (const rules::SetRange& range : rules::kSetRanges) {
+        Range words;
+        int large = 0;
+        std::set<std::string> wheels;
+        for (int id = range.first; id <= range.last; ++id) {
+            known.insert(id);
+            auto it = byId.find(id);
+            if (it == byId.end()) {
+                check.Fail("set " + std::to_string(id) + " is missing");
+                continue;
+            }
+            std::u32string letters = Letters(it->second.wheel);
+            if (static_cast<int>(letters.size()) != range.length) {
+                check.Fail("set " + std::to_string(id) + " has a wheel of " +
+                           std::to_string(letters.size()));
+            }
+            std::u32string sorted = letters;
+            std::sort(sorted.begin(), sorted.end());
+            wheels.insert(text::Encode(sorted));
+            words.Add(static_cast<int>(it->second.words.size()));
+            if (it->second.words.size() > 8) ++large;
+        }
+        setLines.push_back("  length " + std::to_string(range.length) + ": ids " +
+                           std::to_string(range.first) + "-" + std::to_string(range.last) + ", " +
+                           std::to_string(range.last - range.first + 1) + " sets (" +
+                           std::to_string(wheels.size()) + " distinct wheels), " + words.Text() +
+                           " words a set, " + std::to_string(large) + " with more than 8");
+    }
+    for (const auto& [id, set] : byId) {
+        if (!known.count(id)) check.Fail("set " + std::to_string(id) + " lies outside the ranges");
+    }
+
+    out << "GameLevels: " << byNumber.size() << " levels, " << levels.size() << " rows\n";
+    for (const rules::Group& g : rules::kGroups) {
+        int w = g.world;
+        out << "  group " << w << ": packs " << packsOf[w].Text() << " (" << packsOf[w].n
+            << "), levels " << levelsOf[w].Text() << " (" << levelsOf[w].n << "), wheels "
+            << wheelsOf[w].Text() << " letters, " << answersOf[w].Text() << " answers\n";
+    }
+    out << "RandomLevels: " << byId.size() << " sets, " << sets.size() << " rows\n";
+    for (const std::string& line : setLines) out << line << "\n";
+    out << "Corpus: " << corpusRows.size() << " words; DIC: " << dicRows.size()
+        << " meanings; hints: " << hintRows.size() << " clues\n";
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
+    out << "content digest: " << hex << "\n";
+    out << (check.violations() ? std::to_string(check.violations()) + " violations\n"
+                               : std::string("all content rules hold\n"));
+    return check.violations();
+}

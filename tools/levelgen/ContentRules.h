@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+// The shape of the content the game relies on; the builder follows it and the check enforces it.
+namespace rules {
+
+struct Group {
+    int world;
+    int firstPack;
+    int lastPack;  // 0: open-ended
+    int minWheel, maxWheel;
+    int minAnswers, maxAnswers;
+};
+inline constexpr std::array<Group, 3> kGroups{{
+    {1, 1, 17, 3, 4, 3, 5},
+    {2, 18, 143, 5, 5, 4, 7},
+    {3, 144, 0, 6, 7, 5, 10},
+}};
+
+struct SetRange {
+    int length;
+    int first, last;
+};
+inline constexpr std::array<SetRange, 5> kSetRanges{{
+    {3, 0, 15},
+    {4, 16, 185},
+    {5, 186, 596},
+    {6, 597, 964},
+    {7, 965, 1026},
+}};
+
+inline constexpr int kMinAnswerLetters = 3;
+inline constexpr int kMinCorpusLetters = 2;
+inline constexpr int kMaxCorpusLetters = 8;
+
+}  // namespace rules

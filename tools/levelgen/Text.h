@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Arabic text helpers of the generator: code points inside, UTF-8 at the edges.
+namespace text {
+
+std::u32string Decode(std::string_view utf8);
+std::string Encode(std::u32string_view text);
+
+// Vowel marks (U+064B..U+0652, U+0670) and tatweel.
+bool IsMark(char32_t c);
+// Hamza to yeh (U+0621..U+064A) without tatweel.
+bool IsLetter(char32_t c);
+bool AllLetters(std::u32string_view word);
+std::u32string Plain(std::u32string_view vowelled);
+std::string Plain(std::string_view vowelledUtf8);
+
+std::string_view Trim(std::string_view s);
+
+}  // namespace text
