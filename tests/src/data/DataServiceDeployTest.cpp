@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "DataTestSupport.h"
+#include "data/DataError.h"
+#include "data/DataService.h"
+
+using namespace datatest;
+
+namespace {
+
+std::vector<std::string> DeployLines() {
+    std::vector<std::string> lines;
+    for (const std::string& line : engine::Log::All()) {
+        if (line.find("Database not in Persistent path") != std::string::npos ||
+            line.find("Database written") != std::string::npos) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST(DataServiceDeploy, FirstStartCopiesThePackageThenOpensIt) {
+    Folders f;
+    DataService ds(kName);
+    auto lines = DeployLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("Database not in Persistent path"), std::string::npos);
+    EXPECT_NE(lines[1].find("Database written"), std::string::npos);
+    EXPECT_EQ(ReadFile(f.working()), ReadFile(f.assets() / kName));
+    EXPECT_FALSE(fs::exists(f.working().string() + ".part"));
+    EXPECT_EQ(ds.SelectwordCMD(1, 1, 1), "رفح");
+}
+
+TEST(DataServiceDeploy, LaterStartsUseTheWorkingCopyAsItIs) {
+    Folders f;
+    { DataService first(kName); }
+    const std::string working = ReadFile(f.working());
+    // A different package must not reach an existing working copy.
+    WriteFile(f.assets() / kName, "not a database");
+    engine::Log::Clear();
+
+    DataService later(kName);
+    EXPECT_TRUE(DeployLines().empty());
+    EXPECT_EQ(ReadFile(f.working()), working);
+    EXPECT_EQ(later.SelectwordCMD(1, 1, 1), "رفح");
+}
+
+TEST(DataServiceDeploy, UnreadablePackageLeavesNoWorkingCopy) {
+    struct Case {
+        const char* name;
+        void (*spoil)(const fs::path& package);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing", [](const fs::path& p) { fs::remove(p); }, "could not be read"},
+        {"empty", [](const fs::path& p) { WriteFile(p, ""); }, "empty"},
+        {"directory",
+         [](const fs::path& p) {
+             fs::remove(p);
+             fs::create_directory(p);
+         },
+         "Database"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folders f;
+        c.spoil(f.assets() / kName);
+        EXPECT_THROW(DataService ds(kName), DataError);
+        EXPECT_TRUE(engine::Log::Contains(c.reason));
+        EXPECT_FALSE(engine::Log::Contains("Database written"));
+        EXPECT_FALSE(fs::exists(f.working()));
+        EXPECT_FALSE(fs::exists(f.working().string() + ".part"));
+    }
+}
+
+TEST(DataServiceDeploy, WorkingCopyThatDoesNotOpenFailsClearlyAndStays) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& working);
+    };
+    const Case cases[] = {
+        {"another key",
+         [](const fs::path& w) {
+             ASSERT_EQ(Exec(w.string(), "AnotherKeyx", "create table GameLevels(field1);"),
+                       SQLITE_OK);
+         }},
+        {"corrupt", [](const fs::path& w) { WriteFile(w, std::string(4096, '\x5a')); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folders f;
+        c.make(f.working());
+        const std::string before = ReadFile(f.working());
+        try {
+            DataService ds(kName);
+            ADD_FAILURE() << "opened";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(f.working().string()), std::string::npos)
+                << e.what();
+            EXPECT_NE(std::string(e.what()).find("pass phrase"), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(engine::Log::Contains(f.working().string()));
+        EXPECT_EQ(ReadFile(f.working()), before);
+    }
+}
+
+TEST(DataServiceDeploy, GeneratedDatabaseIsNotPlainSqlite) {
+    EXPECT_EQ(Exec(FixtureDatabase(), nullptr, "select count(*) from sqlite_master;"),
+              SQLITE_NOTADB);
+    EXPECT_EQ(Exec(FixtureDatabase(), HARF_DB_PASSPHRASE, "select count(*) from GameLevels;"),
+              SQLITE_OK);
+}
+
+TEST(DataServiceDeploy, LaterOpensInAProcessReadTheSameContent) {
+    Folders f;
+    DataService first(kName);
+    DataService second(kName);  // takes the remembered raw key
+    EXPECT_EQ(first.SelectAnswers(2, 18, 35), second.SelectAnswers(2, 18, 35));
+    EXPECT_FALSE(second.SelectAnswers(2, 18, 35).empty());
+}
+
+TEST(DataServiceDeploy, DatabaseErrorsPropagate) {
+    Folders f;
+    // Opens with the right key, but holds none of the tables.
+    ASSERT_EQ(Exec(f.working().string(), HARF_DB_PASSPHRASE, "create table other(a);"), SQLITE_OK);
+    DataService ds(kName);
+    try {
+        ds.SelectAnswers(1, 1, 1);
+        ADD_FAILURE() << "no error";
+    } catch (const DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("no such table: GameLevels"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_THROW(ds.SearchValueinCorpus("فرح"), DataError);
+    EXPECT_THROW(ds.GetvalueByName("فرح").ToVector(), DataError);
+}
