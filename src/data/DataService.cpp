@@ -116,17 +116,25 @@ void DataService::Open(const std::string& path) {
         return sqlite3_exec(raw, "select count(*) from sqlite_master;", nullptr, nullptr,
                             nullptr) == SQLITE_OK;
     };
-    if (keyFits(DatabaseKey::KeyPragma(path, HARF_DB_PASSPHRASE))) return;
+    if (keyFits(DatabaseKey::KeyPragma(path, HARF_DB_PASSPHRASE))) return KeepPages();
 
     // The raw key follows the library's default key settings; the pass phrase decides.
     raw = nullptr;
     rc = sqlite3_open_v2(path.c_str(), &raw, kOpenFlags, nullptr);
     _connection.reset(raw);
-    if (rc == SQLITE_OK && keyFits(DatabaseKey::PassPhrasePragma(HARF_DB_PASSPHRASE))) return;
+    if (rc == SQLITE_OK && keyFits(DatabaseKey::PassPhrasePragma(HARF_DB_PASSPHRASE))) {
+        return KeepPages();
+    }
     const std::string reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
     _connection.reset();
     Fail("Level database " + path + " cannot be opened with the pass phrase (" + reason +
          "); it is corrupt or was written with another key");
+}
+
+void DataService::KeepPages() {
+    // Nothing writes the level database. Holding the read lock between statements keeps the
+    // decrypted pages cached; otherwise every statement reads and decrypts them again.
+    sqlite3_exec(_connection.get(), "PRAGMA locking_mode = EXCLUSIVE;", nullptr, nullptr, nullptr);
 }
 
 std::optional<std::string> DataService::SelectwordCMD(int ClassVal, int Pack, int Level) {

@@ -54,6 +54,7 @@ class DataService {
     };
     void Deploy(const std::string& DatabaseName, const std::string& path);
     void Open(const std::string& path);
+    void KeepPages();
 
     std::unique_ptr<sqlite3, Connection> _connection;
 };
