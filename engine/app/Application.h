@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/app/CommandLine.h"
+#include "engine/app/ScriptDriver.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Backend.h"
+
+namespace engine {
+
+class Input;
+
+// The main loop. One frame: poll input -> UI pointer dispatch -> Update -> routines, tweens
+// and animators -> LateUpdate -> render -> end-of-frame routines -> deferred destroys and
+// scene loads. Headless frames are fixed 1/60 s steps; windowed frames use the real time
+// (capped at 0.1 s per frame).
+class Application {
+  public:
+    static Application* instance;
+
+    // Applies the command line: paths, seed; the backend defaults to a do-nothing one.
+    explicit Application(CommandLine options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    const CommandLine& options() const { return options_; }
+    SceneManager& scenes() { return *scenes_; }
+    ScriptDriver& driver() { return *driver_; }
+    Input& input();
+    Backend& backend() { return *backend_; }
+    void SetBackend(std::unique_ptr<Backend> backend);
+
+    // Loads the first registered scene (lowest build index), then runs the script when one is
+    // given (returning the driver's exit code), otherwise frames until quit.
+    int Run();
+    // One frame; headless always 1/60 s, otherwise the given real time.
+    void Step(float realSeconds = 1.0f / 60.0f);
+    void Steps(int count);
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const;
+
+    // OnApplicationPause for every component.
+    void SetPaused(bool paused);
+
+    // Starts the first scene and performs the load (Run does this).
+    bool LoadFirstScene();
+
+  private:
+    CommandLine options_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<Backend> backend_;
+    std::unique_ptr<ScriptDriver> driver_;
+    bool quitRequested_ = false;
+};
+
+}  // namespace engine

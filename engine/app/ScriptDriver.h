@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Application;
+class SceneManager;
+
+// Thrown by a command handler for bad input; the driver answers it as an error object.
+class DriverError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Runs a script of one command per line and answers every command with one JSON object on a
+// line of its own: {"cmd": NAME, "ok": true, ...} or {"cmd": NAME, "ok": false, "error": TEXT}.
+// Blank lines and lines starting with '#' are skipped. A failed command does not stop the
+// script; the exit code tells whether any failed.
+class ScriptDriver {
+  public:
+    using Args = std::vector<std::string>;
+    using Handler = std::function<nlohmann::json(const Args& args)>;
+
+    explicit ScriptDriver(Application& app);
+
+    // Adds (or replaces) a command. The handler returns the answer's fields as an object (or
+    // null for none); an "error" field, a DriverError or any std::exception marks a failure.
+    void RegisterCommand(std::string name, Handler handler);
+    bool HasCommand(std::string_view name) const;
+    std::vector<std::string> commandNames() const;
+
+    // One line; nullopt for blank and comment lines.
+    std::optional<nlohmann::json> Execute(std::string_view line);
+    // Every line until the end or "quit"; answers go to out. Returns 0 when every command
+    // succeeded, 1 otherwise.
+    int Run(std::istream& in, std::ostream& out);
+
+    bool anyFailed() const { return failures_ > 0; }
+    int failures() const { return failures_; }
+    bool quitRequested() const { return quit_; }
+
+    Application& application() { return app_; }
+    SceneManager& scenes();
+
+    // Splits a line at blanks.
+    static Args Tokenize(std::string_view line);
+    // Strict numbers for handlers: a DriverError names the argument otherwise.
+    static float ParseFloat(const std::string& text, std::string_view what);
+    static long long ParseInt(const std::string& text, std::string_view what);
+
+  private:
+    void RegisterBuiltins();
+
+    Application& app_;
+    std::map<std::string, Handler, std::less<>> commands_;
+    int failures_ = 0;
+    bool quit_ = false;
+};
+
+}  // namespace engine

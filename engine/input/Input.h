@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// The primary pointer (mouse button 0 or the first touch) and the back key. Events are queued
+// by the backend (or injected by tests and the driver) and drained once per frame by
+// BeginFrame into this frame's snapshot; the previous frame's snapshot decides what "went
+// down" and "went up" mean. Positions are screen pixels, origin top-left, y down (headless the
+// screen is 720 x 1280, so pixels are canvas reference units).
+class Input {
+  public:
+    // The process's input.
+    static Input& Main();
+
+    // ---- injection (backend, driver, tests): takes effect at the next BeginFrame ----
+    void InjectPointerDown(Vec2 screen);
+    void InjectPointerMove(Vec2 screen);
+    void InjectPointerUp(Vec2 screen);
+    void InjectBack();
+
+    // Drains the queue into the current snapshot.
+    void BeginFrame();
+
+    // ---- this frame ----
+    // Went down this frame (also when it went up again in the same frame).
+    bool GetPointerDown() const { return current_.wentDown; }
+    bool GetPointer() const { return current_.held; }
+    bool GetPointerUp() const { return current_.wentUp; }
+    Vec2 pointerPosition() const { return current_.position; }
+    // Where the pointer went down in this frame (valid with GetPointerDown).
+    Vec2 pointerDownPosition() const { return current_.downPosition; }
+    bool GetBackDown() const { return current_.back; }
+
+    // Set by the UI dispatch when the UI took this frame's pointer; gameplay skips it then.
+    bool pointerClaimedByUi() const { return claimedByUi_; }
+    void SetPointerClaimedByUi(bool claimed) { claimedByUi_ = claimed; }
+
+    // Nothing held, nothing queued (tests).
+    void Reset();
+
+  private:
+    struct Queued {
+        enum class Kind { Down, Move, Up, Back } kind;
+        Vec2 position;
+    };
+    struct Snapshot {
+        bool held = false, wentDown = false, wentUp = false, back = false;
+        Vec2 position{}, downPosition{};
+    };
+    std::vector<Queued> queue_;
+    Snapshot current_, previous_;
+    bool claimedByUi_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Input;
+class SceneManager;
+
+// The platform side of the main loop: window or headless, events, drawing, screen capture.
+class Backend {
+  public:
+    virtual ~Backend() = default;
+
+    // Queues this frame's pointer and key events into input (Input::Inject*).
+    virtual void PollEvents(Input& input) = 0;
+    // Window closed / termination asked.
+    virtual bool quitRequested() const = 0;
+    // Draws the loaded scenes (active and persistent).
+    virtual void Render(SceneManager& scenes) = 0;
+    // PNG of the last rendered frame; false with a reason in error when impossible.
+    virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
+    virtual bool isHeadless() const = 0;
+    // Pixels; headless 720 x 1280.
+    virtual int screenWidth() const = 0;
+    virtual int screenHeight() const = 0;
+    // A change of background/foreground since the last poll (true: paused), if any.
+    virtual std::optional<bool> TakePauseChange() { return std::nullopt; }
+};
+
+}  // namespace engine

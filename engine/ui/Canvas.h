@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// Root of a UI tree. A root canvas places its node so that the 720 x 1280 reference canvas
+// fills the camera's view: 10 world units over 1280 canvas units, in the plane at depth 90,
+// centred on the camera axis. Canvas units are y up, origin at the bottom-left corner.
+class Canvas : public Component {
+  public:
+    static constexpr float kReferenceWidth = 720;
+    static constexpr float kReferenceHeight = 1280;
+    static constexpr float kWorldUnitsPerHeight = 10;
+    static constexpr float kPlaneDepth = 90;
+    static constexpr float kWorldPerCanvasUnit = kWorldUnitsPerHeight / kReferenceHeight;
+
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    bool isRootCanvas() const;
+
+    // Enabled canvases, lowest sorting order first (drawing order), ties in enabling order.
+    static std::vector<Canvas*> ActiveCanvases();
+
+    // The driver's and the screen's convention (top-left origin, y down) to canvas units.
+    static Vec2 FromTopLeft(Vec2 topLeftYDown) {
+        return {topLeftYDown.x, kReferenceHeight - topLeftYDown.y};
+    }
+    static Vec2 ToTopLeft(Vec2 canvasPoint) {
+        return {canvasPoint.x, kReferenceHeight - canvasPoint.y};
+    }
+    // Screen pixels (top-left, y down) to canvas units: the canvas is scaled uniformly to fit
+    // the screen and centred.
+    static Vec2 ScreenToCanvas(Vec2 screenPixels, Vec2 screenSize);
+    static Vec2 CanvasToScreen(Vec2 canvasPoint, Vec2 screenSize);
+    // Canvas units to the world plane of the root canvas, and back.
+    static Vec3 CanvasToWorld(Vec2 canvasPoint);
+    static Vec2 WorldToCanvas(Vec3 world);
+
+    void OnAttached() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    ~Canvas() override;
+    std::string TypeName() const override { return "Canvas"; }
+
+  private:
+    int sortingOrder_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Weak.h"
+
+namespace engine {
+
+class Graphic;
+class Button;
+
+// Pointer hits on the canvases. Later canvases (higher sorting order) and later-drawn
+// graphics (later siblings, children over parents) are on top.
+class Raycaster {
+  public:
+    // Top-most active raycast target whose rectangle holds canvasPoint (canvas units, y up)
+    // and whose canvas groups block raycasts; null when none.
+    static Graphic* Raycast(Vec2 canvasPoint);
+    // Every hit, top-most first.
+    static std::vector<Graphic*> RaycastAll(Vec2 canvasPoint);
+};
+
+// Pointer dispatch to the UI, once per frame before gameplay updates. A press that lands on a
+// raycast target belongs to the UI until release (gameplay then leaves the pointer alone); a
+// release over the same button that was pressed clicks it.
+class UiPointer {
+  public:
+    // Returns whether the UI holds the pointer this frame.
+    static bool Process(bool wentDown, bool held, bool wentUp, Vec2 canvasPoint);
+    static bool claimed();
+    // The button clicked by the last release, if it still exists.
+    static Button* lastClicked();
+    static long long clickCount();
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+class Canvas;
+
+// Layout of a UI node inside its parent's rectangle. Units are canvas units, y up. The node's
+// local position stays the one truth: it is the pivot's offset from the parent's pivot, and
+// the anchored position is that offset measured from the anchor reference point instead.
+// A parent without a RectTransform counts as the full reference canvas centred on it.
+class RectTransform : public Component {
+  public:
+    Vec2 anchorMin() const { return anchorMin_; }
+    Vec2 anchorMax() const { return anchorMax_; }
+    Vec2 pivot() const { return pivot_; }
+    Vec2 sizeDelta() const { return sizeDelta_; }
+    // Keeps the anchored position.
+    void SetAnchors(Vec2 min, Vec2 max);
+    void SetAnchorMin(Vec2 min) { SetAnchors(min, anchorMax_); }
+    void SetAnchorMax(Vec2 max) { SetAnchors(anchorMin_, max); }
+    // Keeps the anchored position (the rectangle moves round the pivot).
+    void SetPivot(Vec2 pivot);
+    void SetSizeDelta(Vec2 sizeDelta) { sizeDelta_ = sizeDelta; }
+
+    Vec2 anchoredPosition() const;
+    void SetAnchoredPosition(Vec2 p);
+
+    // Current size; setting it changes the size delta with the anchors as they are.
+    Vec2 size() const;
+    void SetSize(Vec2 size);
+
+    // Own rectangle relative to the own pivot (local units).
+    Rect rect() const;
+    // Own rectangle in the parent's local units (relative to the parent's pivot).
+    Rect rectInParent() const;
+    // Bounding rectangle in the canvas, reference units, origin bottom-left, y up.
+    Rect canvasRect() const;
+    // The nearest canvas above (or on) this node.
+    Canvas* canvas() const;
+
+    std::string TypeName() const override { return "RectTransform"; }
+    void Describe(nlohmann::json& out) const override;
+
+  private:
+    Rect ParentRect() const;
+    Vec2 AnchorReference() const;
+
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
+    Vec2 sizeDelta_{100, 100};
+};
+
+// The node's RectTransform, added when missing.
+RectTransform& EnsureRectTransform(Node& node);
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/FontRegistry.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+// One laid-out line: where it starts in the text (in characters) and how wide it is.
+struct TextLine {
+    int firstChar = 0;
+    int charCount = 0;
+    float width = 0;
+};
+
+// Lays text out in lines of a given width, picking the font per glyph: the Arabic face for
+// Arabic letters, DejaVu for Latin letters and digits, spaces and punctuation following their
+// neighbour. Breaks at spaces (a space ends its line), at '\n', and inside a word too long for
+// a line. Draws nothing itself; Render rasterises the result.
+class TextLayout {
+  public:
+    // maxWidth <= 0 or wrap false: only '\n' breaks lines.
+    void Build(std::u32string text, FontFace face, int size, float maxWidth, bool wrap);
+
+    const std::u32string& text() const { return text_; }
+    const std::vector<TextLine>& lines() const { return lines_; }
+    float width() const;  // widest line
+    float height() const { return lineHeight_ * static_cast<float>(lines_.size()); }
+    float lineHeight() const { return lineHeight_; }
+    // The face drawing text_[i].
+    FontFace faceAt(size_t i) const { return faces_[i]; }
+
+    // Width of text laid out without wrapping.
+    static float PreferredWidth(const std::u32string& text, FontFace face, int size);
+
+    // White glyphs on a transparent ARGB surface of width() x height(), lines aligned within
+    // it; the caller owns the surface (SDL_FreeSurface). Null for empty text.
+    SDL_Surface* Render(HAlign align) const;
+
+  private:
+    std::u32string text_;
+    std::vector<FontFace> faces_;
+    std::vector<float> advances_;
+    std::vector<TextLine> lines_;
+    FontFace face_ = FontFace::ArabicUi;
+    int size_ = 0;
+    float lineHeight_ = 0;
+};
+
+}  // namespace engine
