@@ -47,8 +47,11 @@ void ShapeLine(std::u32string_view logical, bool showTashkeel, bool useHinduNumb
     fribidi_join_arabic(types.data(), len, levels.data(), joining.data());
     const FriBidiFlags flags = FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC;
     fribidi_shape(flags, levels.data(), len, joining.data(), str.data());
-    (void)fribidi_reorder_line(flags, types.data(), len, 0, base, levels.data(), str.data(),
-                               nullptr);
+    if (fribidi_reorder_line(flags, types.data(), len, 0, base, levels.data(), str.data(),
+                             nullptr) == 0) {
+        out.append(logical);
+        return;
+    }
     for (FriBidiChar cp : str)
         if (!IsDropped(cp)) out.push_back(cp);
 }

@@ -1,0 +1,41 @@
+#include "engine/ui/FontCache.h"
+
+#include <SDL_ttf.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void FontCache::Closer::operator()(_TTF_Font* font) const {
+    if (font && TTF_WasInit()) TTF_CloseFont(font);
+}
+
+FontCache& FontCache::Shared() {
+    static FontCache cache;
+    return cache;
+}
+
+TTF_Font* FontCache::Get(FontFace face, int size) {
+    if (size < 1) size = 1;
+    const auto key = std::make_pair(face, size);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        Log::Error(std::string("Text: SDL_ttf failed to start: ") + TTF_GetError());
+        return nullptr;
+    }
+    TTF_Font* font = nullptr;
+    const std::string& path = FontRegistry::PathOf(face);
+    if (!path.empty()) {
+        font = TTF_OpenFont(path.c_str(), size);
+        if (!font) Log::Error("Text: cannot open " + path + ": " + TTF_GetError());
+    }
+    fonts_.emplace(key, std::unique_ptr<TTF_Font, Closer>(font));
+    return font;
+}
+
+bool FontCache::Provides(FontFace face, int size, char32_t cp) {
+    TTF_Font* font = Get(face, size);
+    return font && TTF_GlyphIsProvided32(font, cp);
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/ui/TextLayout.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/platform/ArabicShaper.h"
+#include "engine/platform/Utf8.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSize = 40;
+
+std::u32string Repeat(const std::u32string& word, int count) {
+    std::u32string out;
+    for (int i = 0; i < count; ++i) {
+        if (i) out += U' ';
+        out += word;
+    }
+    return out;
+}
+
+TEST(TextLayout, WrapsALongShapedTextAtWordBoundaries) {
+    const std::u32string word = Utf8::Decode(ArabicShaper::shape("مكتبة", true, false));
+    const float wordWidth = TextLayout::PreferredWidth(word, FontFace::ArabicBold, kSize);
+    const float spaceWidth = TextLayout::PreferredWidth(U"x x", FontFace::ArabicBold, kSize) -
+                             TextLayout::PreferredWidth(U"xx", FontFace::ArabicBold, kSize);
+    ASSERT_GT(wordWidth, 0);
+    ASSERT_GT(spaceWidth, 0);
+
+    // Three words and their two spaces fit; a fourth does not.
+    const float width = 3 * wordWidth + 2 * spaceWidth + 1;
+    const std::u32string text = Repeat(word, 10);
+    TextLayout layout;
+    layout.Build(text, FontFace::ArabicBold, kSize, width, true);
+
+    const int stride = static_cast<int>(word.size()) + 1;
+    ASSERT_EQ(layout.lines().size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(layout.lines()[k].firstChar, 3 * stride * k) << "line " << k;
+        EXPECT_LE(layout.lines()[k].width, width) << "line " << k;
+    }
+    EXPECT_EQ(layout.lines()[3].charCount, static_cast<int>(word.size()));
+
+    // Unwrapped, the same text is one line as wide as its preferred width.
+    layout.Build(text, FontFace::ArabicBold, kSize, width, false);
+    EXPECT_EQ(layout.lines().size(), 1u);
+    EXPECT_FLOAT_EQ(layout.width(), TextLayout::PreferredWidth(text, FontFace::ArabicBold, kSize));
+}
+
+TEST(TextLayout, BreaksAtNewlinesAndInsideWordsTooLongForALine) {
+    TextLayout layout;
+    layout.Build(U"ab\n\ncd\n", FontFace::Latin, kSize, 0, true);
+    ASSERT_EQ(layout.lines().size(), 4u);
+    EXPECT_EQ(layout.lines()[0].firstChar, 0);
+    EXPECT_EQ(layout.lines()[1].firstChar, 3);
+    EXPECT_EQ(layout.lines()[2].firstChar, 4);
+    EXPECT_EQ(layout.lines()[3].firstChar, 7);
+    EXPECT_EQ(layout.lines()[3].charCount, 0);
+
+    const float letter = TextLayout::PreferredWidth(U"m", FontFace::Latin, kSize);
+    layout.Build(U"mmmmm", FontFace::Latin, kSize, 2 * letter + 1, true);
+    ASSERT_EQ(layout.lines().size(), 3u);
+    EXPECT_EQ(layout.lines()[1].firstChar, 2);
+    EXPECT_EQ(layout.lines()[2].firstChar, 4);
+
+    layout.Build(U"", FontFace::Latin, kSize, 100, true);
+    EXPECT_EQ(layout.lines().size(), 1u);
+}
+
+TEST(TextLayout, PicksTheFontPerGlyph) {
+    TextLayout layout;
+    layout.Build(Utf8::Decode(ArabicShaper::shape("عام 2024", true, false)), FontFace::ArabicBold,
+                 kSize, 0, false);
+    // Display order: "2024 " then the shaped word.
+    EXPECT_EQ(layout.faceAt(0), FontFace::Latin);
+    EXPECT_EQ(layout.faceAt(3), FontFace::Latin);
+    EXPECT_EQ(layout.faceAt(5), FontFace::ArabicBold);
+    EXPECT_EQ(layout.faceAt(7), FontFace::ArabicBold);
+}
+
+TEST(TextLayout, RendersVisibleGlyphsWithoutAWindow) {
+    TextLayout layout;
+    layout.Build(Utf8::Decode(ArabicShaper::shape("كتاب", true, false)), FontFace::ArabicBold,
+                 kSize, 0, false);
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(layout.Render(HAlign::Center),
+                                                                 SDL_FreeSurface);
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->w, static_cast<int>(std::ceil(layout.width())));
+    int opaque = 0;
+    const auto* pixels = static_cast<const Uint32*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < surface->w; ++x)
+            if ((pixels[y * surface->pitch / 4 + x] >> 24) > 128) ++opaque;
+    EXPECT_GT(opaque, 50);
+    EXPECT_LT(opaque, surface->w * surface->h / 2);
+}
+
+}  // namespace
+}  // namespace engine
