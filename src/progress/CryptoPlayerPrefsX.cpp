@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Base64.h"
+#include "engine/platform/Utf8.h"
 #include "progress/CPlayerPrefs.h"
 
 namespace {
@@ -16,40 +17,12 @@ void Error(std::string text) {
     engine::Log::Error(text);
 }
 
-// Byte offset of every character of UTF-8 text, plus its end; empty when the text is not UTF-8.
-std::optional<std::vector<size_t>> CharacterOffsets(std::string_view text) {
-    std::vector<size_t> offsets;
-    offsets.reserve(text.size() + 1);
-    size_t i = 0;
-    while (i < text.size()) {
-        offsets.push_back(i);
-        const auto c = static_cast<uint8_t>(text[i]);
-        size_t n;
-        uint32_t cp;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            n = 1, cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            n = 2, cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            n = 3, cp = c & 0x07;
-        } else {
-            return std::nullopt;
-        }
-        if (i + n >= text.size()) return std::nullopt;
-        for (size_t k = 1; k <= n; ++k) {
-            const auto cc = static_cast<uint8_t>(text[i + k]);
-            if ((cc & 0xC0) != 0x80) return std::nullopt;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        static constexpr uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-        i += n + 1;
-    }
-    offsets.push_back(text.size());
-    return offsets;
+// Code points of the text; empty when it is not well-formed UTF-8 (the decoder would have put
+// replacement characters in, so the text does not encode back to itself).
+std::optional<std::u32string> Characters(std::string_view text) {
+    std::u32string chars = engine::Utf8::Decode(text);
+    if (engine::Utf8::Encode(chars) != text) return std::nullopt;
+    return chars;
 }
 
 bool StoreStrings(std::string_view key, const std::vector<const std::string*>& entries) {
@@ -67,12 +40,12 @@ bool StoreStrings(std::string_view key, const std::vector<const std::string*>& e
             Error("Can't save null entries in the string array when setting " + k);
             return false;
         }
-        const auto offsets = CharacterOffsets(*entry);
-        if (!offsets) {
+        const auto chars = Characters(*entry);
+        if (!chars) {
             Error("Strings must be UTF-8 text when setting " + k);
             return false;
         }
-        const size_t length = offsets->size() - 1;
+        const size_t length = chars->size();
         if (length > kMaxStringLength) {
             Error("Strings cannot be longer than 255 characters when setting " + k);
             return false;
@@ -166,24 +139,21 @@ std::optional<std::vector<std::string>> CryptoPlayerPrefsX::DecodeStringArray(
         Error(k + " is not a string array");
         return std::nullopt;
     }
-    const std::string_view body = text.substr(bar + 1);
-    const auto offsets = CharacterOffsets(body);
-    if (!offsets) {
+    const auto body = Characters(text.substr(bar + 1));
+    if (!body) {
         Error("Corrupt preference file for " + k);
         return std::nullopt;
     }
-    const size_t characters = offsets->size() - 1;
     std::vector<std::string> strings;
     strings.reserve(header->size() - 1);
     size_t at = 0;
     for (size_t i = 1; i < header->size(); ++i) {
         const size_t length = (*header)[i];
-        if (at + length > characters) {
+        if (at + length > body->size()) {
             Error("Corrupt preference file for " + k);
             return std::nullopt;
         }
-        const size_t from = (*offsets)[at];
-        strings.emplace_back(body.substr(from, (*offsets)[at + length] - from));
+        strings.push_back(engine::Utf8::Encode(std::u32string_view(*body).substr(at, length)));
         at += length;
     }
     return strings;
