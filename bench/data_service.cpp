@@ -45,7 +45,19 @@ DataService& Service() {
     return service;
 }
 
-// First start: copy out of the package, then open.
+// The very first open of a process on a fresh installation: copy, derive the key, open.
+// Registered first so that no earlier open has derived the key yet.
+void BM_ColdFirstStart(benchmark::State& state) {
+    Setup& s = Folders();
+    for (auto _ : state) {
+        fs::remove(s.data / kName);
+        DataService ds(kName);
+        benchmark::DoNotOptimize(&ds);
+    }
+}
+BENCHMARK(BM_ColdFirstStart)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A first start after the key is known in the process: copy out of the package, then open.
 void BM_DeployAndOpen(benchmark::State& state) {
     Setup& s = Folders();
     for (auto _ : state) {

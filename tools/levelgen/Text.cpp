@@ -1,50 +1,15 @@
 #include "Text.h"
 
+#include "engine/platform/Utf8.h"
+
 namespace text {
 
-std::u32string Decode(std::string_view s) {
-    std::u32string out;
-    for (size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i++]);
-        int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-        if (b >= 0x80 && extra == 0) {
-            out += U'\uFFFD';
-            continue;
-        }
-        char32_t c = extra == 0 ? b : b & (0x3F >> extra);
-        bool bad = false;
-        for (; extra > 0; --extra) {
-            if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-                bad = true;
-                break;
-            }
-            c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-        }
-        out += bad ? U'\uFFFD' : c;
-    }
-    return out;
+std::u32string Decode(std::string_view utf8) {
+    return engine::Utf8::Decode(utf8);
 }
 
 std::string Encode(std::u32string_view text) {
-    std::string out;
-    for (char32_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
+    return engine::Utf8::Encode(text);
 }
 
 bool IsMark(char32_t c) {

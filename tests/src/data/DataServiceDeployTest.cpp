@@ -61,14 +61,14 @@ TEST(DataServiceDeploy, UnreadablePackageLeavesNoWorkingCopy) {
              fs::remove(p);
              fs::create_directory(p);
          },
-         "Database"},
+         "could not be read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Folders f;
         c.spoil(f.assets() / kName);
         EXPECT_THROW(DataService ds(kName), DataError);
-        EXPECT_TRUE(engine::Log::Contains(c.reason));
+        EXPECT_TRUE(engine::Log::Contains(c.reason)) << engine::Log::All().back();
         EXPECT_FALSE(engine::Log::Contains("Database written"));
         EXPECT_FALSE(fs::exists(f.working()));
         EXPECT_FALSE(fs::exists(f.working().string() + ".part"));
