@@ -1,0 +1,159 @@
+#include "data/ExistingDBScript.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "data/DataService.h"
+#include "data/PanelScrollbar.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/ArabicShaper.h"
+#include "engine/platform/Utf8.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/LineWord.h"
+#include "game/MainController.h"
+
+namespace {
+
+void CollectDepthFirst(engine::Node& node, std::vector<engine::Node*>& out) {
+    out.push_back(&node);
+    for (const auto& child : node.children()) CollectDepthFirst(*child, out);
+}
+
+engine::Node* FindByName(engine::Node& node, std::string_view name) {
+    if (node.name() == name) return &node;
+    for (const auto& child : node.children())
+        if (engine::Node* found = FindByName(*child, name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<engine::Node*> ExistingDBScript::Hierarchy(engine::Node& panel) {
+    std::vector<engine::Node*> nodes;
+    CollectDepthFirst(panel, nodes);
+    return nodes;
+}
+
+engine::Node* ExistingDBScript::FindPanel(const engine::Scene& scene) {
+    for (const auto& root : scene.roots())
+        if (engine::Node* found = FindByName(*root, kPanelName)) return found;
+    return nullptr;
+}
+
+void ExistingDBScript::Awake() {
+    if (engine::Scene* scene = node().scene()) DictionaryPanel_obj = FindPanel(*scene);
+    if (DictionaryPanel_obj) {
+        childernObj = Hierarchy(*DictionaryPanel_obj);
+        SC_value = DictionaryPanel_obj->GetComponentInChildren<PanelScrollbar>(true);
+    }
+    if (auto* button = node().GetComponent<engine::Button>())
+        click_ = button->onClick.Add([this] { ShowDictionary(); });
+}
+
+engine::Label* ExistingDBScript::LabelAt(int index) const {
+    if (index >= static_cast<int>(childernObj.size())) return nullptr;
+    return childernObj[index]->GetComponent<engine::Label>();
+}
+
+bool ExistingDBScript::Ready() {
+    if (LabelAt(kBodyIndex) && LabelAt(kTitleIndex)) return true;
+    engine::Log::Warning("Dictionary panel missing from the scene");
+    return false;
+}
+
+void ExistingDBScript::OpenPanel() {
+    childernObj[kContentIndex]->SetActive(true);
+    if (SC_value) SC_value->SetValue(1);
+}
+
+void ExistingDBScript::ShowDictionary() {
+    if (!Ready()) return;
+    OpenPanel();
+    engine::Label* own = node().GetComponentInChildren<engine::Label>(true);
+    const std::string shown = own ? own->text() : std::string();
+    engine::Log::Info("tmpstr: " + shown);
+    LabelAt(kTitleIndex)->SetText(shown);
+    MainController* controller = MainController::instance;
+    if (!controller || !controller->ds) return;
+    Lay(controller->GetvalueByName(TmpStr).ToVector(), &DIC::field3);
+}
+
+void ExistingDBScript::ShowDictionary_hint() {
+    if (!Ready()) return;
+    OpenPanel();
+    const LineWord* row = node().GetComponentInParent<LineWord>();
+    const std::u32string answer = row ? row->answer : std::u32string();
+    engine::Label* title = LabelAt(kTitleIndex);
+    title->SetText("");
+    title->SetText(std::string(answer.size(), '*'));
+    MainController* controller = MainController::instance;
+    if (!controller || !controller->ds) return;
+    Lay(controller->Get_Hint_value(engine::Utf8::Encode(answer)).ToVector(), &hints::field2);
+}
+
+void ExistingDBScript::PlaySound() {
+    // The click sound comes with the button itself; nothing of its own to play here.
+}
+
+template <class Record, class Field>
+void ExistingDBScript::Lay(const std::vector<Record>& records, Field field) {
+    if (!records.empty()) TestString2 = records.back().*field;
+    std::string text;
+    if (TestString2) text = engine::ArabicShaper::shape(*TestString2, true, false);
+    engine::Label* body = LabelAt(kBodyIndex);
+    body->SetText("");
+    body->SetText(text);
+    body->ForceMeshUpdate();
+    loopcount = body->lineCount();
+    if (loopcount > 1) {
+        std::vector<int> starts;
+        for (const auto& line : body->lines()) starts.push_back(line.firstChar);
+        const std::u32string shaped = engine::Utf8::Decode(text);
+        body->SetText(engine::Utf8::Encode(ReorderLines(shaped, starts)));
+        body->ForceMeshUpdate();
+    }
+    if (SC_value) SC_value->SetValue(1);
+}
+
+std::u32string ExistingDBScript::ReorderLines(const std::u32string& text,
+                                              const std::vector<int>& lineFirstChars) {
+    std::vector<std::u32string> entries;
+    const int n = static_cast<int>(lineFirstChars.size());
+    const int size = static_cast<int>(text.size());
+    for (int k = 0; k < n; ++k) {
+        const int from = std::clamp(lineFirstChars[k], 0, size);
+        const int to = k + 1 < n ? std::clamp(lineFirstChars[k + 1], from, size) : size;
+        const std::u32string piece = text.substr(from, to - from);
+        std::vector<std::u32string> parts{{}};
+        for (char32_t c : piece) {
+            if (c == U'-') {
+                parts.emplace_back();
+            } else {
+                parts.back() += c;
+            }
+        }
+        std::u32string entry;
+        for (auto it = parts.rbegin(); it != parts.rend(); ++it) entry += *it + U"\n";
+        entries.push_back(std::move(entry));
+    }
+    std::u32string out;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) out += *it;
+    std::replace(out.begin(), out.end(), U'|', U' ');
+    return out;
+}
+
+void ExistingDBScript::DescribePanel(const engine::Scene& scene, nlohmann::json& out) {
+    engine::Node* panel = FindPanel(scene);
+    if (!panel) return;
+    const std::vector<engine::Node*> nodes = Hierarchy(*panel);
+    if (nodes.size() <= kTitleIndex || !nodes[kContentIndex]->activeInHierarchy()) return;
+    auto text = [&](int index) {
+        auto* label = nodes[index]->GetComponent<engine::Label>();
+        return label ? label->text() : std::string();
+    };
+    out["title"] = text(kTitleIndex);
+    out["body"] = text(kBodyIndex);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Node;
+}
+
+// Vertical scroll bar of a text panel: value 1 shows the top of the content, 0 its bottom.
+// The content node slides inside its viewport (the content's parent rectangle).
+class PanelScrollbar : public engine::Component {
+  public:
+    engine::Node* contentNode = nullptr;
+    engine::Node* handle = nullptr;
+
+    float value() const { return value_; }
+    void SetValue(float v);
+    // Keeps the value and re-applies it to content whose size changed.
+    void Refresh() { SetValue(value_); }
+    // Scroll by a distance in canvas units (positive: towards the bottom of the text).
+    void ScrollBy(float units);
+    float overflow() const;
+
+    std::string TypeName() const override { return "PanelScrollbar"; }
+    void Describe(nlohmann::json& out) const override;
+
+  private:
+    float value_ = 1;
+};

@@ -1,0 +1,366 @@
+#include "game/MainController.h"
+
+#include <algorithm>
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <numeric>
+
+#include "data/DataError.h"
+#include "data/DataService.h"
+#include "data/Utils.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Scheduler.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Utf8.h"
+#include "engine/ui/Label.h"
+#include "progress/CPlayerPrefs.h"
+#include "progress/PrefCatalog.h"
+#include "progress/Prefs.h"
+#if __has_include("game/Cell.h")
+#include "game/Cell.h"
+#define HARF_HAS_CELL 1
+#endif
+
+namespace C = PrefCatalog;
+
+MainController* MainController::instance = nullptr;
+
+namespace {
+
+constexpr const char* kDatabaseName = "DictionaryDB2.db";
+constexpr int kRoundWords = 8;
+constexpr int kHomeScene = 1;
+
+// Set ids of the random word sets by word length: [first, end).
+std::optional<std::pair<int, int>> SetRange(int wordLength) {
+    switch (wordLength) {
+        case 3:
+            return std::pair{0, 16};
+        case 4:
+            return std::pair{16, 186};
+        case 5:
+            return std::pair{186, 597};
+        case 6:
+            return std::pair{597, 965};
+        case 7:
+            return std::pair{965, 1027};
+        default:
+            return std::nullopt;
+    }
+}
+
+DataService* LiveService() {
+    return MainController::instance ? MainController::instance->ds.get() : nullptr;
+}
+
+}  // namespace
+
+MainController::MainController() = default;
+MainController::~MainController() {
+    if (instance == this) instance = nullptr;
+}
+
+void MainController::Awake() {
+    BaseController::Awake();
+    try {
+        ds = std::make_unique<DataService>(kDatabaseName);
+    } catch (const DataError& e) {
+        // Start sends the player home; nothing can be played without the database.
+        engine::Log::Error(std::string("Level database unavailable: ") + e.what());
+    }
+    C::SetInt(C::ModeSelection, 0);
+    instance = this;
+    Brindlex::Utils::SetGameScreenService(&LiveService);
+    gameLevel = GameLevel{};
+}
+
+void MainController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+engine::Random& MainController::Rng() const {
+    return random ? *random : engine::Random::Default();
+}
+
+std::vector<std::u32string> MainController::Decode(const std::vector<std::string>& words) {
+    std::vector<std::u32string> out;
+    out.reserve(words.size());
+    for (const auto& w : words) out.push_back(engine::Utf8::Decode(w));
+    return out;
+}
+
+bool MainController::AssembleLevel() {
+    if (C::GetInt(C::FirstTime) == 0) {
+        Credit(100);
+        C::SetInt(C::FirstTime, 1);
+    }
+    RandomLenght = 0;
+    TotalCellsCout_init = 0;
+    world = Prefs::currentWorld();
+    subWorld = Prefs::currentSubWorld();
+    level = Prefs::currentLevel();
+    if (!ds) return false;
+
+    const bool randomMode = C::GetInt(C::RandomLevels) == 1;
+    const bool dailyMode = C::GetInt(C::Daily) == 1;
+    mode_ = randomMode ? Mode::Random : dailyMode ? Mode::Daily : Mode::Campaign;
+
+    std::optional<std::string> letters;
+    if (mode_ != Mode::Campaign) {
+        if (mode_ == Mode::Random) {
+            if (auto range = SetRange(C::GetInt(C::R_Length)))
+                GenerateRandomValue = Rng().Range(range->first, range->second);
+            engine::Log::Info("random Value: " + std::to_string(GenerateRandomValue));
+        } else {
+            const int next = C::GetInt(C::DL_available);
+            if (next >= 3 && next <= 7)
+                GenerateRandomValue =
+                    C::GetInt(C::DailyChallenge, C::Key(C::DailyChallenge, next - 2));
+        }
+        letters = ds->SelectwordCMD_RL(GenerateRandomValue);
+        RandomLenght = ds->checRandomLength_RL(GenerateRandomValue);
+        if (mode_ == Mode::Random) engine::Log::Info("Length: " + std::to_string(RandomLenght));
+        if (RandomLenght > kRoundWords)
+            Random_Values = *uniqueRandomNumbers(0, RandomLenght, kRoundWords, &Rng());
+    } else {
+        letters = ds->SelectwordCMD(world + 1, subWorld + 1, level);
+        engine::Log::Info("value3");
+    }
+
+    gameLevel.answers.clear();
+    gameLevel.validWords.clear();
+    gameLevel.Word_harakat.clear();
+
+    std::vector<std::string> answers;
+    if (mode_ != Mode::Campaign) {
+        const std::vector<std::string> set = ds->SelectAnswers_RL(GenerateRandomValue);
+        answers = set;
+        if (RandomLenght > kRoundWords && static_cast<int>(set.size()) >= RandomLenght) {
+            answers.clear();
+            for (int row : Random_Values) answers.push_back(set[row]);
+        }
+        gameLevel.validWords = Decode(set);
+        gameLevel.Word_harakat = Decode(ds->SelectValidWords_RL(GenerateRandomValue));
+    } else {
+        answers = ds->SelectAnswers(world + 1, subWorld + 1, level);
+        gameLevel.validWords = Decode(answers);
+        gameLevel.Word_harakat = Decode(ds->SelectValidWords(world + 1, subWorld + 1, level));
+        C::SetInt(C::PlayBtnFirsttime, 1);
+    }
+    gameLevel.answers = SortByLength(Decode(answers));
+
+    engine::Log::Info("World:" + std::to_string(world) + ", subworld: " + std::to_string(subWorld) +
+                      ", Level: " + std::to_string(level));
+    gameLevel.word = letters ? GameLevel::LettersOf(*letters) : std::u32string();
+
+    if (gameLevel.word.empty() || gameLevel.answers.empty()) {
+        if (mode_ == Mode::Campaign) {
+            engine::Log::Error("No level in the database at world " + std::to_string(world) +
+                               ", sub-world " + std::to_string(subWorld) + ", level " +
+                               std::to_string(level));
+        } else {
+            engine::Log::Error("No word set in the database with id " +
+                               std::to_string(GenerateRandomValue));
+        }
+        return false;
+    }
+    return true;
+}
+
+void MainController::Start() {
+    BaseController::Start();
+    assembled_ = AssembleLevel();
+    if (!assembled_) {
+        GoHome();
+        return;
+    }
+    if (loadWheel) loadWheel(gameLevel);
+    // The grid prices its hints by the wheel's letter count: it loads second.
+    if (loadGrid) loadGrid(gameLevel);
+
+    if (Prefs::currentWorld() == 0 && Prefs::currentSubWorld() == 0 && Prefs::currentLevel() == 0)
+        engine::Scheduler::Schedule(*this, 0.5f,
+                                    [this] { OpenDialog("HowtoPlay", "REPLACE_CURRENT"); });
+    if (levelNameText) levelNameText->SetText(std::to_string(level));
+    if (playMusic && world >= 0 && world < static_cast<int>(musicByWorld.size()))
+        playMusic(musicByWorld[world]);
+}
+
+void MainController::Update() {
+    if (engine::Input::Main().GetBackDown()) OpenDialog(dialogType, dialogShow);
+}
+
+void MainController::Credit(int amount) {
+    if (creditBalance) {
+        creditBalance(amount);
+        return;
+    }
+    C::SetInt(C::coins, C::GetInt(C::coins) + amount);
+    CPlayerPrefs::Save();
+}
+
+void MainController::OpenDialog(const std::string& type, const std::string& option) {
+    if (showDialog) {
+        showDialog(type, option);
+    } else {
+        engine::Log::Info("dialog " + type + " (" + option + ")");
+    }
+}
+
+void MainController::OnComplete() {
+    Credit(5);
+    engine::Log::Info("LevelCompleted");
+    if (C::GetInt(C::Daily) == 1) {
+        const int next = C::GetInt(C::DL_available);
+        C::SetInt(C::DL_available, next <= 6 ? next + 1 : 0);
+    }
+    if (isGameComplete) return;
+    isGameComplete = true;
+    engine::Scheduler::Schedule(*this, 1.0f, [this] { ShowWinDisplay(); });
+}
+
+void MainController::ShowWinDisplay() {
+    auto show = [this](engine::Node* display, engine::Label* label, int amount, const char* name) {
+        if (display) display->SetActive(true);
+        Credit(amount);
+        if (label) label->SetText(" +" + std::to_string(amount));
+        winDisplay_ = name;
+    };
+    if (C::GetInt(C::Daily) == 1) {
+        show(WinDialogD, winDTxt, winDRuby, "daily");
+    } else if (C::GetInt(C::RandomLevels) == 1) {
+        show(WinDialogR, winRtext, winRRuby, "random");
+    } else {
+        show(WinDialog, winTxt, winRuby, "campaign");
+        if (flower) flower->SetActive(true);
+        if (content) content->SetActive(false);
+        Invoke(1.0f, [this] { ActiveContent(); });
+    }
+    if (playSound) playSound("Win", 1.0f);
+    OnComplete_Event.Raise();
+}
+
+void MainController::ActiveContent() {
+    if (C::GetInt(C::Rated) == 0) C::SetInt(C::levelsPlayed, C::GetInt(C::levelsPlayed) + 1);
+    engine::Log::Info("activat content");
+    if (flower) flower->SetActive(false);
+    if (content) content->SetActive(true);
+    if (C::GetInt(C::levelsPlayed) % 5 == 0 && C::GetInt(C::Rated) == 0)
+        OpenDialog(RateUsDialogType, RateUsDialog);
+}
+
+void MainController::LoadHome() {
+    OpenDialog("LoadingScreen", "STACK");
+    engine::Scheduler::Schedule(*this, 0.5f, [] { GoHome(); });
+    C::SetInt(C::DailyMenu, 0);
+    C::SetInt(C::ShowRandom, 0);
+    C::SetInt(C::ShowMode, 0);
+}
+
+void MainController::GoHome() {
+    engine::SceneManager* scenes = engine::SceneManager::instance;
+    if (!scenes) return;
+    if (scenes->HasScene(kHomeScene) || scenes->ResolveScene("Home")) {
+        scenes->LoadScene("Home");
+        return;
+    }
+    // No home screen yet: the first registered scene that is not this one.
+    for (int index = 0; index < 16; ++index) {
+        if (index != scenes->activeSceneIndex() && scenes->HasScene(index)) {
+            scenes->LoadScene(index);
+            return;
+        }
+    }
+    engine::Log::Warning("No home scene to return to");
+}
+
+void MainController::Throw_HintClick_event() {
+    if (hintclick_event.listenerCount() > 0) hintclick_event.Raise();
+}
+
+void MainController::Deactivate_Qmark() {
+    allcells.clear();
+#ifdef HARF_HAS_CELL
+    if (engine::Scene* scene = node().scene()) {
+        for (const auto& root : scene->roots())
+            for (Cell* cell : root->GetComponentsInChildren<Cell>(true)) allcells.push_back(cell);
+    }
+    for (Cell* cell : allcells) cell->DisableQmark();
+#endif
+}
+
+void MainController::showRewardVideo() {
+    if (showRewardVideoAdmob) showRewardVideoAdmob();
+}
+
+std::optional<std::vector<int>> MainController::uniqueRandomNumbers(int min, int max, int howMany,
+                                                                    engine::Random* rng) {
+    if (max - min < howMany) return std::nullopt;
+    std::vector<int> values(static_cast<size_t>(max - min));
+    std::iota(values.begin(), values.end(), min);
+    if (max - min == howMany) return values;
+    // A fresh clock-seeded source unless the caller (a seeded run) provides one.
+    engine::Random fresh(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    engine::Random& source = rng ? *rng : fresh;
+    std::vector<std::pair<std::uint64_t, int>> keyed;
+    keyed.reserve(values.size());
+    for (int v : values) keyed.emplace_back(source.NextBits(), v);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    values.resize(static_cast<size_t>(howMany));
+    for (int i = 0; i < howMany; ++i) values[i] = keyed[i].second;
+    return values;
+}
+
+std::vector<std::u32string> MainController::SortByLength(std::vector<std::u32string> e) {
+    std::stable_sort(e.begin(), e.end(),
+                     [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    return e;
+}
+
+std::optional<std::string> MainController::CheckWordinCorpus(const std::string& word) {
+    return ds ? ds->SearchValueinCorpus(word) : std::nullopt;
+}
+int MainController::GetNumValues(int w, int s) {
+    return ds ? ds->Getnumlevels_db(w, s) : 0;
+}
+std::vector<int> MainController::GetLevelNumbers(int w, int s) {
+    return ds ? ds->Get_level_number(w, s) : std::vector<int>{};
+}
+int MainController::get_HI_level_value(int w, int s) {
+    return ds ? ds->Get_Highest_level_value(w, s) : 0;
+}
+RecordQuery<DIC> MainController::GetvalueByName(const std::string& name) {
+    return ds->GetvalueByName(name);
+}
+RecordQuery<hints> MainController::Get_Hint_value(const std::string& name) {
+    return ds->Gethintvalue(name);
+}
+
+const char* MainController::ModeName(Mode mode) {
+    switch (mode) {
+        case Mode::Random:
+            return "random";
+        case Mode::Daily:
+            return "daily";
+        default:
+            return "campaign";
+    }
+}
+
+void MainController::DescribeState(nlohmann::json& out) const {
+    out["mode"] = ModeName(mode_);
+    out["address"] = {{"world", world}, {"subWorld", subWorld}, {"level", level}};
+    if (mode_ == Mode::Campaign) {
+        out["setId"] = nullptr;
+    } else {
+        out["setId"] = GenerateRandomValue;
+    }
+    out["isGameComplete"] = isGameComplete;
+    out["winDisplay"] = winDisplay_.empty() ? nlohmann::json(nullptr) : nlohmann::json(winDisplay_);
+    out["levelAchievements"] = C::GetInt(C::LevelAchievements);
+}

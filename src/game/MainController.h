@@ -1,0 +1,136 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/DIC.h"
+#include "data/GameLevel.h"
+#include "data/RecordQuery.h"
+#include "data/hints.h"
+#include "engine/core/Event.h"
+#include "game/BaseController.h"
+#include "game/RevealCounters.h"
+
+class Cell;
+class DataService;
+
+namespace engine {
+class Label;
+class Node;
+class Random;
+}  // namespace engine
+
+// The game scene's controller: assembles the level of the chosen mode, hands it to the wheel
+// and then the grid, pays the rewards of a win and shows the mode's win display.
+class MainController : public BaseController {
+  public:
+    enum class Mode { Campaign, Random, Daily };
+
+    static MainController* instance;
+    // Shared with rows and cells (they run before and without a controller too).
+    static inline int& TotalCells = RevealCounters::TotalCells;
+    static inline int& TotalCellsCout_init = RevealCounters::TotalCellsCout_init;
+    static inline engine::Event<>& hintclick_event = RevealCounters::hintclick_event;
+    static inline engine::Event<> OnComplete_Event;
+
+    // ---- scene settings ----
+    std::string dialogType = "Pause";  // what the back key opens
+    std::string RateUsDialogType = "Rate";
+    std::string dialogShow = "STACK";
+    std::string RateUsDialog = "STACK";
+    engine::Node* WinDialog = nullptr;
+    engine::Node* WinDialogD = nullptr;
+    engine::Node* WinDialogR = nullptr;
+    engine::Label* winTxt = nullptr;
+    engine::Label* winDTxt = nullptr;
+    engine::Label* winRtext = nullptr;
+    int winRuby = 10;
+    int winDRuby = 15;
+    int winRRuby = 5;
+    engine::Label* levelNameText = nullptr;
+    std::vector<std::string> musicByWorld = {"world1", "world2", "world3"};
+    engine::Node* flower = nullptr;
+    engine::Node* content = nullptr;
+
+    // ---- links to the other pieces of the game screen, set by the scene builder ----
+    // Unlinked, the wheel and grid are skipped, rubies go straight to the balance key, dialogs
+    // and sounds are logged.
+    std::function<void(GameLevel&)> loadWheel;  // letter wheel
+    std::function<void(GameLevel&)> loadGrid;   // answer grid
+    std::function<void(int amount)> creditBalance;
+    std::function<void(const std::string& type, const std::string& option)> showDialog;
+    std::function<void(const std::string& effect, float volume)> playSound;
+    std::function<void()> showRewardVideoAdmob;
+    // Where the draws of set ids and word rows come from (null: the process's shared source).
+    engine::Random* random = nullptr;
+
+    // ---- state ----
+    std::vector<Cell*> allcells;
+    std::unique_ptr<DataService> ds;
+    int world = 0, subWorld = 0, level = 0;
+    bool isGameComplete = false;
+    GameLevel gameLevel;
+    int GenerateRandomValue = 0;
+    int RandomLenght = 0;
+    std::vector<int> Random_Values;
+
+    MainController();
+    ~MainController() override;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    std::string TypeName() const override { return "MainController"; }
+
+    // Steps of the scene start that read the store and the database and fill gameLevel.
+    // False (logged) when the database has nothing to play at the chosen address.
+    bool AssembleLevel();
+
+    void OnComplete();
+    void ActiveContent();
+    void LoadHome();
+    void Throw_HintClick_event();
+    void Deactivate_Qmark();
+    void showRewardVideo();
+
+    // Distinct integers of [min, max) in random order; none when the range is too small.
+    static std::optional<std::vector<int>> uniqueRandomNumbers(int min, int max, int howMany,
+                                                               engine::Random* rng = nullptr);
+    // Shortest first; words of equal length keep their order.
+    static std::vector<std::u32string> SortByLength(std::vector<std::u32string> e);
+
+    // Forwarders to the level database.
+    std::optional<std::string> CheckWordinCorpus(const std::string& word);
+    int GetNumValues(int world, int subWorld);
+    std::vector<int> GetLevelNumbers(int world, int subWorld);
+    int get_HI_level_value(int world, int subWorld);
+    RecordQuery<DIC> GetvalueByName(const std::string& name);
+    RecordQuery<hints> Get_Hint_value(const std::string& name);
+
+    // ---- for the driver's state dump ----
+    Mode mode() const { return mode_; }
+    static const char* ModeName(Mode mode);
+    // "campaign", "random", "daily" or "" while none is shown.
+    const std::string& winDisplay() const { return winDisplay_; }
+    // mode, address, setId, isGameComplete, winDisplay, levelAchievements.
+    void DescribeState(nlohmann::json& out) const;
+
+    // Back to the home scene, or to the first registered scene until the home exists.
+    static void GoHome();
+
+  private:
+    void ShowWinDisplay();
+    void Credit(int amount);
+    void OpenDialog(const std::string& type, const std::string& option);
+    engine::Random& Rng() const;
+    static std::vector<std::u32string> Decode(const std::vector<std::string>& words);
+
+    Mode mode_ = Mode::Campaign;
+    std::string winDisplay_;
+    bool assembled_ = false;
+};
