@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+class CUtils {
+  public:
+    // Control point of a curved flight from begin to end: the midpoint pushed delta world units
+    // along (-dy, dx), so a negative delta bends the path to the right of the flight.
+    static engine::Vec3 GetMiddlePoint(engine::Vec3 begin, engine::Vec3 end, float delta);
+};

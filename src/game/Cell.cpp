@@ -1,0 +1,137 @@
+#include "game/Cell.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/platform/Utf8.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/CUtils.h"
+#include "game/LineWord.h"
+#include "game/MonoUtils.h"
+#include "game/RevealCounters.h"
+#include "game/WordRegion.h"
+#include "progress/CPlayerPrefs.h"
+
+using engine::Tween;
+using engine::Vec3;
+
+void Cell::OnEnable() {
+    ShowAppearAnim();
+    hintSubscription_ = RevealCounters::hintclick_event.Add([this] { HintClick_Handler(); });
+}
+
+void Cell::OnDisable() {
+    hintSubscription_.Reset();
+}
+
+void Cell::ShowAppearAnim() {
+    if (anim) anim->Play("CellAppear");
+}
+
+void Cell::DisAppearAnim() {
+    if (anim) anim->Play("CellDisappear");
+    PlaySound();
+}
+
+void Cell::PlaySound() {
+    // A missing key counts as off here, unlike the sound settings themselves.
+    if (CPlayerPrefs::GetBool("sound_enabled", false)) ++soundsPlayed;
+}
+
+void Cell::ShowText() {
+    if (letterText) letterText->SetText(engine::Utf8::Encode(letter));
+}
+
+void Cell::ShowRevealedLook(bool revealed) {
+    if (box) box->SetColor(revealed ? revealedColor : hiddenColor);
+    if (letterText) letterText->SetColor(letterColor);
+}
+
+void Cell::Animate() {
+    if (!letterText) return;
+    engine::Node& label = letterText->node();
+    WordRegion* region = WordRegion::instance;
+    const Vec3 begin = region ? region->PreviewPosition() : label.position();
+    originLetterScale = label.localScale();
+    const Vec3 target = node().position();
+    const Vec3 middle = CUtils::GetMiddlePoint(begin, target, -0.3f);
+
+    ShowText();
+    letterText->SetColor(flyingLetterColor);
+    if (MonoUtils::instance && MonoUtils::instance->textFlyTransform)
+        label.SetParent(*MonoUtils::instance->textFlyTransform, true);
+    label.SetPosition(begin);
+    if (region) label.SetLocalScale(region->PreviewTextScale());
+
+    Tween::MovePath(label, {begin, middle, target}, 0.2f).OnComplete([this] {
+        OnMoveToComplete();
+    });
+    Tween::ScaleTo(label, originLetterScale, 0.2f);
+}
+
+void Cell::OnMoveToComplete() {
+    ++RevealCounters::TotalCellsCout_init;
+    if (row && row->LetterLanded()) {
+        row->ReduceCellSize(false);
+        RevealCounters::TotalCellsCout_init = 0;
+    }
+    Pop();
+}
+
+void Cell::Pop() {
+    if (!letterText) return;
+    engine::Node& label = letterText->node();
+    label.SetParent(node(), false);
+    label.SetLocalPosition({0, 0, 0});
+    ShowRevealedLook(true);
+    Tween::ScaleTo(label, originLetterScale * 1.3f, 0.15f).OnComplete([this] {
+        OnScaleUpComplete();
+    });
+}
+
+void Cell::OnScaleUpComplete() {
+    if (letterText) Tween::ScaleTo(letterText->node(), originLetterScale, 0.15f);
+}
+
+void Cell::ShowHint() {
+    if (isShown) return;
+    isShown = true;
+    if (letterText) originLetterScale = letterText->node().localScale();
+    ShowText();
+    OnMoveToComplete_hint();
+}
+
+void Cell::OnMoveToComplete_hint() {
+    if (row && static_cast<int>(row->cells.size()) - 1 == row->track_cells_count) {
+        row->ReduceCellSize(true);
+        engine::Log::Info("Here reduce size");
+    }
+    Pop();
+}
+
+void Cell::HintClick_Handler() {
+    hintClicked = true;
+    if (!isShown && Qmark) Qmark->SetActive(true);
+}
+
+void Cell::TestFunction() {
+    if (!hintClicked || isShown) return;
+    if (WordRegion::instance && row) WordRegion::instance->HintClick_Madrik(*row, *this);
+    if (Qmark) Qmark->SetActive(false);
+    if (WordRegion::instance) WordRegion::instance->DeactivateQmarks();
+}
+
+void Cell::DisableQmark() {
+    hintClicked = false;
+    if (Qmark) Qmark->SetActive(false);
+}
+
+void Cell::Describe(nlohmann::json& out) const {
+    out["letter"] = engine::Utf8::Encode(letter);
+    out["isShown"] = isShown;
+    out["hintClicked"] = hintClicked;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Label;
+class Node;
+class Animator;
+class Image;
+}  // namespace engine
+
+class LineWord;
+
+// One letter box of an answer row. Its origin is its centre.
+class Cell : public engine::Component {
+  public:
+    // ---- set by the cell template ----
+    engine::Label* letterText = nullptr;
+    engine::Node* Qmark = nullptr;
+    engine::Animator* anim = nullptr;
+    // The box behind the letter and its looks; the letter is light while it flies.
+    engine::Image* box = nullptr;
+    engine::Color hiddenColor{1, 1, 1, 0.13f};
+    engine::Color revealedColor{1, 1, 1, 1};
+    engine::Color letterColor{0, 0, 0, 1};
+    engine::Color flyingLetterColor{1, 1, 1, 1};
+
+    std::u32string letter;
+    bool isShown = false;
+    bool hintClicked = false;
+    engine::Vec3 originLetterScale{1, 1, 1};
+
+    // The row that built this cell.
+    LineWord* row = nullptr;
+
+    void ShowAppearAnim();
+    void DisAppearAnim();
+    void ShowText();
+    // The letter's flight from the word preview into the box.
+    void Animate();
+    void OnMoveToComplete();
+    void OnScaleUpComplete();
+    // Reveals the letter in place (hints).
+    void ShowHint();
+    void OnMoveToComplete_hint();
+    void HintClick_Handler();
+    // Bound to a tap on the cell.
+    void TestFunction();
+    void DisableQmark();
+    void PlaySound();
+    // The box as a revealed letter box (or hidden again while the letter is away).
+    void ShowRevealedLook(bool revealed);
+
+    // How many times PlaySound actually played (the scene has no audio source yet).
+    int soundsPlayed = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    std::string TypeName() const override { return "Cell"; }
+    void Describe(nlohmann::json& out) const override;
+
+  private:
+    void Pop();
+    engine::Subscription hintSubscription_;
+};

@@ -1,0 +1,199 @@
+#include "game/LineWord.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/GameLevel.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Utf8.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Cell.h"
+#include "game/GridLayout.h"
+#include "game/MonoUtils.h"
+#include "game/RevealCounters.h"
+#include "game/WordRegion.h"
+
+using engine::Vec2;
+
+namespace {
+
+void SetButtonLive(engine::Node& button, bool live) {
+    if (auto* group = button.GetComponent<engine::CanvasGroup>()) {
+        group->SetInteractable(live);
+        group->SetBlocksRaycasts(live);
+        group->SetAlpha(live ? 1.0f : 0.0f);
+    }
+    if (auto* b = button.GetComponent<engine::Button>()) b->SetInteractable(live);
+}
+
+}  // namespace
+
+void LineWord::OnEnable() {
+    once = true;
+    track_cells_count = 0;
+}
+
+void LineWord::SetLineWidth() {
+    lineWidth = GridLayout::LineWidth(cellSize, static_cast<int>(answer.size()));
+    engine::EnsureRectTransform(node()).SetSize({lineWidth, cellSize});
+}
+
+void LineWord::Build() {
+    MonoUtils* utils = MonoUtils::instance;
+    numLetters = static_cast<int>(answer.size());
+    if (!utils) {
+        engine::Log::Error("LineWord: no template holder in the scene");
+        return;
+    }
+    for (int k = 0; k < numLetters; ++k) {
+        engine::Node& cellNode = engine::Instantiate(utils->cell, node());
+        Cell* cell = cellNode.GetComponent<Cell>();
+        if (!cell) continue;
+        cell->letter = answer.substr(k, 1);
+        cell->row = this;
+        if (cell->letterText) {
+            const float s = cellSize / 80.0f;
+            cell->letterText->node().SetLocalScale({s, s, s});
+        }
+        auto& rt = engine::EnsureRectTransform(cellNode);
+        rt.SetSize({cellSize, cellSize});
+        cellNode.SetLocalScale({1, 1, 1});
+        cellNode.SetLocalPosition(
+            {cellSize * 0.5f + (cellSize * CELL_GAP_COEF + cellSize) * (numLetters - 1 - k),
+             cellSize * 0.5f, 0});
+        cells.push_back(cell);
+    }
+
+    engine::Node& button = engine::Instantiate(utils->WordWithHarakat_Button, node());
+    MyButton = &button;
+    SetButtonLive(button, false);
+    myText = button.GetComponentInChildren<engine::Label>(true);
+    if (myText) myText->SetFontSize(static_cast<int>(cellSize * 0.55f));
+    lineWidth = GridLayout::LineWidth(cellSize, numLetters);
+    auto& brt = engine::EnsureRectTransform(button);
+    brt.SetSize({lineWidth, cellSize});
+    button.SetLocalScale({1, 1, 1});
+    brt.SetAnchoredPosition({0, 0});
+
+    engine::Node& hint = engine::Instantiate(utils->HintBtn, node());
+    hintBTN = &hint;
+    auto& hrt = engine::EnsureRectTransform(hint);
+    hrt.SetSize({35, 35});
+    hint.SetLocalScale({1, 1, 1});
+    hrt.SetAnchoredPosition({lineWidth * 0.5f, 0});
+    engine::Log::Info("cell size:" + std::to_string(lineWidth));
+}
+
+void LineWord::SetProgress(const std::string& progress) {
+    isShown = true;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        if (k < progress.size() && progress[k] == '1') {
+            cells[k]->isShown = true;
+            cells[k]->ShowText();
+            cells[k]->ShowRevealedLook(true);
+        } else {
+            isShown = false;
+        }
+    }
+}
+
+void LineWord::SetProgress_daily(const std::string& progress) {
+    SetProgress(progress);
+}
+
+void LineWord::ShowAnswer() {
+    engine::Log::Info("show Answer");
+    isShown = true;
+    for (Cell* cell : cells) cell->isShown = true;
+    RevealCounters::TotalCells = static_cast<int>(cells.size());
+    landed_ = 0;
+    revealing_ = true;
+    StartRoutine(RevealRoutine());
+}
+
+engine::Routine LineWord::RevealRoutine() {
+    for (Cell* cell : cells) {
+        cell->Animate();
+        co_await engine::Wait(0.1f);
+    }
+}
+
+bool LineWord::LetterLanded() {
+    if (!revealing_) return false;
+    if (++landed_ < static_cast<int>(cells.size())) return false;
+    landed_ = 0;
+    revealing_ = false;
+    return true;
+}
+
+void LineWord::RememberWord() {
+    buttonWord_ = answer;
+    buttonText_ = WordRegion::instance ? WordRegion::instance->ShapedHarakat(answer) : answer;
+}
+
+void LineWord::ReduceCellSize(bool Bool_val) {
+    for (Cell* cell : cells) cell->DisAppearAnim();
+    if (Bool_val && WordRegion::instance) WordRegion::instance->updateValues();
+    RememberWord();
+    Invoke(0.5f, [this] { activateButton(); });
+}
+
+void LineWord::activateButton() {
+    if (!MyButton) return;
+    if (MyButton->childCount() > 0) MyButton->child(0).SetActive(true);
+    if (myText) myText->SetText({});
+    StartRoutine(TypeText(buttonText_));
+    ShowButton(false);
+    if (buttonWord_.size() >= 4 && WordRegion::instance) WordRegion::instance->CreditRubies(2);
+}
+
+void LineWord::ShowButton(bool typeText) {
+    SetButtonLive(*MyButton, true);
+    if (auto* anim = MyButton->GetComponent<engine::Animator>()) anim->Play("ButtonAppearAnim");
+    if (WordRegion::instance) WordRegion::instance->SetLookupWord(*MyButton, buttonWord_);
+    if (typeText && myText) myText->SetText(engine::Utf8::Encode(buttonText_));
+    if (hintBTN) hintBTN->SetActive(false);
+}
+
+void LineWord::ShowFoundAtOnce() {
+    RememberWord();
+    if (MyButton) ShowButton(true);
+    for (Cell* cell : cells) cell->DisAppearAnim();
+}
+
+engine::Routine LineWord::TypeText(std::u32string message) {
+    std::u32string shown;
+    for (auto it = message.rbegin(); it != message.rend(); ++it) {
+        shown.insert(shown.begin(), *it);
+        if (myText) myText->SetText(engine::Utf8::Encode(shown));
+        co_await engine::Wait(0.15f);
+    }
+    if (MyButton && MyButton->childCount() > 0) MyButton->child(0).SetActive(false);
+}
+
+void LineWord::ShiftButtonstoDIC() {
+    if (!MyButton || !node().scene()) return;
+    if (engine::Node* bg = node().scene()->Find("DictionaryButtons/BG"))
+        MyButton->SetParent(*bg, true);
+}
+
+bool LineWord::buttonShown() const {
+    return MyButton && engine::CanvasGroup::AlphaAt(*MyButton) > 0.0f;
+}
+
+std::string LineWord::CellsString() const {
+    std::string s;
+    for (const Cell* cell : cells) s += cell->isShown ? '1' : '0';
+    return s;
+}
+
+void LineWord::Describe(nlohmann::json& out) const {
+    out["answer"] = engine::Utf8::Encode(answer);
+    out["isShown"] = isShown;
+    out["cells"] = CellsString();
+}

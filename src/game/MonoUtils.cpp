@@ -1,0 +1,3 @@
+#include "game/MonoUtils.h"
+
+MonoUtils* MonoUtils::instance = nullptr;

@@ -1,0 +1,337 @@
+#include "game/WordRegion.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/platform/ArabicShaper.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Utf8.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Cell.h"
+#include "game/Compliment.h"
+#include "game/GridLayout.h"
+#include "game/LineWord.h"
+#include "game/MonoUtils.h"
+#include "progress/CPlayerPrefs.h"
+#include "progress/CryptoPlayerPrefsX.h"
+#include "progress/Prefs.h"
+
+WordRegion* WordRegion::instance = nullptr;
+std::u32string WordRegion::Answer;
+
+namespace {
+
+int Plain(std::string_view key) {
+    return engine::PreferenceStore::Instance().GetInt(key, 0);
+}
+void SetPlain(std::string_view key, int value) {
+    engine::PreferenceStore::Instance().SetInt(key, value);
+}
+std::string Utf8(const std::u32string& s) {
+    return engine::Utf8::Encode(s);
+}
+
+std::u32string UpperCase(std::u32string s) {
+    for (char32_t& c : s)
+        if (c < 0x80) c = static_cast<char32_t>(std::toupper(static_cast<int>(c)));
+    return s;
+}
+
+std::string ProgressKey() {
+    return "level_progress" + std::to_string(Plain("activeWorld"));
+}
+
+// The stored level of the active difficulty group, when it is the level being played.
+bool AtFrontier() {
+    int frontier;
+    switch (Plain("activeWorld")) {
+        case 2:
+            frontier = Plain("HighLevels");
+            break;
+        case 1:
+            frontier = Plain("MediumLevels");
+            break;
+        case 0:
+            frontier = Prefs::unlockedLevel();
+            break;
+        default:
+            return false;
+    }
+    return frontier == Prefs::currentLevel();
+}
+
+}  // namespace
+
+void WordRegion::Awake() {
+    instance = this;
+    rt = &engine::EnsureRectTransform(node());
+}
+
+void WordRegion::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void WordRegion::Load(const GameLevel& level) {
+    gameLevel = level;
+    const std::vector<std::u32string>& answers = gameLevel.answers;
+    validWords = gameLevel.validWords;
+    wordsWith_harakat = gameLevel.Word_harakat;
+
+    Words_Harakat_DIC.clear();
+    for (std::size_t i = 0; i < validWords.size(); ++i) {
+        if (i >= wordsWith_harakat.size()) {
+            engine::Log::Error("no vowelled form for " + Utf8(validWords[i]));
+            break;
+        }
+        if (!Words_Harakat_DIC.emplace(validWords[i], wordsWith_harakat[i]).second)
+            engine::Log::Error("word listed twice in the level: " + Utf8(validWords[i]));
+    }
+
+    for (const auto& a : answers) {
+        const int len = static_cast<int>(a.size());
+        if (std::find(word_length.begin(), word_length.end(), len) == word_length.end())
+            word_length.push_back(len);
+    }
+
+    std::vector<int> lengths;
+    for (const auto& a : answers) lengths.push_back(static_cast<int>(a.size()));
+    const engine::Vec2 size = rt ? rt->size() : engine::Vec2{};
+    const GridLayout layout = GridLayout::Compute(lengths, size.x, size.y);
+    numWords = layout.numWords;
+    numCol = layout.numCol;
+    numRow = layout.numRow;
+    cellSize = layout.cellSize;
+    startFirstColX = layout.startFirstColX;
+    hasLongLine = layout.hasLongLine;
+
+    const std::vector<std::string> progress = FetchProgress();
+    const bool daily = Plain("Daily") == 1;
+    const bool random = Plain("RandomLevels") == 1;
+
+    MonoUtils* utils = MonoUtils::instance;
+    if (!utils) engine::Log::Error("WordRegion: no template holder in the scene");
+    for (std::size_t i = 0; utils && i < answers.size(); ++i) {
+        engine::Node& rowNode = engine::Instantiate(utils->lineWord, node());
+        LineWord* row = rowNode.GetComponent<LineWord>();
+        if (!row) continue;
+        row->answer = UpperCase(answers[i]);
+        row->cellSize = cellSize;
+        row->SetLineWidth();
+        row->Build();
+        rowNode.SetLocalScale({1, 1, 1});
+        rowNode.SetLocalPosition({0, 0, 0});
+        lines.push_back(row);
+
+        if (random || i >= progress.size()) continue;
+        std::string saved = progress[i];
+        while (saved.size() < row->cells.size()) saved += '0';
+        if (daily) {
+            engine::Log::Info("cells Count: " + std::to_string(row->cells.size()) +
+                              " , levelprogress: " + saved);
+            row->SetProgress_daily(saved);
+        } else {
+            row->SetProgress(saved);
+        }
+        row->track_cells_count = static_cast<int>(std::count_if(
+            row->cells.begin(), row->cells.end(), [](Cell* c) { return c->isShown; }));
+        // Characters beyond the row's cells do not count: the row is found when its cells are.
+        if (row->isShown) row->ShowFoundAtOnce();
+    }
+
+    SetLinesPosition();
+
+    const int n =
+        links.wheelLetterCount ? links.wheelLetterCount() : static_cast<int>(gameLevel.word.size());
+    if (n >= 3 && n <= 7) hintCost = 30 - 3 * n;
+    RefreshLabels();
+}
+
+std::vector<std::string> WordRegion::FetchProgress() {
+    std::vector<std::string> progress;
+    const bool random = Plain("RandomLevels") == 1;
+    const bool daily = Plain("Daily") == 1;
+    if (Plain("CameFromPrevious") == 1 && !random && !daily) {
+        SetPlain("activeWorld", Plain("LastTimeActiveWorld"));
+        progress = GetLevelProgress();
+        SetPlain("CameFromPrevious", 0);
+    } else if (daily) {
+        progress = GetLevelProgress_daily();
+        for (const auto& s : progress) engine::Log::Info(s);
+    } else if (AtFrontier()) {
+        progress = GetLevelProgress();
+    }
+    if (random) progress.clear();
+    return progress;
+}
+
+void WordRegion::SetLinesPosition() {
+    std::vector<int> lengths;
+    for (const LineWord* row : lines) lengths.push_back(static_cast<int>(row->cells.size()));
+    GridLayout layout;
+    layout.numWords = numWords;
+    layout.numCol = numCol;
+    layout.numRow = numRow;
+    layout.cellSize = cellSize;
+    layout.startFirstColX = startFirstColX;
+    layout.hasLongLine = hasLongLine;
+    const engine::Vec2 size = rt ? rt->size() : engine::Vec2{};
+    const auto positions = layout.RowPositions(lengths, size.x, size.y);
+    for (std::size_t i = 0; i < lines.size(); ++i) lines[i]->node().SetLocalPosition(positions[i]);
+}
+
+void WordRegion::CheckAnswer(const std::u32string& checkWord) {
+    auto it = std::find_if(lines.begin(), lines.end(),
+                           [&](const LineWord* row) { return row->answer == checkWord; });
+    if (it != lines.end()) {
+        LineWord& row = **it;
+        if (row.isShown) {
+            if (links.SetExistColor) links.SetExistColor();
+            return;
+        }
+        final_result_without_harakat = checkWord;
+        AddLevelAchievements(static_cast<int>(checkWord.size()));
+        final_result = ShapedHarakat(checkWord);
+        if (links.SetAnswerColor) links.SetAnswerColor();
+        row.ShowAnswer();
+        CheckGameComplete();
+        if (&row == lines.back() && compliment) compliment->ShowRandom();
+        if (links.PlayMatch) links.PlayMatch();
+        return;
+    }
+
+    std::optional<std::u32string> inCorpus;
+    if (links.CheckWordinCorpus && !checkWord.empty())
+        inCorpus = links.CheckWordinCorpus(checkWord);
+    const bool lengthFits =
+        inCorpus && std::find(word_length.begin(), word_length.end(),
+                              static_cast<int>(inCorpus->size())) != word_length.end();
+    if (lengthFits) {
+        if (links.ProcessWorld) links.ProcessWorld(*inCorpus);
+    } else {
+        const int shown = links.previewTextLength ? links.previewTextLength()
+                                                  : static_cast<int>(checkWord.size());
+        if (shown >= 2 && links.SetWrongColor) links.SetWrongColor();
+    }
+    if (links.FadeOut) links.FadeOut();
+}
+
+WordRegion::SaveRule WordRegion::ProgressRule() const {
+    if (Plain("RandomLevels") == 1 || Plain("Daily") == 1)
+        return Plain("Daily") == 1 ? SaveRule::Daily : SaveRule::None;
+    return AtFrontier() ? SaveRule::Campaign : SaveRule::None;
+}
+
+bool WordRegion::IsGameComplete() const {
+    return std::all_of(lines.begin(), lines.end(), [](const LineWord* r) { return r->isShown; });
+}
+
+void WordRegion::CheckGameComplete() {
+    const SaveRule rule = ProgressRule();
+    if (rule == SaveRule::Daily) SaveLevelProgress_daily();
+    if (rule == SaveRule::Campaign) SaveLevelProgress();
+    if (!IsGameComplete()) return;
+
+    if (rule == SaveRule::Daily) ClearLevelProgress_daily();
+    if (rule == SaveRule::Campaign) ClearLevelProgress();
+    if (links.OnComplete) links.OnComplete();
+    if (lines.size() >= 6 && compliment) compliment->ShowRandom();
+}
+
+void WordRegion::updateValues() {
+    final_result_without_harakat = Answer;
+    final_result = ShapedHarakat(Answer);
+}
+
+std::u32string WordRegion::Reverse(const std::u32string& text) {
+    return std::u32string(text.rbegin(), text.rend());
+}
+
+std::u32string WordRegion::ChangeTOArabic(const std::u32string& text) {
+    return engine::Utf8::Decode(engine::ArabicShaper::shape(Utf8(text), true, false));
+}
+
+std::u32string WordRegion::ShapedHarakat(const std::u32string& answer) const {
+    auto it = Words_Harakat_DIC.find(answer);
+    if (it == Words_Harakat_DIC.end()) {
+        engine::Log::Error("no vowelled form for " + Utf8(answer));
+        return ChangeTOArabic(answer);
+    }
+    return ChangeTOArabic(it->second);
+}
+
+std::vector<std::string> WordRegion::ProgressRecord() const {
+    std::vector<std::string> record;
+    for (const LineWord* row : lines) record.push_back(row->CellsString());
+    return record;
+}
+
+void WordRegion::SaveLevelProgress() {
+    CryptoPlayerPrefsX::SetStringArray(ProgressKey(), ProgressRecord());
+    SetPlain("LastTimeActiveWorld", Plain("activeWorld"));
+}
+
+void WordRegion::SaveLevelProgress_daily() {
+    CryptoPlayerPrefsX::SetStringArray("level_progress_daily", ProgressRecord());
+}
+
+std::vector<std::string> WordRegion::GetLevelProgress() const {
+    return CryptoPlayerPrefsX::GetStringArray(ProgressKey());
+}
+
+std::vector<std::string> WordRegion::GetLevelProgress_daily() const {
+    return CryptoPlayerPrefsX::GetStringArray("level_progress_daily");
+}
+
+void WordRegion::ClearLevelProgress() {
+    CPlayerPrefs::DeleteKey(ProgressKey());
+}
+
+void WordRegion::ClearLevelProgress_daily() {
+    CPlayerPrefs::DeleteKey("level_progress_daily");
+}
+
+void WordRegion::HintClick_Madrik(LineWord& row, Cell& cell) {
+    if (links.HintClickMadrik) links.HintClickMadrik(row, cell);
+}
+
+engine::Vec3 WordRegion::PreviewPosition() const {
+    return links.previewPosition ? links.previewPosition() : node().position();
+}
+
+engine::Vec3 WordRegion::PreviewTextScale() const {
+    return links.previewTextScale ? links.previewTextScale() : engine::Vec3{1, 1, 1};
+}
+
+void WordRegion::CreditRubies(int amount) {
+    if (links.CreditBalance) links.CreditBalance(amount);
+}
+
+void WordRegion::SetLookupWord(engine::Node& button, const std::u32string& word) {
+    if (links.SetLookupWord) links.SetLookupWord(button, word);
+}
+
+void WordRegion::DeactivateQmarks() {
+    if (links.DeactivateQmarks) {
+        links.DeactivateQmarks();
+        return;
+    }
+    if (!node().scene()) return;
+    for (const auto& root : node().scene()->roots())
+        for (Cell* cell : root->GetComponentsInChildren<Cell>(true)) cell->DisableQmark();
+}
+
+void WordRegion::AddLevelAchievements(int delta) {
+    SetPlain("LevelAchievements", Plain("LevelAchievements") + delta);
+    RefreshLabels();
+}
+
+void WordRegion::RefreshLabels() {
+    if (LevelAchievementText)
+        LevelAchievementText->SetText(std::to_string(Plain("LevelAchievements")));
+    if (HintText) HintText->SetText(std::to_string(hintCost));
+}

@@ -1,0 +1,168 @@
+#include "scenes/GridTemplates.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Cell.h"
+#include "game/LineWord.h"
+#include "game/MonoUtils.h"
+
+using engine::Node;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+float OutSine(float t) {
+    return engine::ApplyEase(engine::Ease::OutSine, std::clamp(t, 0.0f, 1.0f));
+}
+
+// Scale and fade of a whole node, driven by an animation state's time.
+void ScaleFade(Node& node, engine::CanvasGroup& group, float scale, float alpha) {
+    node.SetLocalScale({scale, scale, 1});
+    group.SetAlpha(alpha);
+}
+
+engine::RectTransform& Rect(Node& n, Vec2 size, Vec2 anchor = {0.5f, 0.5f},
+                            Vec2 pivot = {0.5f, 0.5f}) {
+    auto& rt = engine::EnsureRectTransform(n);
+    rt.SetAnchors(anchor, anchor);
+    rt.SetPivot(pivot);
+    rt.SetSize(size);
+    return rt;
+}
+
+void Stretch(Node& n) {
+    auto& rt = engine::EnsureRectTransform(n);
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetSizeDelta({0, 0});
+    rt.SetAnchoredPosition({0, 0});
+}
+
+Node& CellTemplate(Node& parent) {
+    Node& n = parent.AddChild("Cell");
+    Rect(n, {80, 80});
+    auto& group = n.AddComponent<engine::CanvasGroup>();
+    auto& box = n.AddComponent<engine::Image>();
+    box.SetSprite("rounded");
+    box.SetColor(Palette::HiddenCell);
+    // The animator comes before the cell so its default state is set when the cell enables.
+    auto& anim = n.AddComponent<engine::Animator>();
+    Node* self = &n;
+    anim.AddState("CellAppear", 0.25f, "Idle").sample = [self, &group](float t) {
+        ScaleFade(*self, group, 0.6f + 0.4f * OutSine(t), std::min(1.0f, t * 1.5f));
+    };
+    anim.AddState("Idle", 0).sample = [self, &group](float) { ScaleFade(*self, group, 1, 1); };
+    anim.AddState("CellDisappear", 0.3f).sample = [self, &group](float t) {
+        ScaleFade(*self, group, 1.0f - 0.35f * OutSine(t), 1.0f - t);
+    };
+    auto& cell = n.AddComponent<Cell>();
+    cell.anim = &anim;
+    cell.box = &box;
+    cell.hiddenColor = Palette::HiddenCell;
+    cell.revealedColor = Palette::Cream;
+    cell.letterColor = Palette::Ink;
+    cell.flyingLetterColor = Palette::Cream;
+    auto& tap = n.AddComponent<engine::Button>();
+    tap.onClick.AddForever([&cell] { cell.TestFunction(); });
+
+    Node& outline = n.AddChild("Outline");
+    Stretch(outline);
+    auto& ring = outline.AddComponent<engine::Image>();
+    ring.SetSprite("rounded-outline");
+    ring.SetColor(Palette::HiddenOutline);
+    ring.SetRaycastTarget(false);
+
+    Node& letter = n.AddChild("Letter");
+    Rect(letter, {80, 80});
+    auto& label = letter.AddComponent<engine::Label>();
+    label.SetFont(engine::FontFace::ArabicBold);
+    label.SetFontSize(48);
+    label.SetColor(Palette::Ink);
+    label.SetWrap(false);
+    label.SetRaycastTarget(false);
+    cell.letterText = &label;
+
+    Node& q = n.AddChild("Qmark");
+    Rect(q, {30, 30}, {1, 1}, {1, 1});
+    auto& qLabel = q.AddComponent<engine::Label>();
+    qLabel.SetText("؟");
+    qLabel.SetFontSize(26);
+    qLabel.SetColor(Palette::Accent);
+    qLabel.SetRaycastTarget(false);
+    q.SetActive(false);
+    cell.Qmark = &q;
+    return n;
+}
+
+Node& LineWordTemplate(Node& parent) {
+    Node& n = parent.AddChild("LineWord");
+    Rect(n, {80, 80}, {0, 0}, {0, 0});
+    n.AddComponent<LineWord>();
+    return n;
+}
+
+Node& WordButtonTemplate(Node& parent) {
+    Node& n = parent.AddChild("WordWithHarakat_Button");
+    Rect(n, {80, 80}, {0, 0}, {0, 0});
+    auto& group = n.AddComponent<engine::CanvasGroup>();
+    auto& image = n.AddComponent<engine::Image>();
+    image.SetSprite("pill");
+    image.SetColor(Palette::Accent);
+    n.AddComponent<engine::Button>();
+    auto& anim = n.AddComponent<engine::Animator>();
+    anim.AddState("Idle", 0);
+    Node* self = &n;
+    anim.AddState("ButtonAppearAnim", 0.3f, "Idle").sample = [self, &group](float t) {
+        ScaleFade(*self, group, 0.7f + 0.3f * OutSine(t), t);
+    };
+
+    // First child: shown while the word is being typed.
+    Node& typing = n.AddChild("Typing");
+    Rect(typing, {10, 10}, {0.08f, 0.5f});
+    typing.AddComponent<engine::Image>().SetColor(Palette::Ink.WithAlpha(0.5f));
+    typing.SetActive(false);
+
+    Node& text = n.AddChild("Text");
+    Stretch(text);
+    auto& label = text.AddComponent<engine::Label>();
+    label.SetFont(engine::FontFace::ArabicBold);
+    label.SetColor(Palette::Ink);
+    label.SetWrap(false);
+    label.SetRaycastTarget(false);
+    return n;
+}
+
+Node& HintButtonTemplate(Node& parent) {
+    Node& n = parent.AddChild("HintBtn");
+    // Anchored left of the row by half its width: the button sits on the row's left end.
+    Rect(n, {35, 35}, {-0.5f, 0.5f});
+    n.AddComponent<engine::Image>().SetSprite("circle");
+    n.GetComponent<engine::Image>()->SetColor({1, 1, 1, 0.18f});
+    n.AddComponent<engine::Button>();
+    Node& q = n.AddChild("Label");
+    Stretch(q);
+    auto& label = q.AddComponent<engine::Label>();
+    label.SetText("؟");
+    label.SetFontSize(24);
+    label.SetColor(Palette::Cream);
+    label.SetRaycastTarget(false);
+    return n;
+}
+
+}  // namespace
+
+void InstallGridTemplates(MonoUtils& utils) {
+    utils.cell = CellTemplate;
+    utils.lineWord = LineWordTemplate;
+    utils.WordWithHarakat_Button = WordButtonTemplate;
+    utils.HintBtn = HintButtonTemplate;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+class MonoUtils;
+
+// The game screen's look, shared by its builders.
+namespace Palette {
+inline const engine::Color BackgroundTop = engine::Color::FromHex("#0e3b3c");
+inline const engine::Color BackgroundBottom = engine::Color::FromHex("#1f6b63");
+inline const engine::Color Cream = engine::Color::FromHex("#f6efe0");
+inline const engine::Color Ink = engine::Color::FromHex("#0e3b3c");
+inline const engine::Color HiddenCell{1, 1, 1, 0.13f};
+inline const engine::Color HiddenOutline{1, 1, 1, 0.25f};
+inline const engine::Color Accent = engine::Color::FromHex("#f4b942");
+inline const engine::Color Ruby = engine::Color::FromHex("#e2475b");
+inline const engine::Color Plate{0, 0, 0, 0.3f};
+inline const engine::Color Answer = engine::Color::FromHex("#3fa34d");
+inline const engine::Color Wrong = engine::Color::FromHex("#d64545");
+inline const engine::Color Exist = engine::Color::FromHex("#e0a400");
+inline const engine::Color Valid = engine::Color::FromHex("#3d7fd6");
+}  // namespace Palette
+
+// Fills the grid's templates of the holder: letter cell, answer row, dictionary button and
+// clue button, with their animation states.
+void InstallGridTemplates(MonoUtils& utils);
