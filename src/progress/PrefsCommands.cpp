@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/app/ScriptDriver.h"
 #include "engine/platform/PreferenceStore.h"
 #include "progress/CPlayerPrefs.h"
 
@@ -67,4 +68,22 @@ nlohmann::json PrefsCommands::Set(const std::vector<std::string>& args) {
     }
     Store().Save();
     return {{"key", key}, {"type", kind}, {"value", std::move(value)}};
+}
+
+void RegisterPrefsCommands(engine::ScriptDriver& driver) {
+    using Handler = nlohmann::json (*)(const std::vector<std::string>&);
+    const std::pair<const char*, Handler> commands[] = {
+        {"prefs", &PrefsCommands::List},
+        {"pref", &PrefsCommands::Show},
+        {"pref-set", &PrefsCommands::Set},
+    };
+    for (auto [name, handler] : commands) {
+        driver.RegisterCommand(name, [handler](const std::vector<std::string>& args) {
+            try {
+                return handler(args);
+            } catch (const PrefsCommands::BadInput& e) {
+                throw engine::DriverError(e.what());
+            }
+        });
+    }
 }
