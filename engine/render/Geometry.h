@@ -1,0 +1,37 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// Triangle lists for SDL_RenderGeometry, in screen pixels. Every shape carries a one-pixel
+// fringe that fades to transparent, which smooths its edges without multisampling.
+class Geometry {
+  public:
+    void Clear();
+    bool empty() const { return indices_.empty(); }
+    const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
+    const std::vector<int>& indices() const { return indices_; }
+
+    // Rectangle with corners of the given radius (clamped to half the shorter side; a square
+    // with radius >= side / 2 is a circle).
+    void AddRoundedRect(float x, float y, float w, float h, float radius, SDL_Color color);
+    void AddCircle(Vec2 center, float radius, SDL_Color color);
+    // Round-jointed polyline.
+    void AddPolyline(const std::vector<Vec2>& points, float width, SDL_Color color);
+
+  private:
+    // Convex outline (counter-clockwise or clockwise) filled from its centroid, with fringe.
+    void AddConvex(const std::vector<Vec2>& outline, Vec2 center, SDL_Color color);
+    void AddSegment(Vec2 a, Vec2 b, float halfWidth, SDL_Color color);
+    int Vertex(Vec2 p, SDL_Color c);
+
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace engine

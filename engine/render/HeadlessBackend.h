@@ -1,0 +1,34 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/render/Backend.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// No window and no events; frames are not drawn. A screenshot draws the current scenes with
+// the software renderer into a 720 x 1280 offscreen surface and writes that.
+class HeadlessBackend : public Backend {
+  public:
+    HeadlessBackend();
+    ~HeadlessBackend() override;
+
+    void PollEvents(Input&) override {}
+    bool quitRequested() const override { return false; }
+    void Render(SceneManager& scenes) override { scenes_ = &scenes; }
+    bool SaveScreenshot(const std::string& path, std::string& error) override;
+    bool isHeadless() const override { return true; }
+    int screenWidth() const override { return 720; }
+    int screenHeight() const override { return 1280; }
+
+  private:
+    SceneManager* scenes_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* software_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace engine

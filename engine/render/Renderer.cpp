@@ -1,0 +1,284 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Paths.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+SDL_Color ToSdl(Color c, float alpha) {
+    auto byte = [](float v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
+}
+
+std::string AssetFile(const std::string& name) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::path(name).is_absolute()) return name;
+    if (!Paths::AssetsPath().empty()) {
+        const fs::path p = fs::path(Paths::AssetsPath()) / name;
+        if (fs::exists(p, ec)) return p.string();
+    }
+    return (fs::path(HARF_SOURCE_DIR) / "assets" / name).string();
+}
+
+struct DrawItem {
+    int order;
+    int kind;  // 0 canvas, 1 line: canvases first at equal order
+    const Canvas* canvas;
+    const LineRenderer* line;
+};
+
+void CollectLines(const Node& node, std::vector<DrawItem>& items) {
+    if (!node.activeInHierarchy()) return;
+    for (const LineRenderer* line : node.GetComponentsInChildren<LineRenderer>())
+        if (line->isActiveAndEnabled()) items.push_back({line->sortingOrder(), 1, nullptr, line});
+}
+
+}  // namespace
+
+std::string Renderer::Rounded(float radius) {
+    return "@rounded:" + std::to_string(radius);
+}
+
+std::string Renderer::Gradient(const std::string& bottomHex) {
+    return "@gradient:" + bottomHex;
+}
+
+Renderer::Renderer(SDL_Renderer* target) : target_(target) {
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+    for (auto& [label, entry] : labels_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    for (auto& [name, texture] : sprites_)
+        if (texture) SDL_DestroyTexture(texture);
+}
+
+SDL_FRect Renderer::ToScreen(const Rect& r) const {
+    return {origin_.x + r.x * scale_, origin_.y + (Canvas::kReferenceHeight - r.yMax()) * scale_,
+            r.width * scale_, r.height * scale_};
+}
+
+void Renderer::Draw(SceneManager& scenes, int width, int height) {
+    texturesCreated_ = 0;
+    camera_.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    scale_ = camera_.canvasScale();
+    origin_ = camera_.canvasOrigin();
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    SDL_RenderClear(target_);
+
+    std::vector<DrawItem> items;
+    for (const Canvas* canvas : Canvas::ActiveCanvases())
+        if (canvas->isRootCanvas() && canvas->node().activeInHierarchy())
+            items.push_back({canvas->sortingOrder(), 0, canvas, nullptr});
+    if (Scene* scene = scenes.activeScene())
+        for (const auto& root : scene->roots()) CollectLines(*root, items);
+    for (const auto& root : scenes.persistentScene().roots()) CollectLines(*root, items);
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.order != b.order ? a.order < b.order : a.kind < b.kind;
+    });
+
+    // Letterbox: nothing outside the reference canvas.
+    const SDL_Rect clip{static_cast<int>(std::floor(origin_.x)),
+                        static_cast<int>(std::floor(origin_.y)),
+                        static_cast<int>(std::ceil(Canvas::kReferenceWidth * scale_)),
+                        static_cast<int>(std::ceil(Canvas::kReferenceHeight * scale_))};
+    SDL_RenderSetClipRect(target_, &clip);
+    for (const DrawItem& item : items) {
+        if (item.canvas) DrawNode(item.canvas->node());
+        if (item.line) DrawLine(*item.line);
+    }
+    Flush();
+    SDL_RenderSetClipRect(target_, nullptr);
+    SweepLabels();
+}
+
+void Renderer::DrawNode(const Node& node) {
+    if (!node.activeInHierarchy()) return;
+    for (const auto& component : node.components()) {
+        if (!component->enabled()) continue;
+        if (auto* image = dynamic_cast<Image*>(component.get())) DrawImage(*image);
+        if (auto* label = dynamic_cast<Label*>(component.get())) DrawLabel(*label);
+    }
+    for (const auto& child : node.children()) DrawNode(*child);
+}
+
+void Renderer::Flush(SDL_Texture* texture) {
+    if (geometry_.empty()) return;
+    SDL_RenderGeometry(target_, texture, geometry_.vertices().data(),
+                       static_cast<int>(geometry_.vertices().size()), geometry_.indices().data(),
+                       static_cast<int>(geometry_.indices().size()));
+    geometry_.Clear();
+}
+
+SDL_Texture* Renderer::Sprite(const std::string& name) {
+    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+    const std::string path = AssetFile(name);
+    SDL_Texture* texture = IMG_LoadTexture(target_, path.c_str());
+    if (!texture)
+        Log::Error("Render: cannot load sprite " + path + ": " + IMG_GetError());
+    else
+        ++texturesCreated_;
+    sprites_.emplace(name, texture);
+    return texture;
+}
+
+void Renderer::DrawImage(Image& image) {
+    const auto* rt = image.node().GetComponent<RectTransform>();
+    if (!rt) return;
+    const float alpha = image.effectiveAlpha();
+    if (alpha <= 0.001f) return;
+    SDL_FRect r = ToScreen(rt->canvasRect());
+    const SDL_Color color = ToSdl(image.color(), alpha / std::max(image.color().a, 1e-6f));
+    const std::string& sprite = image.sprite();
+
+    // A partly filled image shows its left part.
+    const bool filled = image.type() == Image::Type::Filled && image.fillAmount() < 1;
+    if (filled) {
+        Flush();
+        if (image.fillAmount() <= 0) return;
+        SDL_Rect current;
+        SDL_RenderGetClipRect(target_, &current);
+        SDL_Rect fill{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                      static_cast<int>(std::ceil(r.w * image.fillAmount())),
+                      static_cast<int>(std::ceil(r.h)) + 1};
+        SDL_Rect both;
+        if (!SDL_IntersectRect(&current, &fill, &both)) return;
+        SDL_RenderSetClipRect(target_, &both);
+    }
+
+    if (sprite.empty()) {
+        geometry_.AddRoundedRect(r.x, r.y, r.w, r.h, 0, color);
+    } else if (sprite == kCircle) {
+        geometry_.AddCircle({r.x + r.w / 2, r.y + r.h / 2}, std::min(r.w, r.h) / 2, color);
+    } else if (sprite.rfind("@rounded:", 0) == 0) {
+        const float radius = std::strtof(sprite.c_str() + 9, nullptr) * scale_;
+        geometry_.AddRoundedRect(r.x, r.y, r.w, r.h, radius, color);
+    } else if (sprite.rfind("@gradient:", 0) == 0) {
+        Flush();
+        const SDL_Color bottom = ToSdl(Color::FromHex(sprite.substr(10)), alpha);
+        const SDL_Vertex v[4] = {{{r.x, r.y}, color, {0, 0}},
+                                 {{r.x + r.w, r.y}, color, {0, 0}},
+                                 {{r.x + r.w, r.y + r.h}, bottom, {0, 0}},
+                                 {{r.x, r.y + r.h}, bottom, {0, 0}}};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(target_, nullptr, v, 4, idx, 6);
+    } else if (SDL_Texture* texture = Sprite(sprite)) {
+        Flush();
+        if (image.preserveAspect()) {
+            int tw = 1, th = 1;
+            SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+            const float k = std::min(r.w / tw, r.h / th);
+            r = {r.x + (r.w - tw * k) / 2, r.y + (r.h - th * k) / 2, tw * k, th * k};
+        }
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        SDL_RenderCopyF(target_, texture, nullptr, &r);
+    }
+
+    if (filled) {
+        Flush();
+        const SDL_Rect clip{static_cast<int>(std::floor(origin_.x)),
+                            static_cast<int>(std::floor(origin_.y)),
+                            static_cast<int>(std::ceil(Canvas::kReferenceWidth * scale_)),
+                            static_cast<int>(std::ceil(Canvas::kReferenceHeight * scale_))};
+        SDL_RenderSetClipRect(target_, &clip);
+    }
+}
+
+void Renderer::DrawLabel(Label& label) {
+    const auto* rt = label.node().GetComponent<RectTransform>();
+    if (!rt || label.text().empty()) return;
+    const float alpha = label.effectiveAlpha();
+    if (alpha <= 0.001f) return;
+    Flush();
+
+    const std::uint64_t version = label.renderVersion();
+    LabelTexture& entry = labels_[&label];
+    if (entry.label.expired() || !entry.label.Is(&label) || entry.version != version ||
+        !entry.texture) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+        entry = {Weak<Label>(label), version, nullptr, 0, 0};
+        if (SDL_Surface* surface = label.layout().Render(label.horizontalAlignment())) {
+            entry.texture = SDL_CreateTextureFromSurface(target_, surface);
+            entry.width = surface->w;
+            entry.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (entry.texture) {
+                SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+                ++texturesCreated_;
+            }
+        }
+    }
+    if (!entry.texture) return;
+
+    const SDL_FRect box = ToScreen(rt->canvasRect());
+    const float w = entry.width * scale_, h = entry.height * scale_;
+    float x = box.x, y = box.y;
+    switch (label.horizontalAlignment()) {
+        case HAlign::Left:
+            break;
+        case HAlign::Center:
+            x += (box.w - w) / 2;
+            break;
+        case HAlign::Right:
+            x += box.w - w;
+            break;
+    }
+    switch (label.verticalAlignment()) {
+        case VAlign::Top:
+            break;
+        case VAlign::Middle:
+            y += (box.h - h) / 2;
+            break;
+        case VAlign::Bottom:
+            y += box.h - h;
+            break;
+    }
+    const SDL_Color color = ToSdl(label.color(), alpha / std::max(label.color().a, 1e-6f));
+    SDL_SetTextureColorMod(entry.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(entry.texture, color.a);
+    const SDL_FRect dst{x, y, w, h};
+    SDL_RenderCopyF(target_, entry.texture, nullptr, &dst);
+}
+
+void Renderer::DrawLine(const LineRenderer& line) {
+    if (line.positionCount() < 2) return;
+    std::vector<Vec2> points;
+    points.reserve(line.positions().size());
+    for (const Vec3& p : line.positions()) points.push_back(camera_.WorldToScreenPoint(p));
+    geometry_.AddPolyline(points, line.width() * camera_.pixelsPerWorldUnit(),
+                          ToSdl(line.color(), 1));
+    Flush();
+}
+
+void Renderer::SweepLabels() {
+    for (auto it = labels_.begin(); it != labels_.end();) {
+        if (it->second.label.expired()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = labels_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+#include "engine/render/SdlBackend.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/HeadlessBackend.h"
+#include "engine/render/Screenshot.h"
+
+namespace engine {
+
+std::unique_ptr<Backend> SdlBackend::Create(bool headless, Options options) {
+    if (!headless) {
+        if (auto window = Open(options)) return window;
+        Log::Warning("Render: no window, running headless");
+    }
+    return std::make_unique<HeadlessBackend>();
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::Open(Options options) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("Render: SDL video failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    int w = options.width, h = options.height;
+    if (w <= 0 || h <= 0) {
+        w = 720;
+        h = 1280;
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h < h + 40) {
+            h = std::max(320, usable.h - 40);
+            w = h * 720 / 1280;
+        }
+    }
+    SDL_Window* window = SDL_CreateWindow("Harf", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                          h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        Log::Error(std::string("Render: cannot open a window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    bool software = options.software;
+    SDL_Renderer* renderer =
+        software ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) {
+        software = true;
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        Log::Error(std::string("Render: no renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer, &info);
+    Log::Info(std::string("Render: window ") + std::to_string(w) + "x" + std::to_string(h) +
+              ", renderer " + info.name);
+    return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer, software));
+}
+
+SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool software)
+    : window_(window),
+      sdlRenderer_(renderer),
+      software_(software),
+      renderer_(std::make_unique<Renderer>(renderer)) {}
+
+SdlBackend::~SdlBackend() {
+    renderer_.reset();
+    SDL_DestroyRenderer(sdlRenderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+int SdlBackend::screenWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+    return w;
+}
+
+int SdlBackend::screenHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+    return h;
+}
+
+Vec2 SdlBackend::ToPixels(float x, float y) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    return {x * screenWidth() / std::max(ww, 1), y * screenHeight() / std::max(wh, 1)};
+}
+
+void SdlBackend::PollEvents(Input& input) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                quit_ = true;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                    pointerDown_ = true;
+                    input.InjectPointerDown(ToPixels(e.button.x, e.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    input.InjectPointerMove(ToPixels(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID &&
+                    pointerDown_) {
+                    pointerDown_ = false;
+                    input.InjectPointerUp(ToPixels(e.button.x, e.button.y));
+                }
+                break;
+            case SDL_FINGERDOWN:
+                if (!fingerDown_) {
+                    fingerDown_ = true;
+                    finger_ = e.tfinger.fingerId;
+                    input.InjectPointerDown(
+                        {e.tfinger.x * screenWidth(), e.tfinger.y * screenHeight()});
+                }
+                break;
+            case SDL_FINGERMOTION:
+                if (fingerDown_ && e.tfinger.fingerId == finger_)
+                    input.InjectPointerMove(
+                        {e.tfinger.x * screenWidth(), e.tfinger.y * screenHeight()});
+                break;
+            case SDL_FINGERUP:
+                if (fingerDown_ && e.tfinger.fingerId == finger_) {
+                    fingerDown_ = false;
+                    input.InjectPointerUp(
+                        {e.tfinger.x * screenWidth(), e.tfinger.y * screenHeight()});
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat &&
+                    (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                    input.InjectBack();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                pauseChange_ = true;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                pauseChange_ = false;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) pauseChange_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) pauseChange_ = false;
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+std::optional<bool> SdlBackend::TakePauseChange() {
+    auto change = pauseChange_;
+    pauseChange_.reset();
+    return change;
+}
+
+void SdlBackend::Render(SceneManager& scenes) {
+    scenes_ = &scenes;
+    renderer_->Draw(scenes, screenWidth(), screenHeight());
+    SDL_RenderPresent(sdlRenderer_);
+}
+
+bool SdlBackend::SaveScreenshot(const std::string& path, std::string& error) {
+    SceneManager* scenes = scenes_ ? scenes_ : SceneManager::instance;
+    if (!scenes) {
+        error = "no scenes to draw";
+        return false;
+    }
+    // The presented frame is gone; draw it again and read it before presenting.
+    renderer_->Draw(*scenes, screenWidth(), screenHeight());
+    const bool ok = Screenshot::Save(sdlRenderer_, path, error);
+    SDL_RenderPresent(sdlRenderer_);
+    return ok;
+}
+
+}  // namespace engine

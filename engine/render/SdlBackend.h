@@ -1,0 +1,58 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+
+#include "engine/render/Backend.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// A resizable, high-DPI aware portrait window with an SDL renderer (hardware, or software when
+// asked or when no accelerated one exists). Mouse and the first touch drive the pointer,
+// Escape and the Android back key the back key.
+class SdlBackend : public Backend {
+  public:
+    struct Options {
+        bool software = false;
+        int width = 0, height = 0;  // 0: 720 x 1280, shrunk to fit the display
+    };
+
+    // The window backend, or the headless one when asked or when no window opens (logged).
+    static std::unique_ptr<Backend> Create(bool headless, Options options);
+    // Null when the window or its renderer cannot be made (logged).
+    static std::unique_ptr<SdlBackend> Open(Options options);
+    ~SdlBackend() override;
+
+    void PollEvents(Input& input) override;
+    bool quitRequested() const override { return quit_; }
+    void Render(SceneManager& scenes) override;
+    bool SaveScreenshot(const std::string& path, std::string& error) override;
+    bool isHeadless() const override { return false; }
+    int screenWidth() const override;
+    int screenHeight() const override;
+    std::optional<bool> TakePauseChange() override;
+
+    Renderer& renderer() { return *renderer_; }
+    bool software() const { return software_; }
+
+  private:
+    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool software);
+    // Window coordinates to output pixels (they differ on high-DPI screens).
+    Vec2 ToPixels(float x, float y) const;
+
+    SDL_Window* window_;
+    SDL_Renderer* sdlRenderer_;
+    bool software_;
+    std::unique_ptr<Renderer> renderer_;
+    SceneManager* scenes_ = nullptr;
+    bool quit_ = false;
+    bool pointerDown_ = false;
+    SDL_FingerID finger_ = 0;
+    bool fingerDown_ = false;
+    std::optional<bool> pauseChange_;
+};
+
+}  // namespace engine
