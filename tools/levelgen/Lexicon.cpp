@@ -65,6 +65,14 @@ bool IsDefinite(const std::u32string& vowelled) {
     return vowelled.size() > 2 && vowelled[0] == 0x0627 && vowelled[1] == 0x0644;
 }
 
+// No vowel marks, or only a shadda as headwords often carry.
+bool IsUnvowelled(const std::u32string& item) {
+    for (char32_t ch : item) {
+        if (text::IsMark(ch) && ch != 0x0651) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Lexicon Lexicon::FromThesaurus(const std::string& path) {
@@ -106,18 +114,23 @@ Lexicon Lexicon::FromThesaurus(const std::string& path) {
         }
     }
 
-    Lexicon lexicon;
+    std::map<std::u32string, std::u32string> vowelledOf;
     for (const auto& [plain, counts] : forms) {
-        LexiconWord word;
-        word.plain = plain;
-        word.score = score[plain];
         int best = 0;
         for (const auto& [form, n] : counts) {
             if (n > best) {
                 best = n;
-                word.vowelled = form;
+                vowelledOf[plain] = form;
             }
         }
+    }
+
+    Lexicon lexicon;
+    for (const auto& [plain, vowelled] : vowelledOf) {
+        LexiconWord word;
+        word.plain = plain;
+        word.score = score[plain];
+        word.vowelled = vowelled;
         // Meaning: each part of speech followed by its synonyms.
         std::set<std::u32string> seen{plain};
         std::vector<std::pair<std::u32string, std::vector<std::u32string>>> byPos;
@@ -126,6 +139,11 @@ Lexicon Lexicon::FromThesaurus(const std::string& path) {
         for (const Sense& sense : senses[plain]) {
             for (const std::u32string& raw : sense.items) {
                 std::u32string item = CleanItem(raw);
+                // Headwords come without marks; write them vowelled where the word is known.
+                if (IsUnvowelled(item)) {
+                    auto known = vowelledOf.find(text::Plain(item));
+                    if (known != vowelledOf.end()) item = known->second;
+                }
                 std::u32string itemPlain = text::Plain(item);
                 if (item.empty() || !seen.insert(itemPlain).second) continue;
                 if (clueItems.size() < kClueItems &&
