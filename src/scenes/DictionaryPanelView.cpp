@@ -1,0 +1,117 @@
+#include "scenes/DictionaryPanelView.h"
+
+#include "data/ExistingDBScript.h"
+#include "data/PanelScrollbar.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+constexpr Vec2 kCardSize{640, 820};
+constexpr float kHeaderHeight = 120;
+constexpr Vec2 kViewportSize{540, 600};
+
+engine::RectTransform& Stretch(engine::Node& node) {
+    auto& rt = engine::EnsureRectTransform(node);
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetSizeDelta({0, 0});
+    rt.SetAnchoredPosition({0, 0});
+    return rt;
+}
+
+// A rectangle anchored at a point of its parent (anchor = pivot), offset from it.
+engine::RectTransform& Place(engine::Node& node, Vec2 anchor, Vec2 size, Vec2 offset) {
+    auto& rt = engine::EnsureRectTransform(node);
+    rt.SetAnchors(anchor, anchor);
+    rt.SetPivot(anchor);
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(offset);
+    return rt;
+}
+
+engine::Image& Fill(engine::Node& node, Color color) {
+    auto& image = node.AddComponent<engine::Image>();
+    image.SetColor(color);
+    return image;
+}
+
+engine::Label& Text(engine::Node& node, engine::FontFace face, int size, Color color,
+                    engine::HAlign h, engine::VAlign v) {
+    auto& label = node.AddComponent<engine::Label>();
+    label.SetFont(face);
+    label.SetFontSize(size);
+    label.SetColor(color);
+    label.SetAlignment(h, v);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+}  // namespace
+
+engine::Node& DictionaryPanelView::Build(engine::Node& canvas) {
+    const Color ink = Color::FromHex("#0e3b3c");
+    engine::Node& panel = canvas.AddChild(ExistingDBScript::kPanelName);  // 0
+    Stretch(panel);
+
+    engine::Node& content = panel.AddChild("Content");  // 1
+    Stretch(content);
+    engine::Node& dim = content.AddChild("Backdrop");  // 2
+    Stretch(dim);
+    Fill(dim, Color::FromHex("#000000").WithAlpha(0.6f));
+    dim.AddComponent<engine::Button>().onClick.AddForever([&panel] { Close(panel); });
+
+    engine::Node& card = content.AddChild("Card");  // 3
+    Place(card, {0.5f, 0.5f}, kCardSize, {0, 20});
+    Fill(card, Color::FromHex("#f6efe0"));
+    engine::Node& header = card.AddChild("Header");  // 4
+    Place(header, {0.5f, 1}, {kCardSize.x, kHeaderHeight}, {0, 0});
+    Fill(header, Color::FromHex("#f4b942"));
+
+    engine::Node& close = card.AddChild("CloseButton");  // 5
+    Place(close, {0, 1}, {76, 76}, {22, -22});
+    Fill(close, ink);
+    close.AddComponent<engine::Button>().onClick.AddForever([&panel] { Close(panel); });
+    engine::Node& closeMark = close.AddChild("CloseLabel");  // 6
+    Stretch(closeMark);
+    Text(closeMark, engine::FontFace::Latin, 44, Color::FromHex("#f6efe0"), engine::HAlign::Center,
+         engine::VAlign::Middle)
+        .SetText("×");
+
+    engine::Node& viewport = card.AddChild("Viewport");  // 7
+    Place(viewport, {0.5f, 1}, kViewportSize, {-10, -(kHeaderHeight + 40)});
+    engine::Node& body = viewport.AddChild("Body");  // 8
+    Place(body, {0.5f, 1}, kViewportSize, {0, 0});
+    Text(body, engine::FontFace::ArabicUi, 32, ink, engine::HAlign::Right, engine::VAlign::Top)
+        .SetWrap(true);
+
+    engine::Node& titleBar = card.AddChild("TitleBar");  // 9
+    Place(titleBar, {0.5f, 1}, {kCardSize.x - 200, kHeaderHeight}, {0, 0});
+    engine::Node& title = titleBar.AddChild("Title");  // 10
+    Stretch(title);
+    Text(title, engine::FontFace::ArabicBold, 52, ink, engine::HAlign::Center,
+         engine::VAlign::Middle)
+        .SetWrap(false);
+
+    engine::Node& bar = card.AddChild("Scrollbar");  // 11
+    Place(bar, {1, 1}, {10, kViewportSize.y}, {-26, -(kHeaderHeight + 40)});
+    Fill(bar, Color::FromHex("#0e3b3c").WithAlpha(0.12f)).SetRaycastTarget(false);
+    engine::Node& handle = bar.AddChild("Handle");  // 12
+    Place(handle, {0.5f, 1}, {10, kViewportSize.y}, {0, 0});
+    Fill(handle, Color::FromHex("#1f6b63")).SetRaycastTarget(false);
+    auto& scroll = bar.AddComponent<PanelScrollbar>();
+    scroll.contentNode = &body;
+    scroll.handle = &handle;
+
+    content.SetActive(false);
+    return panel;
+}
+
+void DictionaryPanelView::Close(engine::Node& panel) {
+    if (panel.childCount() > 0) panel.child(0).SetActive(false);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class Node;
+}
+
+// The game screen's dictionary panel: a dimmed backdrop and a card with the word as title, the
+// meaning or clue as a scrollable body and a close button. Built closed. The dictionary
+// buttons find the content object, body and title by their depth-first positions 1, 8, 10.
+class DictionaryPanelView {
+  public:
+    // Under a full-canvas UI node; returns the panel ("DictionaryPanel").
+    static engine::Node& Build(engine::Node& canvas);
+    static void Close(engine::Node& panel);
+};

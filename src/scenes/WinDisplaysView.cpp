@@ -1,0 +1,145 @@
+#include "scenes/WinDisplaysView.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/platform/ArabicShaper.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/MainController.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+const Color kInk = Color::FromHex("#0e3b3c");
+const Color kCream = Color::FromHex("#f6efe0");
+const Color kAccent = Color::FromHex("#f4b942");
+const Color kRuby = Color::FromHex("#e2475b");
+
+engine::RectTransform& Stretch(engine::Node& node) {
+    auto& rt = engine::EnsureRectTransform(node);
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetSizeDelta({0, 0});
+    rt.SetAnchoredPosition({0, 0});
+    return rt;
+}
+
+engine::RectTransform& Place(engine::Node& node, Vec2 size, Vec2 offset) {
+    auto& rt = engine::EnsureRectTransform(node);
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(offset);
+    return rt;
+}
+
+engine::Image& Fill(engine::Node& node, Color color) {
+    auto& image = node.AddComponent<engine::Image>();
+    image.SetColor(color);
+    return image;
+}
+
+engine::Label& Text(engine::Node& node, engine::FontFace face, int size, Color color,
+                    const std::string& text) {
+    auto& label = node.AddComponent<engine::Label>();
+    label.SetFont(face);
+    label.SetFontSize(size);
+    label.SetColor(color);
+    label.SetRaycastTarget(false);
+    label.SetWrap(false);
+    label.SetText(text.empty() ? text : engine::ArabicShaper::shape(text, false, false));
+    return label;
+}
+
+struct Display {
+    engine::Node* root;
+    engine::Node* card;
+    engine::Label* reward;
+};
+
+// Backdrop, card with a title, the reward line (ruby and " +N") and the continue button.
+Display BuildDisplay(engine::Node& parent, const char* name, const std::string& title,
+                     const std::string& subtitle, const std::function<void()>& onContinue) {
+    engine::Node& root = parent.AddChild(name);
+    Stretch(root);
+    Fill(root, Color::FromHex("#000000").WithAlpha(0.55f));  // blocks the game beneath
+
+    engine::Node& card = root.AddChild("content");
+    Place(card, {600, 640}, {0, 40});
+    Fill(card, kCream);
+    engine::Node& band = card.AddChild("Band");
+    Place(band, {600, 150}, {0, 245});
+    Fill(band, kAccent).SetRaycastTarget(false);
+    engine::Node& titleNode = band.AddChild("Title");
+    Stretch(titleNode);
+    Text(titleNode, engine::FontFace::ArabicBold, 64, kInk, title);
+
+    engine::Node& sub = card.AddChild("Subtitle");
+    Place(sub, {560, 70}, {0, 110});
+    Text(sub, engine::FontFace::ArabicUi, 36, kInk, subtitle);
+
+    engine::Node& gem = card.AddChild("Ruby");
+    Place(gem, {70, 70}, {-70, 0});
+    gem.SetLocalRotationZ(45);
+    Fill(gem, kRuby).SetRaycastTarget(false);
+    engine::Node& amount = card.AddChild("Reward");
+    Place(amount, {200, 90}, {50, 0});
+    engine::Label& reward = Text(amount, engine::FontFace::Latin, 60, kInk, "");
+
+    engine::Node& button = card.AddChild("ContinueButton");
+    Place(button, {360, 110}, {0, -200});
+    Fill(button, Color::FromHex("#1f6b63"));
+    button.AddComponent<engine::Button>().onClick.AddForever(onContinue);
+    engine::Node& label = button.AddChild("Label");
+    Stretch(label);
+    Text(label, engine::FontFace::ArabicUi, 44, kCream, "متابعة");
+
+    root.SetActive(false);
+    return {&root, &card, &reward};
+}
+
+// Rays of light behind a star: shown for the first second of a campaign win.
+engine::Node& BuildFlower(engine::Node& parent) {
+    engine::Node& flower = parent.AddChild("flower");
+    Place(flower, {520, 520}, {0, 60});
+    for (int i = 0; i < 6; ++i) {
+        engine::Node& ray = flower.AddChild("Ray" + std::to_string(i));
+        Place(ray, {60, 520}, {0, 0});
+        ray.SetLocalRotationZ(30.0f * i);
+        Fill(ray, kAccent.WithAlpha(0.55f)).SetRaycastTarget(false);
+    }
+    engine::Node& heart = flower.AddChild("Heart");
+    Place(heart, {200, 200}, {0, 0});
+    heart.SetLocalRotationZ(45);
+    Fill(heart, kAccent).SetRaycastTarget(false);
+    engine::Node& text = flower.AddChild("Praise");
+    Place(text, {400, 120}, {0, -330});
+    Text(text, engine::FontFace::ArabicBold, 72, kCream, "ممتاز!");
+    flower.SetActive(false);
+    return flower;
+}
+
+}  // namespace
+
+void WinDisplaysView::Build(engine::Node& canvas, MainController& controller,
+                            std::function<void()> onContinue) {
+    const Display campaign =
+        BuildDisplay(canvas, "WinDialog", "أحسنت!", "اكتمل المستوى", onContinue);
+    controller.WinDialog = campaign.root;
+    controller.winTxt = campaign.reward;
+    controller.content = campaign.card;
+    controller.flower = &BuildFlower(*campaign.root);
+
+    const Display daily =
+        BuildDisplay(canvas, "WinDialogD", "تحدي اليوم", "أنجزت التحدي", onContinue);
+    controller.WinDialogD = daily.root;
+    controller.winDTxt = daily.reward;
+
+    const Display random =
+        BuildDisplay(canvas, "WinDialogR", "رائع!", "أنهيت المستوى العشوائي", onContinue);
+    controller.WinDialogR = random.root;
+    controller.winRtext = random.reward;
+}
