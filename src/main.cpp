@@ -1,1 +1,36 @@
-int main() { return 0; }
+#include <iostream>
+
+#include "engine/app/Application.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/PreferenceStore.h"
+#include "scenes/GameScenes.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    engine::CommandLine options = engine::CommandLine::Parse(argc, argv, error);
+    if (!error.empty()) {
+        std::cerr << "harf: " << error << "\n" << engine::CommandLine::Usage("harf");
+        return 2;
+    }
+    if (options.help) {
+        std::cout << engine::CommandLine::Usage("harf");
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "harf " << HARF_VERSION << "\n";
+        return 0;
+    }
+    if (options.assetsDir.empty()) options.assetsDir = HARF_DEFAULT_ASSETS;
+    if (!options.headless) {
+        // The window backend plugs in here; until then only headless runs are possible.
+        std::cerr << "harf: no window backend in this build; run with --headless\n";
+        return 1;
+    }
+
+    engine::Application app(options);
+    RegisterGameScenes(app.scenes());
+    RegisterGameCommands(app.driver());
+    const int code = app.Run();
+    engine::PreferenceStore::SaveInstance();
+    return code;
+}

@@ -9,7 +9,7 @@ namespace engine {
 // The engine log: every line is kept in memory (tests and the script driver read it back)
 // and echoed to stderr and, when one is set, a log file.
 class Log {
-public:
+  public:
     enum class Level { Info, Warning, Error };
 
     static void Info(std::string_view line);

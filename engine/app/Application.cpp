@@ -1,0 +1,147 @@
+#include "engine/app/Application.h"
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "engine/app/NullBackend.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Paths.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Raycaster.h"
+
+namespace engine {
+
+Application* Application::instance = nullptr;
+
+namespace {
+
+volatile std::sig_atomic_t gSignalled = 0;
+
+void OnSignal(int) {
+    gSignalled = 1;
+}
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/harf";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/harf";
+    return "harf-data";
+}
+
+}  // namespace
+
+Application::Application(CommandLine options)
+    : options_(std::move(options)),
+      scenes_(std::make_unique<SceneManager>()),
+      backend_(std::make_unique<NullBackend>()) {
+    if (!instance) instance = this;
+    SceneManager::instance = scenes_.get();
+    const std::string dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) Log::Error("Cannot create the data folder " + dataDir + ": " + ec.message());
+    Paths::SetPersistentDataPath(dataDir);
+    if (!options_.assetsDir.empty()) Paths::SetAssetsPath(options_.assetsDir);
+    if (options_.seed) Random::Default().Seed(*options_.seed);
+    driver_ = std::make_unique<ScriptDriver>(*this);
+}
+
+Application::~Application() {
+    scenes_->UnloadAll();
+    driver_.reset();
+    if (SceneManager::instance == scenes_.get()) SceneManager::instance = nullptr;
+    if (instance == this) instance = nullptr;
+}
+
+Input& Application::input() {
+    return Input::Main();
+}
+
+void Application::SetBackend(std::unique_ptr<Backend> backend) {
+    backend_ = backend ? std::move(backend) : std::make_unique<NullBackend>();
+}
+
+bool Application::quitRequested() const {
+    return quitRequested_ || gSignalled || backend_->quitRequested();
+}
+
+void Application::SetPaused(bool paused) {
+    Frame::SetApplicationPaused(paused);
+}
+
+void Application::Step(float realSeconds) {
+    Frame::Begin(backend_->isHeadless() ? Time::kFixedStep : std::clamp(realSeconds, 0.0f, 0.1f));
+    Input& in = input();
+    backend_->PollEvents(in);
+    in.BeginFrame();
+    if (auto pause = backend_->TakePauseChange()) SetPaused(*pause);
+    // The UI sees the pointer first; gameplay reads whether it took it.
+    const Vec2 screen{static_cast<float>(backend_->screenWidth()),
+                      static_cast<float>(backend_->screenHeight())};
+    const bool claimed = UiPointer::Process(in.GetPointerDown(), in.GetPointer(), in.GetPointerUp(),
+                                            Canvas::ScreenToCanvas(in.pointerPosition(), screen));
+    in.SetPointerClaimedByUi(claimed);
+    Frame::Update();
+    Frame::RunRoutines();
+    Frame::LateUpdate();
+    backend_->Render(*scenes_);
+    Frame::EndOfFrame();
+    Frame::Flush();
+}
+
+void Application::Steps(int count) {
+    for (int i = 0; i < count; ++i) Step();
+}
+
+bool Application::LoadFirstScene() {
+    for (int index = 0; index < 1000; ++index)
+        if (scenes_->HasScene(index)) {
+            scenes_->LoadScene(index);
+            scenes_->ApplyPendingLoad();
+            return true;
+        }
+    Log::Error("No scene registered");
+    return false;
+}
+
+int Application::Run() {
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    LoadFirstScene();
+    if (!options_.script.empty()) {
+        if (options_.script == "-") return driver_->Run(std::cin, std::cout);
+        std::ifstream file(options_.script);
+        if (!file) {
+            std::cerr << "cannot read the script " << options_.script << "\n";
+            return 2;
+        }
+        return driver_->Run(file, std::cout);
+    }
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!quitRequested()) {
+        const auto now = Clock::now();
+        const float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        Step(dt);
+        if (!backend_->isHeadless()) {
+            // About 60 frames a second when the backend does not wait for the display.
+            const auto frameEnd = now + std::chrono::microseconds(16666);
+            if (Clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
+        }
+    }
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,240 @@
+#include "engine/app/ScriptDriver.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Raycaster.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+using json = nlohmann::json;
+
+void Expect(const ScriptDriver::Args& args, size_t count, const char* usage) {
+    if (args.size() != count) throw DriverError(std::string("usage: ") + usage);
+}
+
+json DumpNode(const Node& node) {
+    json out;
+    out["name"] = node.name();
+    out["active"] = node.activeSelf();
+    out["activeInHierarchy"] = node.activeInHierarchy();
+    json components = json::array();
+    for (const auto& c : node.components()) {
+        components.push_back(c->TypeName());
+        c->Describe(out);
+    }
+    out["components"] = std::move(components);
+    json children = json::array();
+    for (const auto& child : node.children()) children.push_back(DumpNode(*child));
+    out["children"] = std::move(children);
+    return out;
+}
+
+}  // namespace
+
+ScriptDriver::ScriptDriver(Application& app) : app_(app) {
+    RegisterBuiltins();
+}
+
+SceneManager& ScriptDriver::scenes() {
+    return app_.scenes();
+}
+
+void ScriptDriver::RegisterCommand(std::string name, Handler handler) {
+    commands_[std::move(name)] = std::move(handler);
+}
+
+bool ScriptDriver::HasCommand(std::string_view name) const {
+    return commands_.find(name) != commands_.end();
+}
+
+std::vector<std::string> ScriptDriver::commandNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, handler] : commands_) names.push_back(name);
+    return names;
+}
+
+ScriptDriver::Args ScriptDriver::Tokenize(std::string_view line) {
+    Args out;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        const size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+        if (i > start) out.emplace_back(line.substr(start, i - start));
+    }
+    return out;
+}
+
+float ScriptDriver::ParseFloat(const std::string& text, std::string_view what) {
+    float v = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, v);
+    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(v))
+        throw DriverError(std::string(what) + " is not a number: " + text);
+    return v;
+}
+
+long long ScriptDriver::ParseInt(const std::string& text, std::string_view what) {
+    long long v = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, v);
+    if (text.empty() || ec != std::errc() || ptr != end)
+        throw DriverError(std::string(what) + " is not an integer: " + text);
+    return v;
+}
+
+std::optional<json> ScriptDriver::Execute(std::string_view line) {
+    Args words = Tokenize(line);
+    if (words.empty() || words.front().front() == '#') return std::nullopt;
+    const std::string name = words.front();
+    words.erase(words.begin());
+    json answer = {{"cmd", name}};
+    auto fail = [&](const std::string& message) {
+        answer["ok"] = false;
+        answer["error"] = message;
+        ++failures_;
+        return answer;
+    };
+    auto it = commands_.find(name);
+    if (it == commands_.end()) return fail("unknown command");
+    json result;
+    try {
+        result = it->second(words);
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+    if (result.is_object()) {
+        for (auto& [key, value] : result.items())
+            if (key != "cmd" && key != "ok") answer[key] = value;
+    } else if (!result.is_null()) {
+        answer["result"] = result;
+    }
+    if (answer.contains("error")) {
+        const std::string message = answer["error"].is_string() ? answer["error"].get<std::string>()
+                                                                : answer["error"].dump();
+        return fail(message);
+    }
+    answer["ok"] = true;
+    return answer;
+}
+
+int ScriptDriver::Run(std::istream& in, std::ostream& out) {
+    std::string line;
+    while (!quit_ && std::getline(in, line)) {
+        if (auto answer = Execute(line)) out << answer->dump() << "\n" << std::flush;
+    }
+    return failures_ > 0 ? 1 : 0;
+}
+
+void ScriptDriver::RegisterBuiltins() {
+    RegisterCommand("frames", [this](const Args& a) {
+        Expect(a, 1, "frames N");
+        const long long n = ParseInt(a[0], "N");
+        if (n < 0 || n > 1000000) throw DriverError("N must be between 0 and 1000000");
+        app_.Steps(static_cast<int>(n));
+        return json{{"frame", Time::frameCount()}, {"time", Time::time()}};
+    });
+    RegisterCommand("wait", [this](const Args& a) {
+        Expect(a, 1, "wait SECONDS");
+        const float s = ParseFloat(a[0], "SECONDS");
+        if (s < 0 || s > 3600) throw DriverError("SECONDS must be between 0 and 3600");
+        const int n = static_cast<int>(std::ceil(s / Time::kFixedStep - 1e-4));
+        app_.Steps(n);
+        return json{{"frames", n}, {"frame", Time::frameCount()}, {"time", Time::time()}};
+    });
+    auto pointer = [this](const char* usage, void (Input::*inject)(Vec2)) {
+        return [this, usage, inject](const Args& a) {
+            Expect(a, 2, usage);
+            const Vec2 p{ParseFloat(a[0], "X"), ParseFloat(a[1], "Y")};
+            (app_.input().*inject)(p);
+            app_.Step();
+            return json{{"x", p.x}, {"y", p.y}, {"ui", app_.input().pointerClaimedByUi()}};
+        };
+    };
+    RegisterCommand("down", pointer("down X Y", &Input::InjectPointerDown));
+    RegisterCommand("move", pointer("move X Y", &Input::InjectPointerMove));
+    RegisterCommand("up", pointer("up X Y", &Input::InjectPointerUp));
+    RegisterCommand("tap", [this](const Args& a) {
+        Expect(a, 1, "tap PATH");
+        Node* node = app_.scenes().Find(a[0]);
+        if (!node) throw DriverError("no node at " + a[0]);
+        if (!node->activeInHierarchy()) throw DriverError("node is inactive: " + a[0]);
+        const auto* rt = node->GetComponent<RectTransform>();
+        if (!rt) throw DriverError("node has no rectangle: " + a[0]);
+        const Vec2 c = Canvas::ToTopLeft(rt->canvasRect().center());
+        const long long clicksBefore = UiPointer::clickCount();
+        app_.input().InjectPointerDown(c);
+        app_.Step();
+        app_.input().InjectPointerUp(c);
+        app_.Step();
+        json clicked = nullptr;
+        if (UiPointer::clickCount() != clicksBefore)
+            if (Button* b = UiPointer::lastClicked()) clicked = b->node().path();
+        return json{{"path", a[0]}, {"x", c.x}, {"y", c.y}, {"clicked", clicked}};
+    });
+    RegisterCommand("key", [this](const Args& a) {
+        Expect(a, 1, "key back");
+        if (a[0] != "back") throw DriverError("unknown key " + a[0]);
+        app_.input().InjectBack();
+        app_.Step();
+        return json{{"key", "back"}};
+    });
+    RegisterCommand("load", [this](const Args& a) {
+        Expect(a, 1, "load SCENE");
+        const auto index = app_.scenes().ResolveScene(a[0]);
+        if (!index) throw DriverError("no scene " + a[0]);
+        app_.scenes().LoadScene(*index);
+        app_.Step();
+        return json{{"scene", app_.scenes().SceneName(*index)}, {"index", *index}};
+    });
+    RegisterCommand("dump", [this](const Args& a) {
+        if (a.size() > 1) throw DriverError("usage: dump [PATH]");
+        SceneManager& sm = app_.scenes();
+        if (a.size() == 1) {
+            Node* node = sm.Find(a[0]);
+            if (!node) throw DriverError("no node at " + a[0]);
+            return json{{"path", a[0]}, {"node", DumpNode(*node)}};
+        }
+        json roots = json::array();
+        if (Scene* s = sm.activeScene())
+            for (const auto& r : s->roots()) roots.push_back(DumpNode(*r));
+        json persistent = json::array();
+        for (const auto& r : sm.persistentScene().roots()) persistent.push_back(DumpNode(*r));
+        return json{{"scene", sm.activeScene() ? sm.activeScene()->name() : ""},
+                    {"index", sm.activeSceneIndex()},
+                    {"roots", std::move(roots)},
+                    {"persistent", std::move(persistent)}};
+    });
+    RegisterCommand("log", [](const Args& a) {
+        Expect(a, 0, "log");
+        return json{{"lines", Log::TakeNew()}};
+    });
+    RegisterCommand("screenshot", [this](const Args& a) {
+        Expect(a, 1, "screenshot FILE");
+        std::string error;
+        if (!app_.backend().SaveScreenshot(a[0], error)) throw DriverError(error);
+        return json{{"file", a[0]}};
+    });
+    RegisterCommand("quit", [this](const Args& a) {
+        Expect(a, 0, "quit");
+        quit_ = true;
+        app_.RequestQuit();
+        return json{{"frame", Time::frameCount()}};
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/input/Input.h"
+
+namespace engine {
+
+Input& Input::Main() {
+    static Input input;
+    return input;
+}
+
+void Input::InjectPointerDown(Vec2 p) {
+    queue_.push_back({Queued::Kind::Down, p});
+}
+void Input::InjectPointerMove(Vec2 p) {
+    queue_.push_back({Queued::Kind::Move, p});
+}
+void Input::InjectPointerUp(Vec2 p) {
+    queue_.push_back({Queued::Kind::Up, p});
+}
+void Input::InjectBack() {
+    queue_.push_back({Queued::Kind::Back, {}});
+}
+
+void Input::BeginFrame() {
+    previous_ = current_;
+    Snapshot next;
+    next.held = previous_.held;
+    next.position = previous_.position;
+    next.downPosition = previous_.downPosition;
+    for (const Queued& e : queue_) {
+        switch (e.kind) {
+            case Queued::Kind::Down:
+                if (!next.held) {
+                    next.wentDown = true;
+                    next.downPosition = e.position;
+                }
+                next.held = true;
+                next.position = e.position;
+                break;
+            case Queued::Kind::Move:
+                next.position = e.position;
+                break;
+            case Queued::Kind::Up:
+                if (next.held) next.wentUp = true;
+                next.held = false;
+                next.position = e.position;
+                break;
+            case Queued::Kind::Back:
+                next.back = true;
+                break;
+        }
+    }
+    queue_.clear();
+    current_ = next;
+    claimedByUi_ = false;
+}
+
+void Input::Reset() {
+    queue_.clear();
+    current_ = previous_ = Snapshot{};
+    claimedByUi_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Node.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+namespace {
+
+Vec2 Lerp(Vec2 a, Vec2 b, Vec2 t) {
+    return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
+}
+
+}  // namespace
+
+RectTransform& EnsureRectTransform(Node& node) {
+    if (auto* rt = node.GetComponent<RectTransform>()) return *rt;
+    return node.AddComponent<RectTransform>();
+}
+
+Rect RectTransform::ParentRect() const {
+    const Node* parent = node().parent();
+    if (parent)
+        if (const auto* prt = parent->GetComponent<RectTransform>()) return prt->rect();
+    return {-Canvas::kReferenceWidth / 2, -Canvas::kReferenceHeight / 2, Canvas::kReferenceWidth,
+            Canvas::kReferenceHeight};
+}
+
+Vec2 RectTransform::AnchorReference() const {
+    const Rect p = ParentRect();
+    const Vec2 anchor = Lerp(anchorMin_, anchorMax_, pivot_);
+    return {p.x + p.width * anchor.x, p.y + p.height * anchor.y};
+}
+
+Vec2 RectTransform::size() const {
+    // A root canvas always covers the reference canvas.
+    if (const auto* c = node().GetComponent<Canvas>(); c && c->isRootCanvas())
+        return {Canvas::kReferenceWidth, Canvas::kReferenceHeight};
+    const Rect p = ParentRect();
+    return {p.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+            p.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+}
+
+void RectTransform::SetSize(Vec2 size) {
+    const Rect p = ParentRect();
+    sizeDelta_ = {size.x - p.width * (anchorMax_.x - anchorMin_.x),
+                  size.y - p.height * (anchorMax_.y - anchorMin_.y)};
+}
+
+Rect RectTransform::rect() const {
+    const Vec2 s = size();
+    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+Rect RectTransform::rectInParent() const {
+    const Rect r = rect();
+    const Vec3 p = node().localPosition();
+    const Vec3 scale = node().localScale();
+    return {p.x + r.x * scale.x, p.y + r.y * scale.y, r.width * scale.x, r.height * scale.y};
+}
+
+Vec2 RectTransform::anchoredPosition() const {
+    return node().localPosition().xy() - AnchorReference();
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 a) {
+    const Vec2 p = AnchorReference() + a;
+    const Vec3 old = node().localPosition();
+    node().SetLocalPosition({p.x, p.y, old.z});
+}
+
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    const Vec2 anchored = anchoredPosition();
+    anchorMin_ = min;
+    anchorMax_ = max;
+    SetAnchoredPosition(anchored);
+}
+
+void RectTransform::SetPivot(Vec2 pivot) {
+    const Vec2 anchored = anchoredPosition();
+    pivot_ = pivot;
+    SetAnchoredPosition(anchored);
+}
+
+Canvas* RectTransform::canvas() const {
+    return node().GetComponentInParent<Canvas>();
+}
+
+Rect RectTransform::canvasRect() const {
+    const Rect r = rect();
+    const Node* canvasNode = nullptr;
+    for (const Node* n = &node(); n; n = n->parent())
+        if (auto* c = n->GetComponent<Canvas>(); c && c->isRootCanvas()) canvasNode = n;
+    // Corners through the world into the canvas's own space (origin at its centre).
+    const Mat4 toWorld = node().localToWorldMatrix();
+    const Mat4 toCanvas = canvasNode ? canvasNode->worldToLocalMatrix() : Mat4::Identity();
+    const Mat4 m = toCanvas * toWorld;
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (Vec2 corner : {r.min(), r.max(), Vec2{r.x, r.yMax()}, Vec2{r.xMax(), r.y}}) {
+        const Vec3 p = m.TransformPoint({corner.x, corner.y, 0});
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+    return {minX + Canvas::kReferenceWidth / 2, minY + Canvas::kReferenceHeight / 2, maxX - minX,
+            maxY - minY};
+}
+
+void RectTransform::Describe(nlohmann::json& out) const {
+    // The driver's convention: origin top-left, y down.
+    const Rect r = canvasRect();
+    out["rect"] = {r.x, Canvas::kReferenceHeight - r.yMax(), r.width, r.height};
+}
+
+}  // namespace engine

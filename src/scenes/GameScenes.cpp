@@ -1,0 +1,14 @@
+#include "scenes/GameScenes.h"
+
+#include "engine/app/ScriptDriver.h"
+#include "engine/core/SceneManager.h"
+#include "progress/PrefsCommands.h"
+#include "scenes/DemoScene.h"
+
+void RegisterGameScenes(engine::SceneManager& scenes) {
+    scenes.RegisterScene(0, "Demo", BuildDemoScene);
+}
+
+void RegisterGameCommands(engine::ScriptDriver& driver) {
+    RegisterPrefsCommands(driver);
+}
