@@ -1,0 +1,21 @@
+#include "economy/AdvertService.h"
+
+#include "engine/core/Log.h"
+
+namespace {
+
+class LoggingAdvertService : public AdvertService {
+  public:
+    void showRewardVideo() override { engine::Log::Info("Adverts: no rewarded video service"); }
+    void showRewardVideoAdmob() override {
+        engine::Log::Info("Adverts: no rewarded video service");
+    }
+    void Destroy_Banner() override { engine::Log::Info("Adverts: no banner service"); }
+};
+
+}  // namespace
+
+AdvertService& AdvertService::Get() {
+    static LoggingAdvertService fallback;
+    return instance ? *instance : fallback;
+}

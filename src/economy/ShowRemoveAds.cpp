@@ -1,0 +1,34 @@
+#include "economy/ShowRemoveAds.h"
+
+#include "economy/CurrencyController.h"
+#include "engine/core/Node.h"
+#include "engine/platform/ArabicShaper.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/ui/Label.h"
+
+void ShowRemoveAds::Start() {
+    const bool enough = CurrencyController::GetBalance() >= kPrice;
+    if (StoreBtn) StoreBtn->SetActive(!enough);
+    if (RemoveAdsBtn) RemoveAdsBtn->SetActive(enough);
+    SetStatement(enough ? confirmStatement : shortStatement);
+}
+
+void ShowRemoveAds::YesBtn() {
+    // The balance may have dropped since the panel opened: no rubies, no removal.
+    if (!CurrencyController::DebitBalance(kPrice)) {
+        if (StoreBtn) StoreBtn->SetActive(true);
+        if (RemoveAdsBtn) RemoveAdsBtn->SetActive(false);
+        SetStatement(shortStatement);
+        return;
+    }
+    auto& store = engine::PreferenceStore::Instance();
+    store.SetInt("RemoveAds", 1);
+    store.Save();
+    if (RemoveAdsBtn) RemoveAdsBtn->SetActive(false);
+    SetStatement(doneStatement);
+}
+
+void ShowRemoveAds::SetStatement(const std::string& text) {
+    if (RemoveadsStatment)
+        RemoveadsStatment->SetText(engine::ArabicShaper::shape(text, true, false));
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Label;
+class Node;
+}  // namespace engine
+
+// The panel that trades rubies for switching adverts off; it decides its state once, when it
+// starts.
+class ShowRemoveAds : public engine::Component {
+  public:
+    static constexpr int kPrice = 2000;
+
+    engine::Label* RemoveadsStatment = nullptr;
+    engine::Node* StoreBtn = nullptr;
+    engine::Node* RemoveAdsBtn = nullptr;
+
+    // The three statements (the interface speaks Arabic): enough rubies, too few, done.
+    std::string confirmStatement = "هل أنت متأكد من إنفاق 2000 ياقوتة لإزالة الإعلانات؟";
+    std::string shortStatement = "رصيدك لا يكفي، تحتاج إلى 2000 ياقوتة لإزالة الإعلانات";
+    std::string doneStatement = "تمت إزالة الإعلانات بنجاح";
+
+    void Start() override;
+    void YesBtn();
+    std::string TypeName() const override { return "ShowRemoveAds"; }
+
+  private:
+    void SetStatement(const std::string& text);
+};

@@ -1,0 +1,7 @@
+#include "ui/OkDialog.h"
+
+void OkDialog::OnOkClick() {
+    PlayButton();
+    if (onOkClick) onOkClick();
+    Close();
+}
