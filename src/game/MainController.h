@@ -39,7 +39,7 @@ class MainController : public BaseController {
 
     // ---- scene settings ----
     std::string dialogType = "Pause";  // what the back key opens
-    std::string RateUsDialogType = "Rate";
+    std::string RateUsDialogType = "RateUsScreen";
     std::string dialogShow = "STACK";
     std::string RateUsDialog = "STACK";
     engine::Node* WinDialog = nullptr;

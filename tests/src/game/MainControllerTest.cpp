@@ -107,12 +107,14 @@ TEST_F(MainControllerTest, RandomLengthChoosesTheSetRange) {
 TEST_F(MainControllerTest, LargeSetsGiveEightDistinctAnswersSmallSetsWhole) {
     DataService probe("DictionaryDB2.db");
     int large = -1;
-    for (int id = 965; id < 1027 && large < 0; ++id)
+    for (int id = 0; id < 1027 && large < 0; ++id)
         if (probe.checRandomLength_RL(id) >= 12) large = id;
+    for (int id = 0; id < 1027 && large < 0; ++id)
+        if (probe.checRandomLength_RL(id) > 8) large = id;
     ASSERT_GE(large, 0);
     int small = -1;
-    for (int id = 16; id < 186 && small < 0; ++id)
-        if (probe.checRandomLength_RL(id) == 6) small = id;
+    for (int id = 0; id < 1027 && small < 0; ++id)
+        if (const int n = probe.checRandomLength_RL(id); n > 3 && n <= 8) small = id;
     ASSERT_GE(small, 0);
 
     Set(C::Daily, 1);
@@ -138,8 +140,9 @@ TEST_F(MainControllerTest, LargeSetsGiveEightDistinctAnswersSmallSetsWhole) {
     PrefCatalog::SetInt(C::DailyChallenge, C::Key(C::DailyChallenge, 2), small);
     ASSERT_TRUE(c.AssembleLevel());
     EXPECT_EQ(c.GenerateRandomValue, small);
-    EXPECT_EQ(c.gameLevel.answers.size(), 6u);
-    EXPECT_EQ(c.gameLevel.validWords.size(), 6u);
+    const size_t smallSize = probe.SelectAnswers_RL(small).size();
+    EXPECT_EQ(c.gameLevel.answers.size(), smallSize);
+    EXPECT_EQ(c.gameLevel.validWords.size(), smallSize);
 }
 
 TEST_F(MainControllerTest, CompletionPaysAtOnceThenShowsTheModesWinDisplay) {
@@ -156,6 +159,7 @@ TEST_F(MainControllerTest, CompletionPaysAtOnceThenShowsTheModesWinDisplay) {
         Set(C::Daily, k.dailyFlag);
         Set(C::DL_available, 7);
         Set(C::coins, 50);
+        Set(C::FirstTime, 1);
         MainController& c = Controller();
         engine::Node& campaignWin = root->AddChild("WinDialog");
         engine::Node& dailyWin = root->AddChild("WinDialogD");

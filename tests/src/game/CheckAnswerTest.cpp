@@ -1,0 +1,195 @@
+#include "GridFixture.h"
+#include "engine/anim/Animator.h"
+#include "game/Compliment.h"
+
+namespace {
+
+// Every call the grid makes to the rest of the screen, in order.
+struct Calls {
+    std::vector<std::string> log;
+    void Attach(WordRegion& g, std::optional<std::u32string> corpusWord) {
+        auto note = [this](std::string what) { return [this, what] { log.push_back(what); }; };
+        g.links.SetExistColor = note("exist");
+        g.links.SetAnswerColor = note("answer");
+        g.links.SetWrongColor = note("wrong");
+        g.links.FadeOut = note("fade");
+        g.links.PlayMatch = note("match");
+        g.links.OnComplete = note("complete");
+        g.links.CheckWordinCorpus = [this, corpusWord](const std::u32string&) {
+            log.push_back("corpus");
+            return corpusWord;
+        };
+        g.links.ProcessWorld = [this](const std::u32string&) { log.push_back("bonus"); };
+    }
+};
+
+using CheckAnswerTest = GridFixture;
+
+TEST_F(CheckAnswerTest, OutcomeOfEverySwipedWord) {
+    struct Case {
+        const char* name;
+        int word;  // -1: not an answer; else the row whose answer is swiped
+        std::u32string notAnswer;
+        bool alreadyShown;
+        std::optional<std::u32string> corpus;
+        std::vector<std::string> calls;
+        int counterDelta;
+    };
+    const std::u32string bonus4 = U("كتاب");
+    const std::vector<Case> cases = {
+        {"new answer", 1, {}, false, {}, {"answer", "match"}, 4},
+        {"answer shown already", 1, {}, true, {}, {"exist"}, 0},
+        {"corpus word of an answer's length", -1, bonus4, false, bonus4, {"corpus", "bonus", "fade"}, 0},
+        {"corpus word of no answer's length", -1, U("كتابة"), false, U("كتابة"),
+         {"corpus", "wrong", "fade"}, 0},
+        {"two letters, not a word", -1, U("كت"), false, {}, {"corpus", "wrong", "fade"}, 0},
+        {"one letter", -1, U("ك"), false, {}, {"corpus", "fade"}, 0},
+        {"empty release", -1, U(""), false, {}, {"fade"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->SetInt("LevelAchievements", 10);
+        WordRegion& g = Load(LevelOf({3, 4, 4}));
+        if (c.alreadyShown) g.lines[c.word]->SetProgress("1111");
+        Calls calls;
+        calls.Attach(g, c.corpus);
+        const std::u32string word = c.word >= 0 ? g.lines[c.word]->answer : c.notAnswer;
+        g.CheckAnswer(word);
+        EXPECT_EQ(calls.log, c.calls);
+        EXPECT_EQ(store->GetInt("LevelAchievements"), 10 + c.counterDelta);
+        EXPECT_EQ(g.lines[0]->isShown, false);
+        if (c.word >= 0 && !c.alreadyShown) {
+            EXPECT_EQ(g.final_result_without_harakat, word);
+            EXPECT_EQ(g.final_result, g.ShapedHarakat(word));
+            EXPECT_NE(g.final_result, word) << "the vowelled, shaped form";
+        }
+        g.node().Destroy();
+        engine::Frame::Flush();
+    }
+}
+
+TEST_F(CheckAnswerTest, LastAnswerSavesThenClearsAndReportsOnce) {
+    WordRegion& g = Load(LevelOf({3, 3, 4}));
+    Calls calls;
+    calls.Attach(g, {});
+    g.CheckAnswer(g.lines[0]->answer);
+    EXPECT_EQ(CryptoPlayerPrefsX::GetStringArray("level_progress0"),
+              (std::vector<std::string>{"111", "000", "0000"}));
+    g.CheckAnswer(g.lines[1]->answer);
+    g.CheckAnswer(g.lines[2]->answer);
+    EXPECT_FALSE(CPlayerPrefs::HasKey("level_progress0")) << "a won level leaves no record";
+    EXPECT_EQ(std::count(calls.log.begin(), calls.log.end(), "complete"), 1);
+    g.CheckAnswer(g.lines[2]->answer);
+    EXPECT_EQ(std::count(calls.log.begin(), calls.log.end(), "complete"), 1);
+}
+
+// A praise display whose animation can be held away from "Idle".
+Compliment& AddCompliment(engine::Node& root, WordRegion& g) {
+    auto& n = root.AddChild("Compliment");
+    auto& anim = n.AddComponent<engine::Animator>();
+    anim.AddState("Idle", 0);
+    anim.AddState("Show", 1.0f, "Idle");
+    anim.AddTransition("Idle", "show", "Show");
+    auto& c = n.AddComponent<Compliment>();
+    c.anim = &anim;
+    c.sprites = {"a", "b", "c", "d", "e", "f", "g"};
+    g.compliment = &c;
+    return c;
+}
+
+TEST_F(CheckAnswerTest, ComplimentForTheLastRowAndForLargeWins) {
+    WordRegion& g = Load(LevelOf({3, 3, 3, 4, 4, 5}));
+    Compliment& c = AddCompliment(*root, g);
+    g.CheckAnswer(g.lines[0]->answer);
+    engine::Frame::Step();
+    EXPECT_TRUE(c.anim->IsInState("Idle"));
+    g.CheckAnswer(g.lines[5]->answer);  // the grid's last row, others still hidden
+    engine::Frame::Step();
+    EXPECT_TRUE(c.anim->IsInState("Show"));
+    const int shown = c.shownIndex();
+
+    // While it plays, a second request is ignored.
+    c.Show(Compliment::Type::Awesome);
+    EXPECT_EQ(c.shownIndex(), shown);
+    Seconds(1.2f);
+    ASSERT_TRUE(c.IsAvailable2Show());
+    for (int i = 1; i < 5; ++i) g.CheckAnswer(g.lines[i]->answer);  // completes 6 rows
+    engine::Frame::Step();
+    EXPECT_TRUE(c.anim->IsInState("Show"));
+}
+
+// Which record the grid writes, reads and clears in each mode.
+TEST_F(CheckAnswerTest, SavedProgressByMode) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, int>> plain;
+        int unlockedLevel, currentLevel;
+        const char* key;  // where the record goes; null: nowhere
+        bool restores;
+    };
+    const std::vector<Case> cases = {
+        {"campaign frontier", {{"activeWorld", 0}}, 7, 7, "level_progress0", true},
+        {"campaign replay", {{"activeWorld", 0}}, 9, 7, nullptr, false},
+        {"group 1 frontier", {{"activeWorld", 1}, {"MediumLevels", 7}}, 0, 7, "level_progress1", true},
+        {"group 2, frontier never advanced", {{"activeWorld", 2}}, 7, 7, nullptr, false},
+        {"unknown group", {{"activeWorld", 5}}, 7, 7, nullptr, false},
+        {"daily", {{"Daily", 1}}, 0, 7, "level_progress_daily", true},
+        {"random", {{"RandomLevels", 1}}, 7, 7, nullptr, false},
+        {"random wins over a stale daily key", {{"RandomLevels", 1}, {"Daily", 1}}, 0, 0,
+         "level_progress_daily", false},
+    };
+    const std::vector<std::string> keys = {"level_progress0", "level_progress1",
+                                           "level_progress2", "level_progress_daily"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->DeleteAll();
+        for (auto [k, v] : c.plain) store->SetInt(k, v);
+        Prefs::unlockedLevel(c.unlockedLevel);
+        Prefs::currentLevel(c.currentLevel);
+        GameLevel level = LevelOf({3, 4});
+
+        WordRegion& g = Load(level);
+        g.CheckAnswer(g.lines[0]->answer);
+        for (const auto& k : keys) EXPECT_EQ(CPlayerPrefs::HasKey(k), c.key && k == c.key) << k;
+        g.node().Destroy();
+        engine::Frame::Flush();
+
+        WordRegion& again = Load(level);
+        EXPECT_EQ(again.lines[0]->isShown, c.restores);
+        again.CheckAnswer(again.lines[0]->answer);
+        again.CheckAnswer(again.lines[1]->answer);
+        for (const auto& k : keys) EXPECT_FALSE(CPlayerPrefs::HasKey(k)) << k << " after the win";
+        again.node().Destroy();
+        engine::Frame::Flush();
+    }
+}
+
+TEST_F(CheckAnswerTest, ContinuingTakesTheLastSavedGroupWithoutTheFrontierTest) {
+    store->SetInt("activeWorld", 1);
+    store->SetInt("LastTimeActiveWorld", 1);
+    store->SetInt("MediumLevels", 4);
+    Prefs::currentLevel(4);
+    GameLevel level = LevelOf({3, 4});
+    WordRegion& g = Load(level);
+    g.CheckAnswer(g.lines[1]->answer);
+    g.node().Destroy();
+    engine::Frame::Flush();
+
+    store->SetInt("activeWorld", 0);
+    store->SetInt("MediumLevels", 0);
+    store->SetInt("CameFromPrevious", 1);
+    WordRegion& again = Load(level);
+    EXPECT_EQ(store->GetInt("activeWorld"), 1);
+    EXPECT_EQ(store->GetInt("CameFromPrevious"), 0);
+    EXPECT_FALSE(again.lines[0]->isShown);
+    EXPECT_TRUE(again.lines[1]->isShown);
+    EXPECT_TRUE(again.lines[1]->buttonShown());
+}
+
+TEST_F(CheckAnswerTest, RecordShorterThanTheGridRestoresWhatItCovers) {
+    ASSERT_TRUE(CryptoPlayerPrefsX::SetStringArray("level_progress0", std::vector<std::string>{"111", "01"}));
+    WordRegion& g = Load(LevelOf({3, 4, 5}));
+    EXPECT_EQ(g.ProgressRecord(), (std::vector<std::string>{"111", "0100", "00000"}));
+}
+
+}  // namespace
