@@ -1,0 +1,119 @@
+#include "input/LineDrawer.h"
+
+#include <algorithm>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/PathSmoothing.h"
+#include "engine/core/Node.h"
+#include "engine/input/Input.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "input/TextPreview.h"
+
+LineDrawer* LineDrawer::instance = nullptr;
+
+void LineDrawer::Awake() {
+    instance = this;
+}
+
+void LineDrawer::Start() {
+    if (!lineRenderer) lineRenderer = node().GetComponent<engine::LineRenderer>();
+}
+
+void LineDrawer::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+engine::Input& LineDrawer::In() const {
+    return input ? *input : engine::Input::Main();
+}
+
+engine::Vec3 LineDrawer::ScreenToWorld(engine::Vec2 screen) const {
+    if (screenToWorld) return screenToWorld(screen);
+    const engine::Vec2 canvas = engine::Canvas::ScreenToCanvas(
+        screen, {engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight});
+    return engine::Canvas::CanvasToWorld(canvas);
+}
+
+int LineDrawer::GetNearestPosition(engine::Vec3 point, const std::vector<engine::Vec3>& letters) {
+    int nearest = -1;
+    float best = std::numeric_limits<float>::max();
+    for (int i = 0; i < static_cast<int>(letters.size()); ++i) {
+        const float d = engine::Vec3::Distance(point, letters[i]);
+        if (d < best) {
+            best = d;
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
+void LineDrawer::Select(int slot) {
+    const auto n = currentIndexes.size();
+    if (n >= 2 && currentIndexes[n - 2] == slot) {
+        // Back onto the previous letter: undo the last step.
+        currentIndexes.pop_back();
+    } else if (std::find(currentIndexes.begin(), currentIndexes.end(), slot) ==
+               currentIndexes.end()) {
+        currentIndexes.push_back(slot);
+    } else {
+        return;  // a letter is used once, and touching an earlier one undoes nothing
+    }
+    if (textPreview) textPreview->SetIndexes(currentIndexes);
+}
+
+void LineDrawer::BuildPoints() {
+    points.clear();
+    for (int slot : currentIndexes)
+        if (slot >= 0 && slot < static_cast<int>(letterPositions.size()))
+            points.push_back(letterPositions[slot]);
+    if (points.size() == 1) {
+        points.push_back(mousePoint);
+    } else if (points.size() >= 2 && engine::Vec3::Distance(mousePoint, points.back()) >= RADIUS) {
+        points.push_back(mousePoint);
+    }
+}
+
+void LineDrawer::ClearLine() {
+    positions.clear();
+    if (lineRenderer) lineRenderer->SetPositionCount(0);
+}
+
+void LineDrawer::Update() {
+    if (IsDialogShowing && IsDialogShowing()) return;
+    const engine::Input& in = In();
+
+    if (in.GetPointerDown() && textPreview) {
+        textPreview->SetText("");
+        textPreview->FadeIn();
+    }
+
+    if (in.GetPointer()) {
+        isDragging = true;
+        if (textPreview) textPreview->SetActive(true);
+        mousePoint = ScreenToWorld(in.pointerPosition());
+        mousePoint.z = kPointerDepth;
+        const int nearest = GetNearestPosition(mousePoint, letterPositions);
+        if (nearest >= 0 && engine::Vec3::Distance(letterPositions[nearest], mousePoint) < RADIUS)
+            Select(nearest);
+        BuildPoints();
+    } else if (in.GetPointerUp()) {
+        isDragging = false;
+        currentIndexes.clear();
+        ClearLine();
+        const std::u32string word = textPreview ? textPreview->GetText() : std::u32string();
+        if (CheckAnswer) CheckAnswer(word);
+    }
+
+    if (points.size() >= 2 && isDragging) {
+        positions = engine::SmoothPath(points, kSamplesPerPoint);
+        if (lineRenderer) lineRenderer->SetPositions(positions);
+    }
+}
+
+void LineDrawer::Describe(nlohmann::json& out) const {
+    out["isDragging"] = isDragging;
+    out["currentIndexes"] = currentIndexes;
+    out["linePoints"] = positions.size();
+}

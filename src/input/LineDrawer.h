@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Input;
+class LineRenderer;
+}  // namespace engine
+
+class TextPreview;
+
+// The swipe handler: every frame it reads the primary pointer, selects wheel slots (by number,
+// from the wheel's slot positions), keeps the preview in step, draws a smoothed line from
+// letter to letter and on to the finger, and on release hands the spelled word to the answer
+// check.
+class LineDrawer : public engine::Component {
+  public:
+    static LineDrawer* instance;
+
+    std::vector<engine::Vec3> letterPositions;  // world, index = slot; set by the wheel
+    std::vector<int> currentIndexes;            // selected slots in selection order
+    std::vector<engine::Vec3> points;           // control points of the line
+    std::vector<engine::Vec3> positions;        // the smoothed line as drawn
+    TextPreview* textPreview = nullptr;
+    engine::LineRenderer* lineRenderer = nullptr;
+    engine::Vec3 mousePoint{};
+    bool isDragging = false;
+    float RADIUS = 0.6f;  // world units
+
+    static constexpr float kPointerDepth = 90;
+    static constexpr int kSamplesPerPoint = 8;
+
+    // ---- what the handler asks of the rest of the screen; unset entries do nothing ----
+    // A dialog is open: the handler then ignores the pointer.
+    std::function<bool()> IsDialogShowing;
+    // The answer check, called on every release with the word as swiped.
+    std::function<void(const std::u32string&)> CheckAnswer;
+    // Screen pixels to world; unset: a 720 x 1280 screen showing the reference canvas.
+    std::function<engine::Vec3(engine::Vec2)> screenToWorld;
+    // Where the pointer comes from; unset: the process's input.
+    engine::Input* input = nullptr;
+
+    // Index of the entry nearest to point (ties to the lower index), -1 for none.
+    static int GetNearestPosition(engine::Vec3 point, const std::vector<engine::Vec3>& letters);
+    void BuildPoints();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    std::string TypeName() const override { return "LineDrawer"; }
+    void Describe(nlohmann::json& out) const override;
+
+  private:
+    engine::Input& In() const;
+    engine::Vec3 ScreenToWorld(engine::Vec2 screen) const;
+    void Select(int slot);
+    void ClearLine();
+};

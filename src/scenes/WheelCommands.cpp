@@ -1,0 +1,127 @@
+#include "scenes/WheelCommands.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/ScriptDriver.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Utf8.h"
+#include "engine/ui/Canvas.h"
+#include "input/LineDrawer.h"
+#include "input/Pan.h"
+#include "input/TextPreview.h"
+
+using engine::DriverError;
+using nlohmann::json;
+
+namespace {
+
+constexpr int kFramesPerSlot = 3;
+
+engine::Vec2 SlotScreen(const Pan& pan, int slot) {
+    return engine::Canvas::ToTopLeft(engine::Canvas::WorldToCanvas(pan.letterPositions[slot]));
+}
+
+bool TakeHold(engine::ScriptDriver::Args& args) {
+    if (!args.empty() && args.back() == "hold") {
+        args.pop_back();
+        return true;
+    }
+    return false;
+}
+
+json Swipe(engine::ScriptDriver& driver, const std::vector<int>& slots, bool hold) {
+    Pan* pan = Pan::instance;
+    if (!pan) throw DriverError("no letter wheel in this scene");
+    if (slots.empty()) throw DriverError("no slot to swipe");
+    for (int s : slots)
+        if (s < 0 || s >= static_cast<int>(pan->letterPositions.size()))
+            throw DriverError("no slot " + std::to_string(s) + " on a wheel of " +
+                              std::to_string(pan->letterPositions.size()));
+    engine::Application& app = driver.application();
+    engine::Input& input = app.input();
+    // A finger left down by an earlier "hold" is lifted first.
+    if (LineDrawer::instance && LineDrawer::instance->isDragging) {
+        input.InjectPointerUp(input.pointerPosition());
+        app.Step();
+    }
+    input.InjectPointerDown(SlotScreen(*pan, slots[0]));
+    app.Steps(kFramesPerSlot);
+    for (std::size_t i = 1; i < slots.size(); ++i) {
+        input.InjectPointerMove(SlotScreen(*pan, slots[i]));
+        app.Steps(kFramesPerSlot);
+    }
+    json out{{"slots", slots}};
+    const TextPreview* preview = TextPreview::instance;
+    out["word"] = preview ? engine::Utf8::Encode(preview->GetText()) : "";
+    if (!hold) {
+        input.InjectPointerUp(SlotScreen(*pan, slots.back()));
+        app.Step();
+    }
+    out["released"] = !hold;
+    return out;
+}
+
+}  // namespace
+
+std::vector<int> SlotsSpelling(const std::u32string& panWord, const std::u32string& word) {
+    std::vector<int> slots;
+    std::vector<bool> used(panWord.size(), false);
+    for (char32_t c : word) {
+        int found = -1;
+        for (std::size_t s = 0; s < panWord.size(); ++s)
+            if (!used[s] && panWord[s] == c) {
+                found = static_cast<int>(s);
+                break;
+            }
+        if (found < 0) return {};
+        used[found] = true;
+        slots.push_back(found);
+    }
+    return slots;
+}
+
+void RegisterWheelCommands(engine::ScriptDriver& driver) {
+    driver.RegisterCommand("swipe", [&driver](const engine::ScriptDriver::Args& a) {
+        auto args = a;
+        const bool hold = TakeHold(args);
+        if (args.empty()) throw DriverError("usage: swipe S1 S2 ... [hold]");
+        std::vector<int> slots;
+        for (const auto& t : args)
+            slots.push_back(static_cast<int>(engine::ScriptDriver::ParseInt(t, "slot")));
+        return Swipe(driver, slots, hold);
+    });
+    driver.RegisterCommand("swipe-word", [&driver](const engine::ScriptDriver::Args& a) {
+        auto args = a;
+        const bool hold = TakeHold(args);
+        if (args.size() != 1) throw DriverError("usage: swipe-word WORD [hold]");
+        if (!Pan::instance) throw DriverError("no letter wheel in this scene");
+        const std::u32string word = engine::Utf8::Decode(args[0]);
+        const std::vector<int> slots = SlotsSpelling(Pan::instance->panWord, word);
+        if (slots.empty())
+            throw DriverError("the wheel " + engine::Utf8::Encode(Pan::instance->panWord) +
+                              " cannot spell " + args[0]);
+        return Swipe(driver, slots, hold);
+    });
+}
+
+json WheelState() {
+    const Pan* pan = Pan::instance;
+    if (!pan) return nullptr;
+    json slots = json::array();
+    for (std::size_t s = 0; s < pan->letterPositions.size(); ++s) {
+        const engine::Vec2 p = SlotScreen(*pan, static_cast<int>(s));
+        slots.push_back({{"x", p.x}, {"y", p.y}});
+    }
+    return {{"numLetters", pan->numLetters},
+            {"panWord", engine::Utf8::Encode(pan->panWord)},
+            {"indexes", pan->indexes},
+            {"slots", slots}};
+}
+
+json PreviewState() {
+    const TextPreview* preview = TextPreview::instance;
+    if (!preview) return nullptr;
+    return {{"text", engine::Utf8::Encode(preview->GetText())},
+            {"visible", preview->visible()},
+            {"alpha", preview->alpha()},
+            {"color", preview->colorName()}};
+}

@@ -1,0 +1,47 @@
+#include "scenes/WheelHighlights.h"
+
+#include <algorithm>
+
+#include "engine/core/Node.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "input/LineDrawer.h"
+#include "input/Pan.h"
+
+void WheelHighlights::Rebuild() {
+    for (auto* d : discs_) d->Destroy();
+    discs_.clear();
+    for (const auto& p : pan->letterLocalPositions) {
+        engine::Node& n = node().AddChild("Mark");
+        engine::EnsureRectTransform(n).SetSizeDelta({discSize, discSize});
+        n.SetLocalPosition(p);
+        auto& image = n.AddComponent<engine::Image>();
+        image.SetSprite(engine::Renderer::kCircle);
+        image.SetColor(accent);
+        image.SetRaycastTarget(false);
+        n.SetActive(false);
+        discs_.push_back(&n);
+    }
+    shown_.assign(discs_.size(), false);
+}
+
+void WheelHighlights::LateUpdate() {
+    if (!pan) return;
+    if (discs_.size() != pan->letterLocalPositions.size()) Rebuild();
+    const LineDrawer* drawer = LineDrawer::instance;
+    for (int s = 0; s < static_cast<int>(discs_.size()); ++s) {
+        const bool on =
+            drawer && std::find(drawer->currentIndexes.begin(), drawer->currentIndexes.end(), s) !=
+                          drawer->currentIndexes.end();
+        if (on == shown_[s]) continue;
+        shown_[s] = on;
+        discs_[s]->SetActive(on);
+        if (s < static_cast<int>(pan->indexes.size())) {
+            const int letter = pan->indexes[s];
+            if (letter >= 0 && letter < static_cast<int>(pan->letterTexts.size()))
+                pan->letterTexts[letter]->SetColor(on ? selectedText : idleText);
+        }
+    }
+}
