@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "data/Corpus.h"
 #include "data/DataError.h"
@@ -48,6 +51,15 @@ int CountRows(Statement statement) {
     return rows;
 }
 
+bool WriteDurably(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    ok = std::fflush(file) == 0 && ok;
+    ok = fsync(fileno(file)) == 0 && ok;
+    return std::fclose(file) == 0 && ok;
+}
+
 [[noreturn]] void Fail(const std::string& message) {
     engine::Log::Error(message);
     throw DataError(message);
@@ -79,18 +91,12 @@ void DataService::Deploy(const std::string& DatabaseName, const std::string& pat
     if (!package.ok()) Fail("Database could not be read from the package (" + package.error + ")");
     if (package.bytes.empty()) Fail("Database in the package is empty: " + address);
 
-    // A working copy is never replaced once it exists, so only a complete one may appear.
+    // A working copy is never replaced once it exists, so only a complete one may appear:
+    // written aside, flushed to the disk, then renamed into place.
     const std::string partial = path + ".part";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(package.bytes.data()),
-                  static_cast<std::streamsize>(package.bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(partial.c_str());
-            Fail("Database could not be written to " + partial);
-        }
+    if (!WriteDurably(partial, package.bytes)) {
+        std::remove(partial.c_str());
+        Fail("Database could not be written to " + partial + ": " + std::strerror(errno));
     }
     std::error_code ec;
     fs::rename(partial, path, ec);
@@ -102,6 +108,11 @@ void DataService::Deploy(const std::string& DatabaseName, const std::string& pat
 }
 
 void DataService::Open(const std::string& path) {
+    // The library would take an empty file for a new, empty database.
+    std::error_code ec;
+    if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec) {
+        Fail("Level database " + path + " is empty; it cannot be opened with the pass phrase");
+    }
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &raw, kOpenFlags, nullptr);
     _connection.reset(raw);

@@ -87,6 +87,7 @@ TEST(DataServiceDeploy, WorkingCopyThatDoesNotOpenFailsClearlyAndStays) {
                        SQLITE_OK);
          }},
         {"corrupt", [](const fs::path& w) { WriteFile(w, std::string(4096, '\x5a')); }},
+        {"empty", [](const fs::path& w) { WriteFile(w, ""); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
