@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/ExistingDBScript.h"
 #include "data/GameLevel.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -155,7 +156,8 @@ void LineWord::activateButton() {
 void LineWord::ShowButton(bool typeText) {
     SetButtonLive(*MyButton, true);
     if (auto* anim = MyButton->GetComponent<engine::Animator>()) anim->Play("ButtonAppearAnim");
-    if (WordRegion::instance) WordRegion::instance->SetLookupWord(*MyButton, buttonWord_);
+    if (auto* lookup = MyButton->GetComponent<ExistingDBScript>())
+        lookup->TmpStr = engine::Utf8::Encode(buttonWord_);
     if (typeText && myText) myText->SetText(engine::Utf8::Encode(buttonText_));
     if (hintBTN) hintBTN->SetActive(false);
 }
@@ -183,7 +185,9 @@ void LineWord::ShiftButtonstoDIC() {
 }
 
 bool LineWord::buttonShown() const {
-    return MyButton && engine::CanvasGroup::AlphaAt(*MyButton) > 0.0f;
+    if (!MyButton) return false;
+    const auto* group = MyButton->GetComponent<engine::CanvasGroup>();
+    return group && group->interactable() && group->blocksRaycasts();
 }
 
 std::string LineWord::CellsString() const {

@@ -311,18 +311,21 @@ void WordRegion::CreditRubies(int amount) {
     if (links.CreditBalance) links.CreditBalance(amount);
 }
 
-void WordRegion::SetLookupWord(engine::Node& button, const std::u32string& word) {
-    if (links.SetLookupWord) links.SetLookupWord(button, word);
-}
-
 void WordRegion::DeactivateQmarks() {
     if (links.DeactivateQmarks) {
         links.DeactivateQmarks();
         return;
     }
-    if (!node().scene()) return;
-    for (const auto& root : node().scene()->roots())
-        for (Cell* cell : root->GetComponentsInChildren<Cell>(true)) cell->DisableQmark();
+    std::vector<engine::Node*> tops;
+    if (node().scene()) {
+        for (const auto& root : node().scene()->roots()) tops.push_back(root.get());
+    } else {
+        engine::Node* top = &node();
+        while (top->parent()) top = top->parent();
+        tops.push_back(top);
+    }
+    for (engine::Node* top : tops)
+        for (Cell* cell : top->GetComponentsInChildren<Cell>(true)) cell->DisableQmark();
 }
 
 void WordRegion::AddLevelAchievements(int delta) {

@@ -36,7 +36,6 @@ class WordRegion : public engine::Component {
         std::function<void()> PlayMatch;
         std::function<void()> DeactivateQmarks;  // unset: every cell of the scene
         std::function<void(LineWord&, Cell&)> HintClickMadrik;
-        std::function<void(engine::Node& button, const std::u32string& word)> SetLookupWord;
         // The word preview.
         std::function<void()> SetExistColor, SetAnswerColor, SetWrongColor, FadeOut;
         std::function<int()> previewTextLength;
@@ -93,7 +92,6 @@ class WordRegion : public engine::Component {
     engine::Vec3 PreviewPosition() const;
     engine::Vec3 PreviewTextScale() const;
     void CreditRubies(int amount);
-    void SetLookupWord(engine::Node& button, const std::u32string& word);
     void DeactivateQmarks();
 
     bool IsGameComplete() const;

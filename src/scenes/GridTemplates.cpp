@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/ExistingDBScript.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Node.h"
@@ -118,6 +119,7 @@ Node& WordButtonTemplate(Node& parent) {
     image.SetSprite("pill");
     image.SetColor(Palette::Accent);
     n.AddComponent<engine::Button>();
+    n.AddComponent<ExistingDBScript>();
     auto& anim = n.AddComponent<engine::Animator>();
     anim.AddState("Idle", 0);
     Node* self = &n;
