@@ -39,9 +39,20 @@ TEST_F(CheckAnswerTest, OutcomeOfEverySwipedWord) {
     const std::vector<Case> cases = {
         {"new answer", 1, {}, false, {}, {"answer", "match"}, 4},
         {"answer shown already", 1, {}, true, {}, {"exist"}, 0},
-        {"corpus word of an answer's length", -1, bonus4, false, bonus4, {"corpus", "bonus", "fade"}, 0},
-        {"corpus word of no answer's length", -1, U("كتابة"), false, U("كتابة"),
-         {"corpus", "wrong", "fade"}, 0},
+        {"corpus word of an answer's length",
+         -1,
+         bonus4,
+         false,
+         bonus4,
+         {"corpus", "bonus", "fade"},
+         0},
+        {"corpus word of no answer's length",
+         -1,
+         U("كتابة"),
+         false,
+         U("كتابة"),
+         {"corpus", "wrong", "fade"},
+         0},
         {"two letters, not a word", -1, U("كت"), false, {}, {"corpus", "wrong", "fade"}, 0},
         {"one letter", -1, U("ك"), false, {}, {"corpus", "fade"}, 0},
         {"empty release", -1, U(""), false, {}, {"fade"}, 0},
@@ -130,16 +141,25 @@ TEST_F(CheckAnswerTest, SavedProgressByMode) {
     const std::vector<Case> cases = {
         {"campaign frontier", {{"activeWorld", 0}}, 7, 7, "level_progress0", true},
         {"campaign replay", {{"activeWorld", 0}}, 9, 7, nullptr, false},
-        {"group 1 frontier", {{"activeWorld", 1}, {"MediumLevels", 7}}, 0, 7, "level_progress1", true},
+        {"group 1 frontier",
+         {{"activeWorld", 1}, {"MediumLevels", 7}},
+         0,
+         7,
+         "level_progress1",
+         true},
         {"group 2, frontier never advanced", {{"activeWorld", 2}}, 7, 7, nullptr, false},
         {"unknown group", {{"activeWorld", 5}}, 7, 7, nullptr, false},
         {"daily", {{"Daily", 1}}, 0, 7, "level_progress_daily", true},
         {"random", {{"RandomLevels", 1}}, 7, 7, nullptr, false},
-        {"random wins over a stale daily key", {{"RandomLevels", 1}, {"Daily", 1}}, 0, 0,
-         "level_progress_daily", false},
+        {"random wins over a stale daily key",
+         {{"RandomLevels", 1}, {"Daily", 1}},
+         0,
+         0,
+         "level_progress_daily",
+         false},
     };
-    const std::vector<std::string> keys = {"level_progress0", "level_progress1",
-                                           "level_progress2", "level_progress_daily"};
+    const std::vector<std::string> keys = {"level_progress0", "level_progress1", "level_progress2",
+                                           "level_progress_daily"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         store->DeleteAll();
@@ -187,7 +207,8 @@ TEST_F(CheckAnswerTest, ContinuingTakesTheLastSavedGroupWithoutTheFrontierTest) 
 }
 
 TEST_F(CheckAnswerTest, RecordShorterThanTheGridRestoresWhatItCovers) {
-    ASSERT_TRUE(CryptoPlayerPrefsX::SetStringArray("level_progress0", std::vector<std::string>{"111", "01"}));
+    ASSERT_TRUE(CryptoPlayerPrefsX::SetStringArray("level_progress0",
+                                                   std::vector<std::string>{"111", "01"}));
     WordRegion& g = Load(LevelOf({3, 4, 5}));
     EXPECT_EQ(g.ProgressRecord(), (std::vector<std::string>{"111", "0100", "00000"}));
 }

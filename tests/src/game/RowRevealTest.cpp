@@ -8,7 +8,9 @@ namespace {
 
 using RowRevealTest = GridFixture;
 
-std::string Text(const engine::Label* label) { return label ? label->text() : ""; }
+std::string Text(const engine::Label* label) {
+    return label ? label->text() : "";
+}
 
 struct Recorder {
     int rubies = 0;
@@ -66,8 +68,7 @@ TEST_F(RowRevealTest, SwipedAnswerFliesInThenGivesWayToItsTypedButton) {
     Seconds(0.15f * 4);
     EXPECT_EQ(Text(row.myText), engine::Utf8::Encode(full));
     EXPECT_FALSE(row.MyButton->child(0).activeSelf());
-    EXPECT_EQ(row.MyButton->GetComponent<ExistingDBScript>()->TmpStr,
-              engine::Utf8::Encode(answer));
+    EXPECT_EQ(row.MyButton->GetComponent<ExistingDBScript>()->TmpStr, engine::Utf8::Encode(answer));
     EXPECT_EQ(rec.rubies, 2) << "a word of 4 or more letters pays 2 rubies";
 
     // A 3-letter word pays nothing at its button.
@@ -121,7 +122,8 @@ TEST_F(RowRevealTest, RestoredProgressStrings) {
         SCOPED_TRACE(c.saved);
         CPlayerPrefs::DeleteKey("level_progress0");
         GameLevel level = LevelOf({c.cells});
-        ASSERT_TRUE(CryptoPlayerPrefsX::SetStringArray("level_progress0", std::vector<std::string>{c.saved}));
+        ASSERT_TRUE(CryptoPlayerPrefsX::SetStringArray("level_progress0",
+                                                       std::vector<std::string>{c.saved}));
         WordRegion& g = Load(level);
         LineWord& row = *g.lines[0];
         EXPECT_EQ(row.CellsString(), c.shown);
