@@ -225,7 +225,9 @@ bool Tween::Advance(float dt) {
     if (!begun_) Begin();
     elapsed_ += dt;
     const float d = duration();
-    const float t = d > 0 ? std::min(elapsed_ / d, 1.0f) : 1.0f;
+    // Steps of 1/60 s add up a hair short of a whole duration; that counts as the end.
+    const double raw = d > 0 ? elapsed_ / d : 1.0;
+    const float t = raw >= 1.0 - 1e-5 ? 1.0f : static_cast<float>(raw);
     Apply(t >= 1 ? 1.0f : ApplyEase(ease_, t));
     if (t < 1) return false;
     finished_ = true;

@@ -87,7 +87,7 @@ class Tween {
     float time_ = 1.0f;
     float speed_ = 0;  // 0: use time_
     float delay_ = 0;
-    float elapsed_ = 0;
+    double elapsed_ = 0;
     Ease ease_ = Ease::OutSine;
     Vec3 from_{}, to_{};
     float fromValue_ = 0, toValue_ = 0;
