@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "../core/EngineFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Raycaster.h"
+#include "engine/ui/RectTransform.h"
+
+using namespace engine;
+
+namespace {
+
+void ExpectRect(Rect got, Rect want) {
+    EXPECT_NEAR(got.x, want.x, 1e-3f);
+    EXPECT_NEAR(got.y, want.y, 1e-3f);
+    EXPECT_NEAR(got.width, want.width, 1e-3f);
+    EXPECT_NEAR(got.height, want.height, 1e-3f);
+}
+
+class UiTest : public EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        UiPointer::Reset();
+        scene = &LoadNow(0, [](Scene& s) {
+            Node& canvas = s.CreateRoot("Canvas");
+            canvas.AddComponent<Canvas>();
+            // A full-width bar along the top, 200 high.
+            Node& bar = canvas.AddChild("Bar");
+            bar.AddComponent<Image>();
+            auto& barRect = *bar.GetComponent<RectTransform>();
+            barRect.SetAnchors({0, 1}, {1, 1});
+            barRect.SetPivot({0.5f, 1});
+            barRect.SetSizeDelta({0, 200});
+            barRect.SetAnchoredPosition({0, 0});
+            // A button in the bar's lower-left corner, 100 x 50, 10 in from each edge.
+            Node& button = bar.AddChild("Button");
+            button.AddComponent<Image>();
+            button.AddComponent<Button>();
+            auto& r = *button.GetComponent<RectTransform>();
+            r.SetAnchors({0, 0}, {0, 0});
+            r.SetPivot({0, 0});
+            r.SetSizeDelta({100, 50});
+            r.SetAnchoredPosition({10, 10});
+            // Its label does not take hits.
+            Node& label = button.AddChild("Label");
+            label.AddComponent<Image>().SetRaycastTarget(false);
+        });
+        button = scene->Find("Canvas/Bar/Button")->GetComponent<Button>();
+        clicks = button->onClick.Add([this] { ++clickCount; });
+    }
+    // One press-and-release through the dispatch, in canvas units (y up).
+    bool Tap(Vec2 down, Vec2 up) {
+        const bool claimed = UiPointer::Process(true, true, false, down);
+        UiPointer::Process(false, false, true, up);
+        return claimed;
+    }
+    Scene* scene = nullptr;
+    Button* button = nullptr;
+    Subscription clicks;
+    int clickCount = 0;
+};
+
+TEST_F(UiTest, AnchorsPivotAndSizesGiveRectanglesInParentAndCanvas) {
+    auto& bar = *scene->Find("Canvas/Bar")->GetComponent<RectTransform>();
+    ExpectRect(bar.canvasRect(), {0, 1080, 720, 200});
+    EXPECT_NEAR(bar.size().x, 720, 1e-3f);
+    auto& r = *button->node().GetComponent<RectTransform>();
+    ExpectRect(r.rectInParent(), {-350, -190, 100, 50});
+    ExpectRect(r.canvasRect(), {10, 1090, 100, 50});
+    EXPECT_EQ(r.anchoredPosition(), Vec2(10, 10));
+
+    // Stretching keeps the anchored position; the size follows the parent.
+    r.SetAnchors({0, 0}, {0.5f, 1});
+    r.SetSizeDelta({-20, -20});
+    ExpectRect(r.canvasRect(), {10, 1090, 340, 180});
+    r.SetSize({60, 30});
+    ExpectRect(r.canvasRect(), {10, 1090, 60, 30});
+
+    // The node's world position sits on the canvas plane, 10 world units over 1280.
+    const Vec3 world = button->node().position();
+    EXPECT_NEAR(world.z, Canvas::kPlaneDepth, 1e-4f);
+    EXPECT_NEAR(world.x, Canvas::CanvasToWorld({10, 1090}).x, 1e-4f);
+    EXPECT_NEAR(Canvas::CanvasToWorld({360, 1280}).y, 5, 1e-5f);
+
+    // Scaling the parent scales the canvas rectangle round the parent's pivot.
+    bar.node().SetLocalScale({0.5f, 0.5f, 1});
+    ExpectRect(r.canvasRect(), {185, 1185, 30, 15});
+}
+
+TEST_F(UiTest, RaycastFindsTheTopMostTargetAndGroupsCanBlockIt) {
+    Graphic* barImage = scene->Find("Canvas/Bar")->GetComponent<Image>();
+    Graphic* buttonImage = button->node().GetComponent<Image>();
+    EXPECT_EQ(Raycaster::Raycast({50, 1110}), buttonImage) << "the label is no target";
+    EXPECT_EQ(Raycaster::Raycast({500, 1110}), barImage);
+    EXPECT_EQ(Raycaster::Raycast({500, 500}), nullptr);
+
+    auto& group = scene->Find("Canvas/Bar")->AddComponent<CanvasGroup>();
+    group.SetBlocksRaycasts(false);
+    EXPECT_EQ(Raycaster::Raycast({50, 1110}), nullptr);
+    group.SetBlocksRaycasts(true);
+    button->node().SetActive(false);
+    EXPECT_EQ(Raycaster::Raycast({50, 1110}), barImage);
+    button->node().SetActive(true);
+
+    // A later canvas with a higher sorting order covers the first.
+    Node& overlay = scene->CreateRoot("Overlay");
+    overlay.AddComponent<Canvas>().SetSortingOrder(5);
+    Node& dim = overlay.AddChild("Dim");
+    dim.AddComponent<Image>();
+    dim.GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
+    dim.GetComponent<RectTransform>()->SetSizeDelta({0, 0});
+    EXPECT_EQ(Raycaster::Raycast({50, 1110}), dim.GetComponent<Image>());
+    EXPECT_EQ(Raycaster::RaycastAll({50, 1110}).size(), 3u);
+}
+
+TEST_F(UiTest, ClickNeedsPressAndReleaseOnTheSameInteractableButton) {
+    struct Case {
+        const char* name;
+        Vec2 down, up;
+        bool interactable, groupInteractable;
+        bool claimed;
+        int clicks;
+    };
+    const Vec2 on{50, 1110}, onLabel{20, 1095}, bar{500, 1110}, empty{300, 300};
+    for (const Case& c : {Case{"tap", on, onLabel, true, true, true, 1},
+                          Case{"slid off", on, bar, true, true, true, 0},
+                          Case{"slid on", bar, on, true, true, true, 0},
+                          Case{"not interactable", on, on, false, true, true, 0},
+                          Case{"group off", on, on, true, false, true, 0},
+                          Case{"empty space", empty, empty, true, true, false, 0}}) {
+        SCOPED_TRACE(c.name);
+        clickCount = 0;
+        button->SetInteractable(c.interactable);
+        CanvasGroup* g = scene->Find("Canvas")->GetComponent<CanvasGroup>();
+        if (!g) g = &scene->Find("Canvas")->AddComponent<CanvasGroup>();
+        g->SetInteractable(c.groupInteractable);
+        EXPECT_EQ(Tap(c.down, c.up), c.claimed);
+        EXPECT_EQ(clickCount, c.clicks);
+        EXPECT_FALSE(UiPointer::claimed()) << "released";
+    }
+    EXPECT_EQ(UiPointer::clickCount(), 1);
+}
+
+}  // namespace
