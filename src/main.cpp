@@ -1,8 +1,11 @@
 #include <iostream>
 
 #include "engine/app/Application.h"
+#include "engine/audio/Audio.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/render/RenderCommands.h"
+#include "engine/render/SdlBackend.h"
 #include "scenes/GameScenes.h"
 
 int main(int argc, char** argv) {
@@ -21,13 +24,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.assetsDir.empty()) options.assetsDir = HARF_DEFAULT_ASSETS;
-    if (!options.headless) {
-        // The window backend plugs in here; until then only headless runs are possible.
-        std::cerr << "harf: no window backend in this build; run with --headless\n";
-        return 1;
-    }
 
     engine::Application app(options);
+    app.SetBackend(engine::SdlBackend::Create(options.headless, {}));
+    engine::Audio::Main().Open(app.backend().isHeadless());
+    app.driver().RegisterCommand("shape", engine::RenderCommands::Shape);
     RegisterGameScenes(app.scenes());
     RegisterGameCommands(app.driver());
     const int code = app.Run();

@@ -44,7 +44,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(Options options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    bool software = options.software;
+    // HARF_RENDERER=software picks the software renderer (benchmarks, odd GPU drivers).
+    const char* wanted = SDL_getenv("HARF_RENDERER");
+    bool software = options.software || (wanted && std::string(wanted) == "software");
     SDL_Renderer* renderer =
         software ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) {

@@ -28,6 +28,12 @@ TTF_Font* FontCache::Get(FontFace face, int size) {
     if (!path.empty()) {
         font = TTF_OpenFont(path.c_str(), size);
         if (!font) Log::Error("Text: cannot open " + path + ": " + TTF_GetError());
+        // Arabic runs are handed over in reading order so the font's cursive joins and mark
+        // anchors apply as designed (see TextLayout::Render).
+        if (font && face != FontFace::Latin) {
+            TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
+            TTF_SetFontScriptName(font, "Arab");
+        }
     }
     fonts_.emplace(key, std::unique_ptr<TTF_Font, Closer>(font));
     return font;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/ArabicShaper.h"
 #include "engine/platform/Utf8.h"
 #include "engine/ui/FontCache.h"
 
@@ -22,6 +23,25 @@ bool IsArabic(char32_t cp) {
 bool IsLatinWord(char32_t cp) {
     return (cp >= U'0' && cp <= U'9') || (cp >= U'A' && cp <= U'Z') || (cp >= U'a' && cp <= U'z') ||
            (cp >= 0x00C0 && cp <= 0x024F) || (cp >= 0x0370 && cp <= 0x052F);
+}
+
+bool IsMark(char32_t cp) {
+    return ArabicShaper::IsTashkeel(cp) || (cp >= 0x0300 && cp <= 0x036F);
+}
+
+// The run is in display order with each mark after its letter; the Arabic fonts draw right to
+// left, so hand them the letters reversed, each still followed by its marks.
+std::u32string ReadingOrder(const std::u32string& run) {
+    std::u32string out;
+    out.reserve(run.size());
+    size_t end = run.size();
+    while (end > 0) {
+        size_t start = end - 1;
+        while (start > 0 && IsMark(run[start])) --start;
+        out.append(run, start, end - start);
+        end = start;
+    }
+    return out;
 }
 
 FontFace ArabicFace(FontFace face) {
@@ -147,6 +167,7 @@ SDL_Surface* TextLayout::Render(HAlign align) const {
             if (visible && font) {
                 std::u32string run = text_.substr(k, runEnd - k);
                 std::erase(run, U'\n');
+                if (face != FontFace::Latin) run = ReadingOrder(run);
                 SDL_Surface* glyphs =
                     TTF_RenderUTF8_Blended(font, Utf8::Encode(run).c_str(), white);
                 if (glyphs) {
