@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "engine/app/Application.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Paths.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Raycaster.h"
+#include "engine/ui/RectTransform.h"
+
+using namespace engine;
+using json = nlohmann::json;
+
+namespace {
+
+class ScriptDriverTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Time::Reset();
+        Frame::Reset();
+        Scheduler::Clear();
+        Input::Main().Reset();
+        UiPointer::Reset();
+        Log::SetEcho(false);
+        Log::Clear();
+        dataDir = std::filesystem::temp_directory_path() / "harf-driver-test";
+        CommandLine cl;
+        cl.headless = true;
+        cl.dataDir = dataDir.string();
+        cl.seed = 7;
+        app = std::make_unique<Application>(cl);
+        app->scenes().RegisterScene(0, "Menu", [this](Scene& s) {
+            Node& canvas = s.CreateRoot("Canvas");
+            canvas.AddComponent<Canvas>();
+            Node& play = canvas.AddChild("Play");
+            play.AddComponent<Image>().SetColor(Color::FromHex("#e63946"));
+            play.AddComponent<Button>().onClick.AddForever([this] { ++clicks; });
+            play.GetComponent<RectTransform>()->SetSizeDelta({200, 100});
+            canvas.AddChild("Hidden").SetActive(false);
+        });
+        app->scenes().RegisterScene(1, "Game", [](Scene& s) { s.CreateRoot("Board"); });
+        app->LoadFirstScene();
+    }
+    void TearDown() override {
+        app.reset();
+        std::filesystem::remove_all(dataDir);
+    }
+    json Run(const std::string& line) { return *app->driver().Execute(line); }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<Application> app;
+    int clicks = 0;
+};
+
+TEST_F(ScriptDriverTest, CommandsAnswerWithTheirState) {
+    EXPECT_EQ(Paths::PersistentDataPath(), dataDir.string());
+    json a = Run("frames 3");
+    EXPECT_EQ(a["ok"], true);
+    EXPECT_EQ(a["frame"], 3);
+    a = Run("wait 0.5");
+    EXPECT_EQ(a["frames"], 30);
+
+    a = Run("tap Canvas/Play");
+    EXPECT_EQ(a["ok"], true) << a.dump();
+    EXPECT_EQ(a["clicked"], "Canvas/Play");
+    EXPECT_EQ(a["x"], 360);
+    EXPECT_EQ(a["y"], 640);
+    EXPECT_EQ(clicks, 1);
+
+    // The same by hand; the button's top-left corner is at (260, 590).
+    EXPECT_EQ(Run("down 265 595")["ui"], true);
+    Run("move 300 600");
+    Run("up 300 600");
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(Run("down 10 10")["ui"], false) << "nothing there: gameplay gets the pointer";
+    Run("up 10 10");
+
+    a = Run("dump Canvas/Play");
+    EXPECT_EQ(a["node"]["color"], "#e63946ff");
+    EXPECT_EQ(a["node"]["rect"], json::parse("[260.0, 590.0, 200.0, 100.0]"));
+    EXPECT_THAT(a["node"]["components"].get<std::vector<std::string>>(),
+                ::testing::ElementsAre("RectTransform", "Image", "Button"));
+    a = Run("dump");
+    EXPECT_EQ(a["scene"], "Menu");
+    EXPECT_EQ(a["roots"][0]["children"][1]["active"], false);
+
+    Log::Info("hello");
+    EXPECT_EQ(Run("log")["lines"], json::parse(R"(["hello"])"));
+    EXPECT_EQ(Run("log")["lines"], json::array());
+
+    a = Run("load Game");
+    EXPECT_EQ(a["index"], 1);
+    EXPECT_EQ(app->scenes().activeScene()->name(), "Game");
+    EXPECT_EQ(Run("load 0")["scene"], "Menu");
+    EXPECT_EQ(Run("key back")["ok"], true);
+    EXPECT_FALSE(app->driver().anyFailed());
+}
+
+TEST_F(ScriptDriverTest, BadInputAnswersAnErrorAndTheRunGoesOn) {
+    app->driver().RegisterCommand("echo", [](const ScriptDriver::Args& args) -> json {
+        if (args.empty()) throw DriverError("say something");
+        if (args[0] == "soft") return {{"error", "refused"}};
+        if (args[0] == "boom") throw std::invalid_argument("bad argument");
+        return {{"said", args[0]}};
+    });
+    const char* bad[] = {"nope",
+                         "frames",
+                         "frames x",
+                         "frames -1",
+                         "wait 1e9",
+                         "down 1",
+                         "down a b",
+                         "tap Canvas/Missing",
+                         "tap Canvas/Hidden",
+                         "tap Canvas/Play x",
+                         "key home",
+                         "load 9",
+                         "dump Nowhere",
+                         "screenshot /tmp/none.png",
+                         "echo",
+                         "echo soft",
+                         "echo boom",
+                         "quit now"};
+    for (const char* line : bad) {
+        const json a = Run(line);
+        EXPECT_EQ(a["ok"], false) << line;
+        EXPECT_TRUE(a["error"].is_string() && !a["error"].get<std::string>().empty()) << line;
+    }
+    EXPECT_EQ(app->driver().failures(), static_cast<int>(std::size(bad)));
+    EXPECT_EQ(Run("echo hi")["said"], "hi");
+    EXPECT_FALSE(app->driver().Execute("   # comment").has_value());
+    EXPECT_FALSE(app->driver().Execute("").has_value());
+
+    std::istringstream script("frames 1\nnope\nquit\nframes 1\n");
+    std::ostringstream out;
+    EXPECT_EQ(app->driver().Run(script, out), 1);
+    std::istringstream lines(out.str());
+    std::string line;
+    std::vector<std::string> cmds;
+    while (std::getline(lines, line)) cmds.push_back(json::parse(line)["cmd"]);
+    EXPECT_THAT(cmds, ::testing::ElementsAre("frames", "nope", "quit")) << "nothing after quit";
+}
+
+TEST(CommandLineTest, ParsesEveryOptionAndRefusesBadOnes) {
+    std::string error;
+    CommandLine cl = CommandLine::Parse(
+        {"--headless", "--data-dir", "/d", "--assets", "/a", "--seed", "12", "--script", "-"},
+        error);
+    EXPECT_EQ(error, "");
+    EXPECT_TRUE(cl.headless);
+    EXPECT_EQ(cl.dataDir, "/d");
+    EXPECT_EQ(cl.assetsDir, "/a");
+    EXPECT_EQ(cl.seed, 12u);
+    EXPECT_EQ(cl.script, "-");
+    EXPECT_TRUE(CommandLine::Parse({"--help"}, error).help);
+    EXPECT_TRUE(CommandLine::Parse({"--version"}, error).version);
+    for (std::vector<std::string> bad : {std::vector<std::string>{"--seed", "x"},
+                                         {"--seed", "-3"},
+                                         {"--seed"},
+                                         {"--script"},
+                                         {"--frobnicate"}}) {
+        CommandLine::Parse(bad, error);
+        EXPECT_FALSE(error.empty()) << bad[0];
+    }
+}
+
+}  // namespace
