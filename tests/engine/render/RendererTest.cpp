@@ -1,0 +1,217 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/core/SceneManager.h"
+#include "engine/platform/ArabicShaper.h"
+#include "engine/render/Camera.h"
+#include "engine/render/HeadlessBackend.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+TEST(Camera, ConvertsBetweenScreenAndWorldWithLetterboxing) {
+    Camera camera;
+    camera.SetScreenSize({1440, 1280});  // wider than the canvas: bars left and right
+    EXPECT_FLOAT_EQ(camera.canvasScale(), 1);
+    EXPECT_EQ(camera.canvasOrigin(), Vec2(360, 0));
+    const Vec3 center = camera.ScreenToWorldPoint({720, 640});
+    EXPECT_FLOAT_EQ(center.x, 0);
+    EXPECT_FLOAT_EQ(center.y, 0);
+    EXPECT_FLOAT_EQ(center.z, 90);
+    EXPECT_FLOAT_EQ(camera.ScreenToWorldPoint({720, 0}).y, 5);  // top of the canvas
+    EXPECT_FLOAT_EQ(camera.ScreenToWorldPoint({1080, 640}).x, 360.0f / 128);
+
+    camera.SetScreenSize({360, 1280});  // narrower: bars above and below
+    EXPECT_FLOAT_EQ(camera.canvasScale(), 0.5f);
+    EXPECT_EQ(camera.canvasOrigin(), Vec2(0, 320));
+    const Vec3 world = camera.ScreenToWorldPoint({100, 400});
+    const Vec2 back = camera.WorldToScreenPoint(world);
+    EXPECT_NEAR(back.x, 100, 1e-3);
+    EXPECT_NEAR(back.y, 400, 1e-3);
+    // The canvas and the camera agree on where a canvas point lies in the world.
+    const Vec3 fromCanvas = Canvas::CanvasToWorld({180, 320});
+    const Vec2 onScreen = camera.WorldToScreenPoint(fromCanvas);
+    EXPECT_NEAR(onScreen.x, 90, 1e-3);
+    EXPECT_NEAR(onScreen.y, 320 + (1280 - 320) * 0.5f, 1e-3);
+}
+
+// A 720 x 1280 software target, scenes built by each test.
+class RenderScene : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(surface_, nullptr);
+        target_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(target_, nullptr);
+        renderer_ = std::make_unique<Renderer>(target_);
+    }
+    void TearDown() override {
+        scenes_.UnloadAll();
+        renderer_.reset();
+        SDL_DestroyRenderer(target_);
+        SDL_FreeSurface(surface_);
+    }
+    void Load(std::function<void(Scene&)> build) {
+        scenes_.RegisterScene(0, "test", std::move(build));
+        ASSERT_TRUE(scenes_.LoadScene(0));
+        scenes_.ApplyPendingLoad();
+    }
+    void Draw() { renderer_->Draw(scenes_, 720, 1280); }
+    // Colour at a canvas point (origin bottom-left, y up).
+    SDL_Color At(float x, float y) const {
+        const int px = static_cast<int>(x), py = static_cast<int>(1280 - y);
+        const Uint32 v =
+            static_cast<const Uint32*>(surface_->pixels)[py * surface_->pitch / 4 + px];
+        SDL_Color c;
+        SDL_GetRGBA(v, surface_->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    }
+    static Image& AddImage(Node& parent, std::string sprite, Color color, Vec2 center, Vec2 size) {
+        Node& node = parent.AddChild("image");
+        auto& rect = EnsureRectTransform(node);
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(center - Vec2{360, 640});
+        auto& image = node.AddComponent<Image>();
+        image.SetSprite(std::move(sprite));
+        image.SetColor(color);
+        return image;
+    }
+    static Node& AddCanvas(Scene& scene, int order) {
+        Node& node = scene.CreateRoot("canvas");
+        node.AddComponent<Canvas>().SetSortingOrder(order);
+        return node;
+    }
+
+    SceneManager scenes_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* target_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+void ExpectColor(SDL_Color c, int r, int g, int b, const char* where) {
+    EXPECT_NEAR(c.r, r, 3) << where;
+    EXPECT_NEAR(c.g, g, 3) << where;
+    EXPECT_NEAR(c.b, b, 3) << where;
+}
+
+TEST_F(RenderScene, DrawsShapesInHierarchyOrderWithGroupAlphaAndFill) {
+    Load([](Scene& scene) {
+        Node& canvas = AddCanvas(scene, 0);
+        AddImage(canvas, "", Color(1, 0, 0), {360, 640}, {720, 1280});
+        AddImage(canvas, Renderer::kCircle, Color(0, 0, 1), {200, 1000}, {200, 200});
+        AddImage(canvas, Renderer::Rounded(40), Color(0, 1, 0), {500, 1000}, {200, 200});
+        AddImage(canvas, "", Color(1, 1, 0), {520, 1000}, {40, 40});  // later sibling on top
+        Node& group = canvas.AddChild("group");
+        EnsureRectTransform(group);
+        group.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+        AddImage(group, "", Color(0, 0, 0), {200, 600}, {100, 100});
+        auto& bar = AddImage(canvas, "", Color(1, 1, 1), {360, 300}, {400, 50});
+        bar.SetType(Image::Type::Filled);
+        bar.SetFillAmount(0.25f);
+    });
+    Draw();
+    ExpectColor(At(200, 1000), 0, 0, 255, "circle centre");
+    ExpectColor(At(110, 1090), 255, 0, 0, "outside the circle, inside its box");
+    ExpectColor(At(500, 1050), 0, 255, 0, "rounded rectangle");
+    ExpectColor(At(405, 1095), 255, 0, 0, "rounded corner cut off");
+    ExpectColor(At(520, 1000), 255, 255, 0, "later sibling on top");
+    ExpectColor(At(200, 600), 128, 0, 0, "half-transparent group over red");
+    ExpectColor(At(180, 300), 255, 255, 255, "filled part");
+    ExpectColor(At(400, 300), 255, 0, 0, "unfilled part");
+}
+
+TEST_F(RenderScene, SortsLinesAmongCanvases) {
+    Load([](Scene& scene) {
+        AddImage(AddCanvas(scene, 0), "", Color(0, 0, 1), {360, 640}, {720, 1280});
+        AddImage(AddCanvas(scene, 2), "", Color(0, 1, 0), {600, 640}, {100, 100});
+        Node& lineNode = scene.CreateRoot("line");
+        auto& line = lineNode.AddComponent<LineRenderer>();
+        line.SetPositions({Canvas::CanvasToWorld({100, 640}), Canvas::CanvasToWorld({700, 640})});
+        line.SetWidth(0.2f);  // 25.6 canvas units
+        line.SetColor(Color(1, 1, 1));
+        line.SetSortingOrder(1);
+    });
+    Draw();
+    ExpectColor(At(300, 640), 255, 255, 255, "line over the lower canvas");
+    ExpectColor(At(300, 660), 0, 0, 255, "beside the line");
+    ExpectColor(At(600, 640), 0, 255, 0, "higher canvas over the line");
+}
+
+TEST_F(RenderScene, RasterisesALabelOnlyWhenItsTextOrSizeChanges) {
+    Label* label = nullptr;
+    Load([&label](Scene& scene) {
+        Node& canvas = AddCanvas(scene, 0);
+        AddImage(canvas, "", Color(0, 0, 0), {360, 640}, {720, 1280});
+        Node& node = canvas.AddChild("label");
+        EnsureRectTransform(node).SetSizeDelta({600, 200});
+        label = &node.AddComponent<Label>();
+        label->SetText(ArabicShaper::shape("كتاب", true, false));
+        label->SetFontSize(80);
+    });
+    Draw();
+    EXPECT_EQ(renderer_->texturesCreated(), 1);
+    int lit = 0;
+    for (int x = 260; x < 460; x += 2)
+        for (int y = 600; y < 680; y += 2) lit += At(x, y).r > 128;
+    EXPECT_GT(lit, 100) << "the word is drawn in the middle of its rectangle";
+
+    Draw();
+    EXPECT_EQ(renderer_->texturesCreated(), 0);
+    label->SetColor(Color(1, 0, 0));
+    Draw();
+    EXPECT_EQ(renderer_->texturesCreated(), 0);
+    label->SetText(ArabicShaper::shape("قلم", true, false));
+    Draw();
+    EXPECT_EQ(renderer_->texturesCreated(), 1);
+    label->SetFontSize(60);
+    Draw();
+    EXPECT_EQ(renderer_->texturesCreated(), 1);
+    EXPECT_EQ(renderer_->cachedLabels(), 1u);
+
+    scenes_.UnloadAll();
+    Draw();
+    EXPECT_EQ(renderer_->cachedLabels(), 0u);
+}
+
+TEST(HeadlessBackend, WritesARealScreenshot) {
+    SceneManager scenes;
+    scenes.RegisterScene(0, "test", [](Scene& scene) {
+        Node& canvas = scene.CreateRoot("canvas");
+        canvas.AddComponent<Canvas>();
+        Node& node = canvas.AddChild("fill");
+        EnsureRectTransform(node).SetSizeDelta({720, 1280});
+        node.AddComponent<Image>().SetColor(Color::FromHex("#0e3b3c"));
+    });
+    ASSERT_TRUE(scenes.LoadScene(0));
+    scenes.ApplyPendingLoad();
+    HeadlessBackend backend;
+    backend.Render(scenes);
+    const auto path = std::filesystem::temp_directory_path() / "harf-headless-shot.png";
+    std::string error;
+    ASSERT_TRUE(backend.SaveScreenshot(path.string(), error)) << error;
+    SDL_Surface* png = IMG_Load(path.string().c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 720);
+    EXPECT_EQ(png->h, 1280);
+    SDL_FreeSurface(png);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(backend.SaveScreenshot("/proc/no/such/dir/x.png", error));
+    EXPECT_FALSE(error.empty());
+    scenes.UnloadAll();
+}
+
+}  // namespace
+}  // namespace engine
