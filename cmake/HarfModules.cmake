@@ -27,6 +27,8 @@ function(harf_link_cycle)
   foreach(a ${ARGN})
     get_target_property(type ${a} TYPE)
     if(type STREQUAL "STATIC_LIBRARY")
+      # A long cycle needs more than CMake's default two passes over it.
+      set_target_properties(${a} PROPERTIES LINK_INTERFACE_MULTIPLICITY 4)
       foreach(b ${ARGN})
         get_target_property(btype ${b} TYPE)
         if(NOT a STREQUAL b AND btype STREQUAL "STATIC_LIBRARY")
