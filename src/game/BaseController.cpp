@@ -20,7 +20,7 @@ void BaseController::Awake() {
 
 void BaseController::Start() {
     CPlayerPrefs::Save();
-    if (playMusic && !music.empty()) playMusic(music);
+    if (Music::instance) Music::instance->Play(music);
 }
 
 void BaseController::OnApplicationPause(bool) {

@@ -8,6 +8,7 @@
 #include "data/DataError.h"
 #include "data/DataService.h"
 #include "data/Utils.h"
+#include "economy/CurrencyController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -16,13 +17,13 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Utf8.h"
 #include "engine/ui/Label.h"
-#include "progress/CPlayerPrefs.h"
+#include "game/Cell.h"
+#include "game/WordRegion.h"
+#include "input/Pan.h"
 #include "progress/PrefCatalog.h"
 #include "progress/Prefs.h"
-#if __has_include("game/Cell.h")
-#include "game/Cell.h"
-#define HARF_HAS_CELL 1
-#endif
+#include "ui/DialogController.h"
+#include "ui/Sound.h"
 
 namespace C = PrefCatalog;
 
@@ -177,16 +178,25 @@ void MainController::Start() {
         GoHome();
         return;
     }
-    if (loadWheel) loadWheel(gameLevel);
+    if (loadWheel) {
+        loadWheel(gameLevel);
+    } else if (Pan::instance) {
+        Pan::instance->Load(gameLevel);
+    }
     // The grid prices its hints by the wheel's letter count: it loads second.
-    if (loadGrid) loadGrid(gameLevel);
+    if (loadGrid) {
+        loadGrid(gameLevel);
+    } else if (WordRegion::instance) {
+        WordRegion::instance->Load(gameLevel);
+    }
 
     if (Prefs::currentWorld() == 0 && Prefs::currentSubWorld() == 0 && Prefs::currentLevel() == 0)
-        engine::Scheduler::Schedule(*this, 0.5f,
-                                    [this] { OpenDialog("HowtoPlay", "REPLACE_CURRENT"); });
+        engine::Scheduler::Schedule(*this, 0.5f, [this] {
+            OpenDialog(DialogType::HowtoPlay, DialogShow::REPLACE_CURRENT);
+        });
     if (levelNameText) levelNameText->SetText(std::to_string(level));
-    if (playMusic && world >= 0 && world < static_cast<int>(musicByWorld.size()))
-        playMusic(musicByWorld[world]);
+    if (Music::instance && world >= 0 && world < static_cast<int>(musicByWorld.size()))
+        Music::instance->Play(musicByWorld[world]);
 }
 
 void MainController::Update() {
@@ -198,15 +208,16 @@ void MainController::Credit(int amount) {
         creditBalance(amount);
         return;
     }
-    C::SetInt(C::coins, C::GetInt(C::coins) + amount);
-    CPlayerPrefs::Save();
+    CurrencyController::CreditBalance(amount);
 }
 
-void MainController::OpenDialog(const std::string& type, const std::string& option) {
+void MainController::OpenDialog(DialogType type, DialogShow option) {
     if (showDialog) {
         showDialog(type, option);
+    } else if (DialogController::instance) {
+        DialogController::instance->ShowDialog(type, option);
     } else {
-        engine::Log::Info("dialog " + type + " (" + option + ")");
+        engine::Log::Warning("No dialog controller to show " + std::string(DialogTypeName(type)));
     }
 }
 
@@ -239,7 +250,11 @@ void MainController::ShowWinDisplay() {
         if (content) content->SetActive(false);
         Invoke(1.0f, [this] { ActiveContent(); });
     }
-    if (playSound) playSound("Win", 1.0f);
+    if (playWinSound) {
+        playWinSound();
+    } else if (Sound::instance) {
+        Sound::instance->Play(Sound::Others::Win, 1.0f);
+    }
     OnComplete_Event.Raise();
 }
 
@@ -253,7 +268,7 @@ void MainController::ActiveContent() {
 }
 
 void MainController::LoadHome() {
-    OpenDialog("LoadingScreen", "STACK");
+    OpenDialog(DialogType::LoadingScreen, DialogShow::STACK);
     engine::Scheduler::Schedule(*this, 0.5f, [] { GoHome(); });
     C::SetInt(C::DailyMenu, 0);
     C::SetInt(C::ShowRandom, 0);
@@ -283,13 +298,11 @@ void MainController::Throw_HintClick_event() {
 
 void MainController::Deactivate_Qmark() {
     allcells.clear();
-#ifdef HARF_HAS_CELL
     if (engine::Scene* scene = node().scene()) {
         for (const auto& root : scene->roots())
             for (Cell* cell : root->GetComponentsInChildren<Cell>(true)) allcells.push_back(cell);
     }
     for (Cell* cell : allcells) cell->DisableQmark();
-#endif
 }
 
 void MainController::showRewardVideo() {

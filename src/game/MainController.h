@@ -14,6 +14,9 @@
 #include "engine/core/Event.h"
 #include "game/BaseController.h"
 #include "game/RevealCounters.h"
+#include "ui/DialogShow.h"
+#include "ui/DialogType.h"
+#include "ui/Music.h"
 
 class Cell;
 class DataService;
@@ -38,10 +41,10 @@ class MainController : public BaseController {
     static inline engine::Event<> OnComplete_Event;
 
     // ---- scene settings ----
-    std::string dialogType = "Pause";  // what the back key opens
-    std::string RateUsDialogType = "RateUsScreen";
-    std::string dialogShow = "STACK";
-    std::string RateUsDialog = "STACK";
+    DialogType dialogType = DialogType::Pause;  // what the back key opens
+    DialogType RateUsDialogType = DialogType::RateUsScreen;
+    DialogShow dialogShow = DialogShow::STACK;
+    DialogShow RateUsDialog = DialogShow::STACK;
     engine::Node* WinDialog = nullptr;
     engine::Node* WinDialogD = nullptr;
     engine::Node* WinDialogR = nullptr;
@@ -52,18 +55,19 @@ class MainController : public BaseController {
     int winDRuby = 15;
     int winRRuby = 5;
     engine::Label* levelNameText = nullptr;
-    std::vector<std::string> musicByWorld = {"world1", "world2", "world3"};
+    std::vector<Music::Type> musicByWorld = {Music::Type::Main_0, Music::Type::Main_1,
+                                             Music::Type::Main_2};
     engine::Node* flower = nullptr;
     engine::Node* content = nullptr;
 
-    // ---- links to the other pieces of the game screen, set by the scene builder ----
-    // Unlinked, the wheel and grid are skipped, rubies go straight to the balance key, dialogs
-    // and sounds are logged.
-    std::function<void(GameLevel&)> loadWheel;  // letter wheel
-    std::function<void(GameLevel&)> loadGrid;   // answer grid
+    // ---- replacements of the services the controller calls (tests, tools) ----
+    // Unset: the wheel and grid instances, the ruby balance, the dialog controller, the sound
+    // player, the rewarded-video layer.
+    std::function<void(GameLevel&)> loadWheel;
+    std::function<void(GameLevel&)> loadGrid;
     std::function<void(int amount)> creditBalance;
-    std::function<void(const std::string& type, const std::string& option)> showDialog;
-    std::function<void(const std::string& effect, float volume)> playSound;
+    std::function<void(DialogType type, DialogShow option)> showDialog;
+    std::function<void()> playWinSound;
     std::function<void()> showRewardVideoAdmob;
     // Where the draws of set ids and word rows come from (null: the process's shared source).
     engine::Random* random = nullptr;
@@ -126,7 +130,7 @@ class MainController : public BaseController {
   private:
     void ShowWinDisplay();
     void Credit(int amount);
-    void OpenDialog(const std::string& type, const std::string& option);
+    void OpenDialog(DialogType type, DialogShow option);
     engine::Random& Rng() const;
     static std::vector<std::u32string> Decode(const std::vector<std::string>& words);
 

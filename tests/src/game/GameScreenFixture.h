@@ -45,9 +45,7 @@ class GameScreenFixture : public ::testing::Test {
         root->SetActive(false);
         MainController& c = root->AddComponent<MainController>();
         c.random = &random;
-        c.showDialog = [this](const std::string& type, const std::string&) {
-            dialogs.push_back(type);
-        };
+        c.showDialog = [this](DialogType type, DialogShow) { dialogs.push_back(type); };
         root->SetActive(true);
         return c;
     }
@@ -64,5 +62,5 @@ class GameScreenFixture : public ::testing::Test {
     datatest::Folders folders;
     engine::Random random;
     std::unique_ptr<engine::Node> root;
-    std::vector<std::string> dialogs;
+    std::vector<DialogType> dialogs;
 };

@@ -175,8 +175,8 @@ TEST_F(MainControllerTest, CompletionPaysAtOnceThenShowsTheModesWinDisplay) {
         c.winRuby = 12;
         c.winRRuby = 7;
         c.winDRuby = 20;
-        std::vector<std::string> sounds;
-        c.playSound = [&](const std::string& e, float) { sounds.push_back(e); };
+        int sounds = 0;
+        c.playWinSound = [&] { ++sounds; };
 
         c.OnComplete();
         EXPECT_EQ(Int(C::coins), 55);
@@ -189,7 +189,7 @@ TEST_F(MainControllerTest, CompletionPaysAtOnceThenShowsTheModesWinDisplay) {
         Seconds(0.2f);
         EXPECT_EQ(c.winDisplay(), k.display);
         EXPECT_EQ(Int(C::coins), 60 + k.prize);
-        EXPECT_EQ(sounds, std::vector<std::string>{"Win"});
+        EXPECT_EQ(sounds, 1);
         EXPECT_EQ(campaignWin.activeSelf(), k.display == std::string("campaign"));
         EXPECT_EQ(dailyWin.activeSelf(), k.display == std::string("daily"));
         EXPECT_EQ(randomWin.activeSelf(), k.display == std::string("random"));
@@ -228,7 +228,7 @@ TEST_F(MainControllerTest, CampaignFlowerComesBeforeContentAndRatingEveryFifthLe
         EXPECT_FALSE(flower.activeSelf());
         EXPECT_TRUE(content.activeSelf());
         EXPECT_EQ(Int(C::levelsPlayed), k.playedAfter);
-        EXPECT_EQ(dialogs == std::vector<std::string>{c.RateUsDialogType}, k.prompt);
+        EXPECT_EQ(dialogs == std::vector<DialogType>{DialogType::RateUsScreen}, k.prompt);
     }
 }
 
@@ -246,7 +246,7 @@ TEST_F(MainControllerTest, LoadHomeResetsTheMenuFlags) {
     for (const PrefKey* k : {&C::DailyMenu, &C::ShowRandom, &C::ShowMode}) Set(*k, 1);
     MainController& c = Controller();
     c.LoadHome();
-    EXPECT_EQ(dialogs, std::vector<std::string>{"LoadingScreen"});
+    EXPECT_EQ(dialogs, std::vector<DialogType>{DialogType::LoadingScreen});
     EXPECT_EQ(Int(C::DailyMenu) + Int(C::ShowRandom) + Int(C::ShowMode), 0);
     Seconds(0.6f);  // no scene manager here: leaving is a no-op, not a crash
 }
