@@ -33,7 +33,6 @@ namespace {
 
 constexpr const char* kDatabaseName = "DictionaryDB2.db";
 constexpr int kRoundWords = 8;
-constexpr int kHomeScene = 1;
 
 // Set ids of the random word sets by word length: [first, end).
 std::optional<std::pair<int, int>> SetRange(int wordLength) {
@@ -278,14 +277,11 @@ void MainController::LoadHome() {
 void MainController::GoHome() {
     engine::SceneManager* scenes = engine::SceneManager::instance;
     if (!scenes) return;
-    if (scenes->HasScene(kHomeScene) || scenes->ResolveScene("Home")) {
-        scenes->LoadScene("Home");
-        return;
-    }
-    // No home screen yet: the first registered scene that is not this one.
-    for (int index = 0; index < 16; ++index) {
-        if (index != scenes->activeSceneIndex() && scenes->HasScene(index)) {
-            scenes->LoadScene(index);
+    // The demo scene stands in until the home screen exists; never the loader, which would
+    // send the player straight back here.
+    for (const char* name : {"Home", "Demo"}) {
+        if (scenes->ResolveScene(name)) {
+            scenes->LoadScene(name);
             return;
         }
     }

@@ -124,7 +124,7 @@ class MainController : public BaseController {
     // mode, address, setId, isGameComplete, winDisplay, levelAchievements.
     void DescribeState(nlohmann::json& out) const;
 
-    // Back to the home scene, or to the first registered scene until the home exists.
+    // Back to the home scene, or to the demo scene until the home exists.
     static void GoHome();
 
   private:
