@@ -39,6 +39,9 @@ class LineWord : public engine::Component {
     void activateButton();
     engine::Routine TypeText(std::u32string message);
     void ShiftButtonstoDIC();
+    // Hint reveals (LineWordHints.cpp): the next hidden cell, or the given one.
+    void ShowHint();
+    void ShowHint_Madrik(Cell& cell);
 
     // Counts a landed letter of this row's own reveal; true when it was the row's last one.
     bool LetterLanded();

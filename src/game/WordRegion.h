@@ -86,6 +86,11 @@ class WordRegion : public engine::Component {
 
     // Hint entry point of a picked cell (the hint operations fill it in through links).
     void HintClick_Madrik(LineWord& row, Cell& cell);
+    // ---- hints (WordRegionHints.cpp) ----
+    // The row hint: the next hidden letter of the first unfinished row.
+    void HintClick();
+    // The paid reveal of a picked cell; the scene links HintClick_Madrik to it.
+    void PickedLetterHint(LineWord& row, Cell& cell);
 
     // ---- used by rows and cells ----
     std::u32string ShapedHarakat(const std::u32string& answer) const;
