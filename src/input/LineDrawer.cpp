@@ -84,9 +84,13 @@ void LineDrawer::Update() {
     if (IsDialogShowing && IsDialogShowing()) return;
     const engine::Input& in = In();
 
-    if (in.GetPointerDown() && textPreview) {
-        textPreview->SetText("");
-        textPreview->FadeIn();
+    if (in.GetPointerDown()) {
+        // A release missed while a dialog was open must not carry its letters into this swipe.
+        currentIndexes.clear();
+        if (textPreview) {
+            textPreview->SetText("");
+            textPreview->FadeIn();
+        }
     }
 
     if (in.GetPointer()) {

@@ -58,6 +58,9 @@ class InputRig : public ::testing::Test {
         content.SetActive(false);
     }
     void TearDown() override {
+        // Destroyed the engine's way, so the components' instance pointers are let go.
+        root->Destroy();
+        engine::Frame::Flush();
         root.reset();
         engine::Tween::Clear();
         engine::Frame::Reset();

@@ -161,6 +161,7 @@ TEST_F(LineDrawerTest, AnOpenDialogFreezesTheSwipe) {
     EXPECT_TRUE(checked.empty());
     EXPECT_TRUE(drawer->isDragging);
 
+    // The release went by unseen; the next swipe starts afresh all the same.
     dialog = false;
     FrameWith(Ptr::Down, Slot(4));
     FrameWith(Ptr::Up, Slot(4));
