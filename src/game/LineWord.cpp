@@ -32,6 +32,13 @@ void SetButtonLive(engine::Node& button, bool live) {
     if (auto* b = button.GetComponent<engine::Button>()) b->SetInteractable(live);
 }
 
+// Templates are built at a default size; once resized, their parts go back to their anchors.
+void Reanchor(engine::Node& node) {
+    for (const auto& child : node.children())
+        if (auto* rt = child->GetComponent<engine::RectTransform>())
+            rt->SetAnchoredPosition({0, 0});
+}
+
 }  // namespace
 
 void LineWord::OnEnable() {
@@ -63,6 +70,7 @@ void LineWord::Build() {
         }
         auto& rt = engine::EnsureRectTransform(cellNode);
         rt.SetSize({cellSize, cellSize});
+        Reanchor(cellNode);
         cellNode.SetLocalScale({1, 1, 1});
         cellNode.SetLocalPosition(
             {cellSize * 0.5f + (cellSize * CELL_GAP_COEF + cellSize) * (numLetters - 1 - k),
@@ -80,6 +88,7 @@ void LineWord::Build() {
     brt.SetSize({lineWidth, cellSize});
     button.SetLocalScale({1, 1, 1});
     brt.SetAnchoredPosition({0, 0});
+    Reanchor(button);
 
     engine::Node& hint = engine::Instantiate(utils->HintBtn, node());
     hintBTN = &hint;

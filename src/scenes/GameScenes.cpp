@@ -4,13 +4,19 @@
 #include "engine/core/SceneManager.h"
 #include "progress/PrefsCommands.h"
 #include "scenes/DemoScene.h"
+#include "scenes/GameScene.h"
+#include "scenes/GameState.h"
+#include "scenes/WheelCommands.h"
 #include "scenes/PresentationDemo.h"
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.RegisterScene(0, "Demo", BuildDemoScene);
+    scenes.RegisterScene(kGameSceneIndex, kGameSceneName, BuildGameScene);
     scenes.RegisterScene(90, "PresentationDemo", BuildPresentationDemo);
 }
 
 void RegisterGameCommands(engine::ScriptDriver& driver) {
     RegisterPrefsCommands(driver);
+    RegisterWheelCommands(driver);
+    GameState::RegisterCommands(driver);
 }

@@ -52,9 +52,10 @@ Node& CellTemplate(Node& parent) {
     Node& n = parent.AddChild("Cell");
     Rect(n, {80, 80});
     auto& group = n.AddComponent<engine::CanvasGroup>();
-    auto& box = n.AddComponent<engine::Image>();
-    box.SetSprite("rounded");
-    box.SetColor(Palette::HiddenCell);
+    // A thin light ring round a box: the ring is the cell's own image, the box sits inside it.
+    auto& ring = n.AddComponent<engine::Image>();
+    ring.SetSprite("@rounded:12");
+    ring.SetColor(Palette::HiddenOutline);
     // The animator comes before the cell so its default state is set when the cell enables.
     auto& anim = n.AddComponent<engine::Animator>();
     Node* self = &n;
@@ -67,7 +68,6 @@ Node& CellTemplate(Node& parent) {
     };
     auto& cell = n.AddComponent<Cell>();
     cell.anim = &anim;
-    cell.box = &box;
     cell.hiddenColor = Palette::HiddenCell;
     cell.revealedColor = Palette::Cream;
     cell.letterColor = Palette::Ink;
@@ -75,12 +75,14 @@ Node& CellTemplate(Node& parent) {
     auto& tap = n.AddComponent<engine::Button>();
     tap.onClick.AddForever([&cell] { cell.TestFunction(); });
 
-    Node& outline = n.AddChild("Outline");
-    Stretch(outline);
-    auto& ring = outline.AddComponent<engine::Image>();
-    ring.SetSprite("rounded-outline");
-    ring.SetColor(Palette::HiddenOutline);
-    ring.SetRaycastTarget(false);
+    Node& boxNode = n.AddChild("Box");
+    Stretch(boxNode);
+    boxNode.GetComponent<engine::RectTransform>()->SetSizeDelta({-4, -4});
+    auto& box = boxNode.AddComponent<engine::Image>();
+    cell.box = &box;
+    box.SetSprite("@rounded:10");
+    box.SetColor(Palette::HiddenCell);
+    box.SetRaycastTarget(false);
 
     Node& letter = n.AddChild("Letter");
     Rect(letter, {80, 80});
@@ -116,7 +118,7 @@ Node& WordButtonTemplate(Node& parent) {
     Rect(n, {80, 80}, {0, 0}, {0, 0});
     auto& group = n.AddComponent<engine::CanvasGroup>();
     auto& image = n.AddComponent<engine::Image>();
-    image.SetSprite("pill");
+    image.SetSprite("@rounded:40");
     image.SetColor(Palette::Accent);
     n.AddComponent<engine::Button>();
     n.AddComponent<ExistingDBScript>();
@@ -147,7 +149,7 @@ Node& HintButtonTemplate(Node& parent) {
     Node& n = parent.AddChild("HintBtn");
     // Anchored left of the row by half its width: the button sits on the row's left end.
     Rect(n, {35, 35}, {-0.5f, 0.5f});
-    n.AddComponent<engine::Image>().SetSprite("circle");
+    n.AddComponent<engine::Image>().SetSprite("@circle");
     n.GetComponent<engine::Image>()->SetColor({1, 1, 1, 0.18f});
     n.AddComponent<engine::Button>();
     Node& q = n.AddChild("Label");

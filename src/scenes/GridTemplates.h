@@ -10,7 +10,8 @@ inline const engine::Color BackgroundTop = engine::Color::FromHex("#0e3b3c");
 inline const engine::Color BackgroundBottom = engine::Color::FromHex("#1f6b63");
 inline const engine::Color Cream = engine::Color::FromHex("#f6efe0");
 inline const engine::Color Ink = engine::Color::FromHex("#0e3b3c");
-inline const engine::Color HiddenCell{1, 1, 1, 0.13f};
+// White at 13 % over the background behind the grid, made opaque so the ring stays thin.
+inline const engine::Color HiddenCell = engine::Color::FromHex("#315f5e");
 inline const engine::Color HiddenOutline{1, 1, 1, 0.25f};
 inline const engine::Color Accent = engine::Color::FromHex("#f4b942");
 inline const engine::Color Ruby = engine::Color::FromHex("#e2475b");

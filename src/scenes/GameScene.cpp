@@ -1,0 +1,368 @@
+#include "scenes/GameScene.h"
+
+#include "data/GameLevel.h"
+#include "economy/CurrencyController.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/ArabicShaper.h"
+#include "engine/platform/Utf8.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Cell.h"
+#include "game/Compliment.h"
+#include "game/MainController.h"
+#include "game/MonoUtils.h"
+#include "game/RevealCounters.h"
+#include "game/WordRegion.h"
+#include "input/Pan.h"
+#include "input/TextPreview.h"
+#include "scenes/DictionaryPanelView.h"
+#include "scenes/GridTemplates.h"
+#include "scenes/WheelView.h"
+#include "scenes/WinDisplaysView.h"
+#include "ui/Sound.h"
+
+using engine::Color;
+using engine::Label;
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+std::optional<GameLevel>& HandLevelSlot() {
+    static std::optional<GameLevel> level;
+    return level;
+}
+
+std::string Shaped(const char* utf8) {
+    return engine::ArabicShaper::shape(utf8, true, false);
+}
+
+engine::RectTransform& Place(Node& n, Vec2 center, Vec2 size) {
+    auto& rt = engine::EnsureRectTransform(n);
+    rt.SetAnchors({0, 0}, {0, 0});
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetSize(size);
+    rt.SetAnchoredPosition(center);
+    return rt;
+}
+
+void Stretch(Node& n, float inset = 0) {
+    auto& rt = engine::EnsureRectTransform(n);
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetSizeDelta({-2 * inset, -2 * inset});
+    rt.SetAnchoredPosition({0, 0});
+}
+
+engine::Image& Fill(Node& n, const std::string& sprite, Color color, bool hit = false) {
+    auto& image = n.AddComponent<engine::Image>();
+    image.SetSprite(sprite);
+    image.SetColor(color);
+    image.SetRaycastTarget(hit);
+    return image;
+}
+
+Label& Text(Node& parent, const std::string& name, const std::string& text, int size,
+            engine::FontFace face, Color color) {
+    Node& n = parent.AddChild(name);
+    Stretch(n);
+    auto& label = n.AddComponent<Label>();
+    label.SetFont(face);
+    label.SetFontSize(size);
+    label.SetColor(color);
+    label.SetWrap(false);
+    label.SetRaycastTarget(false);
+    label.SetText(text);
+    return label;
+}
+
+// A round button with a glyph and, when given, a caption under it and a price badge.
+struct RoundButton {
+    Node* node = nullptr;
+    engine::Button* button = nullptr;
+    Label* badge = nullptr;
+};
+
+RoundButton MakeRoundButton(Node& parent, const std::string& name, Vec2 center, float size,
+                            const std::string& glyph, const char* caption, bool withBadge) {
+    RoundButton b;
+    Node& n = parent.AddChild(name);
+    Place(n, center, {size, size});
+    Fill(n, "@circle", Color(1, 1, 1, 0.14f), true);
+    Node& ring = n.AddChild("Face");
+    Stretch(ring, 2);
+    Fill(ring, "@circle", Color::FromHex("#17504d"));
+    Text(n, "Glyph", glyph, static_cast<int>(size * 0.36f), engine::FontFace::Latin,
+         Palette::Cream);
+    b.button = &n.AddComponent<engine::Button>();
+    if (caption) {
+        Node& c = parent.AddChild(name + "Caption");
+        Place(c, {center.x, center.y - size * 0.5f - 22}, {180, 32});
+        auto& l = c.AddComponent<Label>();
+        l.SetFont(engine::FontFace::ArabicUi);
+        l.SetFontSize(22);
+        l.SetColor(Palette::Cream.WithAlpha(0.85f));
+        l.SetWrap(false);
+        l.SetRaycastTarget(false);
+        l.SetText(Shaped(caption));
+    }
+    if (withBadge) {
+        Node& badge = n.AddChild("Badge");
+        auto& rt = engine::EnsureRectTransform(badge);
+        rt.SetAnchors({0.5f, 0}, {0.5f, 0});
+        rt.SetPivot({0.5f, 0.5f});
+        rt.SetSize({68, 30});
+        rt.SetAnchoredPosition({0, 4});
+        Fill(badge, "@rounded:15", Palette::Ruby);
+        b.badge = &Text(badge, "Value", "", 20, engine::FontFace::Latin, Color::White());
+    }
+    b.node = &n;
+    return b;
+}
+
+// The praise word that pops over the grid.
+Compliment& BuildCompliment(Node& canvas) {
+    Node& n = canvas.AddChild("Compliment");
+    Place(n, {360, 660}, {420, 90});
+    auto& group = n.AddComponent<engine::CanvasGroup>();
+    group.SetAlpha(0);
+    group.SetBlocksRaycasts(false);
+    auto& picture = Fill(n, "", Color::Clear());
+    Label& caption = Text(n, "Caption", "", 56, engine::FontFace::ArabicBold, Palette::Accent);
+    auto& anim = n.AddComponent<engine::Animator>();
+    anim.AddState("Idle", 0).sample = [&group](float) { group.SetAlpha(0); };
+    Node* self = &n;
+    anim.AddState("Show", 1.3f, "Idle").sample = [self, &group](float t) {
+        const float pop =
+            t < 0.2f ? 0.6f + 0.4f * engine::ApplyEase(engine::Ease::OutSine, t / 0.2f) : 1.0f;
+        self->SetLocalScale({pop, pop, 1});
+        group.SetAlpha(t < 0.75f ? std::min(1.0f, t / 0.1f) : (1.0f - t) / 0.25f);
+    };
+    anim.AddTransition("Idle", "show", "Show");
+    auto& c = n.AddComponent<Compliment>();
+    c.anim = &anim;
+    c.sRenderer = &picture;
+    c.sprites = {"", "", "", "", "", "", ""};
+    for (const char* word : {"ثلاثية!", "رباعية!", "عمل جيد", "رائع", "أحسنت", "ممتاز", "مذهل"})
+        c.captions.push_back(Shaped(word));
+    c.caption = &caption;
+    return c;
+}
+
+}  // namespace
+
+GameScreen* GameScreen::instance = nullptr;
+
+void SetHandLevel(std::optional<GameLevel> level) {
+    HandLevelSlot() = std::move(level);
+}
+const std::optional<GameLevel>& HandLevel() {
+    return HandLevelSlot();
+}
+
+void GameScreen::Awake() {
+    instance = this;
+    balanceChanged_ = CurrencyController::onBalanceChanged.Add([this] { RefreshBalance(); });
+}
+
+void GameScreen::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameScreen::RefreshBalance() {
+    if (balanceText) balanceText->SetText(std::to_string(CurrencyController::GetBalance()));
+}
+
+void GameScreen::Start() {
+    RefreshBalance();
+    if (!handLevel) return;
+    if (Pan::instance) Pan::instance->Load(*handLevel);
+    if (grid) grid->Load(*handLevel);
+    if (levelNumber) levelNumber->SetText("1");
+}
+
+void GameScreen::Update() {
+    if (pickBadge && grid && grid->HintText && pickBadge->text() != grid->HintText->text())
+        pickBadge->SetText(grid->HintText->text());
+}
+
+void BuildGameScene(engine::Scene& scene) {
+    const std::optional<GameLevel> hand = HandLevel();
+    Node& canvas = scene.CreateRoot("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+
+    Node& background = canvas.AddChild("Background");
+    Stretch(background);
+    Fill(background, "@gradient:#1f6b63", Palette::BackgroundTop);
+
+    Node& utilsNode = canvas.AddChild("MonoUtils");
+    auto& utils = utilsNode.AddComponent<MonoUtils>();
+    InstallGridTemplates(utils);
+
+    // ---- top bar ----
+    Node& top = canvas.AddChild("TopBar");
+    Stretch(top);
+    RoundButton home = MakeRoundButton(top, "HomeButton", {62, 1218}, 76, "\u2302", nullptr, false);
+    RoundButton pause =
+        MakeRoundButton(top, "PauseButton", {150, 1218}, 60, "\u2759\u2759", nullptr, false);
+    Node& levelWord = top.AddChild("LevelWord");
+    Place(levelWord, {400, 1226}, {150, 60});
+    Text(levelWord, "Text", Shaped("المستوى"), 40, engine::FontFace::ArabicBold, Palette::Cream);
+    Node& levelNumber = top.AddChild("LevelNumber");
+    Place(levelNumber, {300, 1228}, {90, 60});
+    Label& levelNumberText =
+        Text(levelNumber, "Text", "", 40, engine::FontFace::Latin, Palette::Cream);
+    Node& counter = top.AddChild("LevelAchievements");
+    Place(counter, {360, 1172}, {140, 34});
+    Fill(counter, "@rounded:17", Color(0, 0, 0, 0.22f));
+    Node& star = counter.AddChild("Star");
+    Place(star, {26, 17}, {30, 30});
+    Text(star, "Glyph", "\u2605", 22, engine::FontFace::Latin, Palette::Accent);
+    Node& counterValue = counter.AddChild("Value");
+    Place(counterValue, {82, 17}, {80, 34});
+    Label& counterText =
+        Text(counterValue, "Text", "0", 22, engine::FontFace::Latin, Palette::Cream);
+
+    Node& ruby = top.AddChild("Balance");
+    Place(ruby, {605, 1220}, {170, 58});
+    Fill(ruby, "@rounded:29", Color(0, 0, 0, 0.25f));
+    Node& gem = ruby.AddChild("Ruby");
+    Place(gem, {36, 29}, {34, 34});
+    Fill(gem, "@circle", Palette::Ruby);
+    Node& shine = gem.AddChild("Shine");
+    Place(shine, {12, 22}, {10, 10});
+    Fill(shine, "@circle", Color(1, 1, 1, 0.55f));
+    Node& balanceValue = ruby.AddChild("Value");
+    Place(balanceValue, {105, 29}, {110, 58});
+    Label& balanceText =
+        Text(balanceValue, "Text", "", 36, engine::FontFace::Latin, Palette::Cream);
+
+    // ---- the answer grid, in the upper half ----
+    Node& gridNode = canvas.AddChild("WordRegion");
+    auto& gridRect = engine::EnsureRectTransform(gridNode);
+    gridRect.SetAnchors({0, 0}, {0, 0});
+    gridRect.SetPivot({0, 0});
+    gridRect.SetSize({660, 480});
+    gridRect.SetAnchoredPosition({30, 640});
+    auto& grid = gridNode.AddComponent<WordRegion>();
+
+    // ---- letter input ----
+    WheelView wheel = BuildWheelView(canvas);
+
+    RoundButton hint = MakeRoundButton(canvas, "HintButton", {80, 230}, 90, "?", "تلميح", true);
+    RoundButton pick =
+        MakeRoundButton(canvas, "PickLetterButton", {640, 400}, 90, "\u25CE", "اختر حرفًا", true);
+    RoundButton bonus =
+        MakeRoundButton(canvas, "ExtraWordButton", {640, 230}, 90, "\u2605", "كلمات إضافية", true);
+    bonus.badge->SetText("0/5");
+    grid.HintText = hint.badge;
+    grid.LevelAchievementText = &counterText;
+
+    Node& banner = canvas.AddChild("AdBanner");
+    Place(banner, {360, 45}, {720, 90});
+    Fill(banner, "", Color(0, 0, 0, 0.22f));
+    Text(banner, "Text", Shaped("مساحة الإعلان"), 24, engine::FontFace::ArabicUi,
+         Palette::Cream.WithAlpha(0.45f));
+
+    grid.compliment = &BuildCompliment(canvas);
+
+    // Letters fly above everything but the panels.
+    Node& fly = canvas.AddChild("TextFly");
+    Stretch(fly);
+    utils.textFlyTransform = &fly;
+
+    auto& screen = canvas.AddComponent<GameScreen>();
+    screen.grid = &grid;
+    screen.levelNumber = &levelNumberText;
+    screen.balanceText = &balanceText;
+    screen.pickBadge = pick.badge;
+    screen.handLevel = hand;
+
+    // ---- links between the pieces ----
+    auto& links = grid.links;
+    links.wheelLetterCount = [] { return Pan::instance ? Pan::instance->numLetters : 0; };
+    links.CheckWordinCorpus = [](const std::u32string& w) -> std::optional<std::u32string> {
+        if (!MainController::instance) return std::nullopt;
+        auto found = MainController::instance->CheckWordinCorpus(engine::Utf8::Encode(w));
+        if (!found) return std::nullopt;
+        return engine::Utf8::Decode(*found);
+    };
+    links.OnComplete = [] {
+        if (MainController::instance)
+            MainController::instance->OnComplete();
+        else
+            engine::Log::Info("LevelCompleted");
+    };
+    links.CreditBalance = [](int n) { CurrencyController::CreditBalance(n); };
+    links.PlayMatch = [] {
+        if (Sound::instance) Sound::instance->Play(Sound::Others::Match, 1);
+    };
+    links.DeactivateQmarks = [&grid] {
+        if (MainController::instance) {
+            MainController::instance->Deactivate_Qmark();
+            return;
+        }
+        for (const auto& root : grid.node().scene()->roots())
+            for (Cell* c : root->GetComponentsInChildren<Cell>(true)) c->DisableQmark();
+    };
+    auto withPreview = [](void (TextPreview::*op)()) {
+        return [op] {
+            if (TextPreview::instance) (TextPreview::instance->*op)();
+        };
+    };
+    links.SetExistColor = withPreview(&TextPreview::SetExistColor);
+    links.SetAnswerColor = withPreview(&TextPreview::SetAnswerColor);
+    links.SetWrongColor = withPreview(&TextPreview::SetWrongColor);
+    links.FadeOut = withPreview(&TextPreview::FadeOut);
+    links.previewTextLength = [] {
+        return TextPreview::instance ? TextPreview::instance->textLength() : 0;
+    };
+    TextPreview* preview = wheel.preview;
+    links.previewPosition = [preview, &grid] {
+        if (preview && preview->ConectText) return preview->ConectText->node().position();
+        return grid.node().position();
+    };
+    links.previewTextScale = [preview] {
+        if (preview && preview->ConectText) return preview->ConectText->node().localScale();
+        return engine::Vec3{1, 1, 1};
+    };
+
+    pick.button->onClick.AddForever([] {
+        if (MainController::instance)
+            MainController::instance->Throw_HintClick_event();
+        else
+            RevealCounters::hintclick_event.Raise();
+    });
+    home.button->onClick.AddForever([] {
+        if (MainController::instance)
+            MainController::instance->LoadHome();
+        else
+            MainController::GoHome();
+    });
+    (void)pause;
+
+    DictionaryPanelView::Build(canvas);
+
+    if (hand) return;
+    Node& controllerNode = canvas.AddChild("MainController");
+    auto& controller = controllerNode.AddComponent<MainController>();
+    controller.levelNameText = &levelNumberText;
+    controller.loadWheel = [](GameLevel& level) {
+        if (Pan::instance) Pan::instance->Load(level);
+    };
+    controller.loadGrid = [&grid](GameLevel& level) { grid.Load(level); };
+    controller.creditBalance = [](int n) { CurrencyController::CreditBalance(n); };
+    WinDisplaysView::Build(canvas, controller, [] {
+        if (engine::SceneManager::instance)
+            engine::SceneManager::instance->LoadScene(kGameSceneIndex);
+    });
+}
