@@ -113,8 +113,9 @@ TEST_F(TweenTest, LinearSpeedAndTimeScale) {
         while (Tween::IsTweening(*node) && frames < 500) {
             Frame::Step();
             ++frames;
-            if (frames == c.framesToEnd / 2)
+            if (frames == c.framesToEnd / 2) {
                 EXPECT_NEAR(node->localPosition().x, 5, 1e-3f) << "linear: half way at half time";
+            }
         }
         EXPECT_EQ(frames, c.framesToEnd) << "scale " << c.timeScale;
         EXPECT_EQ(node->localPosition().x, 10);
