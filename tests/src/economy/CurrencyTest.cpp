@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/AdvertService.h"
+#include "economy/CurrencyBallance.h"
+#include "economy/CurrencyController.h"
+#include "economy/ShopDialog.h"
+#include "economy/ShowRemoveAds.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/platform/ArabicShaper.h"
+#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/ui/Label.h"
+#include "game/MonoUtils.h"
+#include "progress/CPlayerPrefs.h"
+#include "ui/AudioPlayer.h"
+#include "ui/Sound.h"
+
+using V = std::vector<std::string>;
+
+class CurrencyTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto owned = std::make_unique<engine::MemoryPreferenceStore>();
+        store = owned.get();
+        engine::PreferenceStore::SetInstance(std::move(owned));
+        CPlayerPrefs::useSecure = true;
+        engine::Time::Reset();
+        engine::Frame::Reset();
+        engine::Scheduler::Clear();
+        engine::Log::SetEcho(false);
+        changed = CurrencyController::onBalanceChanged.Add([this] { events.push_back("changed"); });
+        increased = CurrencyController::onBallanceIncreased.Add(
+            [this](int amount) { events.push_back("increased " + std::to_string(amount)); });
+        AdvertService::instance = &adverts;
+    }
+    void TearDown() override {
+        root.reset();
+        AdvertService::instance = nullptr;
+        engine::Scheduler::Clear();
+        engine::Frame::Reset();
+        engine::PreferenceStore::SetInstance(nullptr);
+    }
+    static void Seconds(float s) { engine::Frame::Steps(static_cast<int>(s * 60.0f + 0.5f)); }
+    std::vector<std::string> Take() {
+        std::vector<std::string> out;
+        out.swap(events);
+        return out;
+    }
+
+    engine::MemoryPreferenceStore* store = nullptr;
+    std::unique_ptr<engine::Node> root;
+    RecordingAdvertService adverts;
+    V events;
+    engine::Subscription changed, increased;
+};
+
+TEST_F(CurrencyTest, BalanceFlowsAndRefusals) {
+    EXPECT_EQ(CurrencyController::GetBalance(), 10);
+    const int savesBefore = store->SaveCount();
+
+    CurrencyController::CreditBalance(100);
+    EXPECT_EQ(CurrencyController::GetBalance(), 110);
+    EXPECT_EQ(Take(), (V{"changed", "increased 100"}));
+
+    EXPECT_FALSE(CurrencyController::DebitBalance(111));
+    EXPECT_EQ(CurrencyController::GetBalance(), 110);
+    EXPECT_TRUE(Take().empty());
+
+    EXPECT_TRUE(CurrencyController::DebitBalance(110));
+    EXPECT_EQ(CurrencyController::GetBalance(), 0);
+    EXPECT_EQ(Take(), (V{"changed"}));
+
+    CurrencyController::SetBalance(42);
+    EXPECT_EQ(CurrencyController::GetBalance(), 42);
+    EXPECT_TRUE(Take().empty());
+    // Every change reached the disk, and the stored value is not the plain number.
+    EXPECT_EQ(store->SaveCount() - savesBefore, 3);
+    EXPECT_NE(store->GetString("coins"), "42");
+}
+
+TEST_F(CurrencyTest, ListenersSeeTheNewBalance) {
+    int seen = -1;
+    auto probe =
+        CurrencyController::onBalanceChanged.Add([&] { seen = CurrencyController::GetBalance(); });
+    CurrencyController::CreditBalance(5);
+    EXPECT_EQ(seen, 15);
+}
+
+TEST_F(CurrencyTest, HugeCreditsStopAtTheLargestBalance) {
+    CurrencyController::SetBalance(2'000'000'000);
+    CurrencyController::CreditBalance(2'000'000'000);
+    EXPECT_EQ(CurrencyController::GetBalance(), 2'147'483'647);
+    CurrencyController::SetBalance(5);
+    EXPECT_TRUE(CurrencyController::DebitBalance(std::numeric_limits<int>::min()));
+    EXPECT_EQ(CurrencyController::GetBalance(), std::numeric_limits<int>::max());
+}
+
+TEST_F(CurrencyTest, LabelRefreshesWithTheCoinEffect) {
+    root = std::make_unique<engine::Node>("Screen");
+    root->SetActive(false);
+    auto& holder = root->AddComponent<MonoUtils>();
+    int effects = 0;
+    holder.AddcoinEffect = [&effects](engine::Node& parent) -> engine::Node& {
+        ++effects;
+        return parent.AddChild("CoinEffect");
+    };
+    engine::Node& bar = root->AddChild("Bar");
+    bar.SetLocalPosition({3, 4, 0});
+    engine::Node& labelNode = bar.AddChild("Balance");
+    labelNode.SetLocalPosition({50, 0, 0});
+    auto& label = labelNode.AddComponent<engine::Label>();
+    labelNode.AddComponent<CurrencyBallance>();
+    root->SetActive(true);
+
+    EXPECT_EQ(label.text(), "10");
+    EXPECT_EQ(effects, 1);
+    ASSERT_NE(labelNode.Find("CoinEffect"), nullptr);
+    EXPECT_EQ(labelNode.Find("CoinEffect")->position(), bar.position());
+
+    CurrencyController::SetBalance(70);
+    EXPECT_EQ(label.text(), "10");
+    CurrencyController::CreditBalance(250);
+    EXPECT_EQ(label.text(), "320");
+    EXPECT_EQ(effects, 2);
+
+    Seconds(0.8f);
+    EXPECT_EQ(labelNode.Find("CoinEffect"), nullptr);
+
+    // A destroyed label no longer listens.
+    labelNode.Destroy();
+    engine::Frame::Step();
+    CurrencyController::CreditBalance(1);
+    EXPECT_EQ(effects, 2);
+}
+
+class RemoveAdsPanelTest : public CurrencyTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RemoveAdsPanelTest, OffersTheConfirmOnlyFrom2000) {
+    const int balance = GetParam();
+    CurrencyController::SetBalance(balance);
+    root = std::make_unique<engine::Node>("Panel");
+    root->SetActive(false);
+    auto& statement = root->AddChild("Statement").AddComponent<engine::Label>();
+    engine::Node& storeBtn = root->AddChild("StoreBtn");
+    engine::Node& removeBtn = root->AddChild("RemoveAdsBtn");
+    auto& panel = root->AddComponent<ShowRemoveAds>();
+    panel.RemoveadsStatment = &statement;
+    panel.StoreBtn = &storeBtn;
+    panel.RemoveAdsBtn = &removeBtn;
+    root->SetActive(true);
+    engine::Frame::Step();
+
+    const bool enough = balance >= 2000;
+    EXPECT_EQ(removeBtn.activeSelf(), enough);
+    EXPECT_EQ(storeBtn.activeSelf(), !enough);
+    EXPECT_EQ(statement.text(),
+              engine::ArabicShaper::shape(enough ? panel.confirmStatement : panel.shortStatement,
+                                          true, false));
+    if (!enough) return;
+
+    panel.YesBtn();
+    EXPECT_EQ(CurrencyController::GetBalance(), balance - 2000);
+    EXPECT_EQ(store->GetInt("RemoveAds"), 1);
+    EXPECT_FALSE(removeBtn.activeSelf());
+    EXPECT_EQ(statement.text(), engine::ArabicShaper::shape(panel.doneStatement, true, false));
+    EXPECT_EQ(adverts.bannersDestroyed, 0);
+
+    // Pressed again with the rubies gone: refused, adverts stay as they are.
+    store->DeleteKey("RemoveAds");
+    removeBtn.SetActive(true);
+    panel.YesBtn();
+    EXPECT_EQ(CurrencyController::GetBalance(), balance - 2000);
+    EXPECT_FALSE(store->HasKey("RemoveAds"));
+    EXPECT_TRUE(storeBtn.activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Balances, RemoveAdsPanelTest, ::testing::Values(1999, 2000, 3500));
+
+TEST_F(CurrencyTest, ShopHandlers) {
+    root = std::make_unique<engine::Node>("Shop");
+    root->SetActive(false);
+    auto& shop = root->AddComponent<ShopDialog>();
+    auto& sound = root->AddChild("Sound").AddComponent<Sound>();
+    auto& fx = root->AddChild("Fx").AddComponent<RecordingAudioPlayer>();
+    sound.audioSource = &fx;
+    sound.buttonClips = {"sounds/click.ogg"};
+    root->SetActive(true);
+
+    shop.OnBuyProduct("rubies_250");
+    EXPECT_EQ(CurrencyController::GetBalance(), 10);
+    EXPECT_TRUE(Take().empty());
+    ASSERT_EQ(fx.played().size(), 1u);
+    EXPECT_EQ(fx.played()[0].clip, "sounds/click.ogg");
+
+    shop._250_rubies();
+    shop._750_rubies();
+    shop._1500_rubies();
+    shop._2000_rubies();
+    EXPECT_EQ(CurrencyController::GetBalance(), 10 + 250 + 750 + 1500 + 2000);
+    Take();
+
+    shop.removeads();
+    EXPECT_EQ(store->GetInt("RemoveAds"), 1);
+    EXPECT_EQ(adverts.bannersDestroyed, 1);
+    EXPECT_EQ(Take(), (V{"changed", "increased 5000"}));
+
+    shop.ShowRewardVideo();
+    EXPECT_EQ(adverts.rewardVideosAdmob, 1);
+}
