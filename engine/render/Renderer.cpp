@@ -174,13 +174,10 @@ void Renderer::DrawImage(Image& image) {
         geometry_.AddRoundedRect(r.x, r.y, r.w, r.h, radius, color);
     } else if (sprite.rfind("@gradient:", 0) == 0) {
         Flush();
-        const SDL_Color bottom = ToSdl(Color::FromHex(sprite.substr(10)), alpha);
-        const SDL_Vertex v[4] = {{{r.x, r.y}, color, {0, 0}},
-                                 {{r.x + r.w, r.y}, color, {0, 0}},
-                                 {{r.x + r.w, r.y + r.h}, bottom, {0, 0}},
-                                 {{r.x, r.y + r.h}, bottom, {0, 0}}};
-        const int idx[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(target_, nullptr, v, 4, idx, 6);
+        if (SDL_Texture* texture = GradientTexture(image.color(), sprite.substr(10), r)) {
+            SDL_SetTextureAlphaMod(texture, color.a);
+            SDL_RenderCopyF(target_, texture, nullptr, &r);
+        }
     } else if (SDL_Texture* texture = Sprite(sprite)) {
         Flush();
         if (image.preserveAspect()) {
@@ -202,6 +199,39 @@ void Renderer::DrawImage(Image& image) {
                             static_cast<int>(std::ceil(Canvas::kReferenceHeight * scale_))};
         SDL_RenderSetClipRect(target_, &clip);
     }
+}
+
+// Made once per colour pair and pixel size: a software renderer fills a plain copy much faster
+// than a shaded triangle pair.
+SDL_Texture* Renderer::GradientTexture(Color top, const std::string& bottomHex,
+                                       const SDL_FRect& r) {
+    const int w = std::max(1, static_cast<int>(std::lround(r.w)));
+    const int h = std::max(1, static_cast<int>(std::lround(r.h)));
+    const std::string key = "@gradient|" + top.WithAlpha(1).ToHex() + "|" + bottomHex + "|" +
+                            std::to_string(w) + "x" + std::to_string(h);
+    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* texture = nullptr;
+    if (surface) {
+        const Color bottom = Color::FromHex(bottomHex);
+        for (int y = 0; y < h; ++y) {
+            const float t = h > 1 ? static_cast<float>(y) / (h - 1) : 0;
+            const SDL_Color c =
+                ToSdl(Color(top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
+                            top.b + (bottom.b - top.b) * t),
+                      1);
+            const SDL_Rect row{0, y, w, 1};
+            SDL_FillRect(surface, &row, SDL_MapRGBA(surface->format, c.r, c.g, c.b, 255));
+        }
+        texture = SDL_CreateTextureFromSurface(target_, surface);
+        SDL_FreeSurface(surface);
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            ++texturesCreated_;
+        }
+    }
+    sprites_.emplace(key, texture);
+    return texture;
 }
 
 void Renderer::DrawLabel(Label& label) {

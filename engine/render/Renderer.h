@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/Math.h"
 #include "engine/core/Weak.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Geometry.h"
@@ -58,6 +59,7 @@ class Renderer {
     void DrawLine(const LineRenderer& line);
     void Flush(SDL_Texture* texture = nullptr);
     SDL_Texture* Sprite(const std::string& name);
+    SDL_Texture* GradientTexture(Color top, const std::string& bottomHex, const SDL_FRect& r);
     SDL_FRect ToScreen(const struct Rect& canvasRect) const;
     void SweepLabels();
 
