@@ -36,9 +36,10 @@ engine::RectTransform& Place(engine::Node& node, Vec2 size, Vec2 offset) {
     return rt;
 }
 
-engine::Image& Fill(engine::Node& node, Color color) {
+engine::Image& Fill(engine::Node& node, Color color, const std::string& sprite = "") {
     auto& image = node.AddComponent<engine::Image>();
     image.SetColor(color);
+    image.SetSprite(sprite);
     return image;
 }
 
@@ -69,10 +70,10 @@ Display BuildDisplay(engine::Node& parent, const char* name, const std::string& 
 
     engine::Node& card = root.AddChild("content");
     Place(card, {600, 640}, {0, 40});
-    Fill(card, kCream);
+    Fill(card, kCream, "@rounded:36");
     engine::Node& band = card.AddChild("Band");
     Place(band, {600, 150}, {0, 245});
-    Fill(band, kAccent).SetRaycastTarget(false);
+    Fill(band, kAccent, "@rounded:36").SetRaycastTarget(false);
     engine::Node& titleNode = band.AddChild("Title");
     Stretch(titleNode);
     Text(titleNode, engine::FontFace::ArabicBold, 64, kInk, title);
@@ -82,16 +83,18 @@ Display BuildDisplay(engine::Node& parent, const char* name, const std::string& 
     Text(sub, engine::FontFace::ArabicUi, 36, kInk, subtitle);
 
     engine::Node& gem = card.AddChild("Ruby");
-    Place(gem, {70, 70}, {-70, 0});
-    gem.SetLocalRotationZ(45);
-    Fill(gem, kRuby).SetRaycastTarget(false);
+    Place(gem, {72, 72}, {-80, 0});
+    Fill(gem, kRuby, "@circle").SetRaycastTarget(false);
+    engine::Node& shine = gem.AddChild("Shine");
+    Place(shine, {22, 22}, {-14, 14});
+    Fill(shine, Color(1, 1, 1, 0.55f), "@circle").SetRaycastTarget(false);
     engine::Node& amount = card.AddChild("Reward");
-    Place(amount, {200, 90}, {50, 0});
+    Place(amount, {220, 90}, {50, 0});
     engine::Label& reward = Text(amount, engine::FontFace::Latin, 60, kInk, "");
 
     engine::Node& button = card.AddChild("ContinueButton");
     Place(button, {360, 110}, {0, -200});
-    Fill(button, Color::FromHex("#1f6b63"));
+    Fill(button, Color::FromHex("#1f6b63"), "@rounded:55");
     button.AddComponent<engine::Button>().onClick.AddForever(onContinue);
     engine::Node& label = button.AddChild("Label");
     Stretch(label);
@@ -101,20 +104,20 @@ Display BuildDisplay(engine::Node& parent, const char* name, const std::string& 
     return {&root, &card, &reward};
 }
 
-// Rays of light behind a star: shown for the first second of a campaign win.
+// Rings of light round a ruby: shown for the first second of a campaign win.
 engine::Node& BuildFlower(engine::Node& parent) {
     engine::Node& flower = parent.AddChild("flower");
     Place(flower, {520, 520}, {0, 60});
     for (int i = 0; i < 6; ++i) {
         engine::Node& ray = flower.AddChild("Ray" + std::to_string(i));
-        Place(ray, {60, 520}, {0, 0});
-        ray.SetLocalRotationZ(30.0f * i);
-        Fill(ray, kAccent.WithAlpha(0.55f)).SetRaycastTarget(false);
+        const float size = 520.0f - 70.0f * i;
+        Place(ray, {size, size}, {0, 0});
+        Fill(ray, (i % 2 ? kCream : kAccent).WithAlpha(0.25f + 0.12f * i), "@circle")
+            .SetRaycastTarget(false);
     }
     engine::Node& heart = flower.AddChild("Heart");
-    Place(heart, {200, 200}, {0, 0});
-    heart.SetLocalRotationZ(45);
-    Fill(heart, kAccent).SetRaycastTarget(false);
+    Place(heart, {140, 140}, {0, 0});
+    Fill(heart, kRuby, "@circle").SetRaycastTarget(false);
     engine::Node& text = flower.AddChild("Praise");
     Place(text, {400, 120}, {0, -330});
     Text(text, engine::FontFace::ArabicBold, 72, kCream, "ممتاز!");

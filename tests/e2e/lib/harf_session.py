@@ -1,0 +1,76 @@
+"""One headless game process driven command by command, for the game-screen scripts.
+
+Usage from a script:  python3 lib/harf_session.py is not run directly; import Session.
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+
+class Session:
+    def __init__(self, harf, build_dir, data_dir):
+        self.data_dir = data_dir
+        self.assets = os.path.join(data_dir, "..", "assets")
+        os.makedirs(self.assets, exist_ok=True)
+        db = os.path.join(build_dir, "fixtures", "DictionaryDB2.db")
+        shutil.copy(db, os.path.join(self.assets, "DictionaryDB2.db"))
+        self.proc = subprocess.Popen(
+            [harf, "--headless", "--seed", "5", "--data-dir", data_dir, "--assets", self.assets,
+             "--script", "-"],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+            text=True, encoding="utf-8")
+
+    def cmd(self, line):
+        self.proc.stdin.write(line + "\n")
+        self.proc.stdin.flush()
+        answer = self.proc.stdout.readline()
+        if not answer:
+            raise SystemExit("the game ended before answering: " + line)
+        return json.loads(answer)
+
+    def ok(self, line):
+        a = self.cmd(line)
+        if not a.get("ok"):
+            raise SystemExit("command failed: %s -> %s" % (line, a))
+        return a
+
+    def state(self):
+        return self.ok("state")
+
+    def frames(self, n):
+        return self.ok("frames %d" % n)
+
+    def seconds(self, s):
+        return self.frames(int(round(s * 60)))
+
+    def log(self):
+        return self.ok("log")["lines"]
+
+    def close(self):
+        try:
+            self.cmd("quit")
+        except (SystemExit, BrokenPipeError, ValueError):
+            pass
+        self.proc.stdin.close()
+        self.proc.wait(timeout=30)
+
+
+def workspace():
+    root = tempfile.mkdtemp(prefix="harf-e2e-")
+    data = os.path.join(root, "data")
+    os.makedirs(data)
+    return root, data
+
+
+def check(condition, what):
+    if not condition:
+        raise SystemExit("FAILED: " + what)
+
+
+def main_args():
+    if len(sys.argv) < 3:
+        raise SystemExit("usage: SCRIPT HARF BUILD_DIR")
+    return sys.argv[1], sys.argv[2]
