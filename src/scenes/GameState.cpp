@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Utf8.h"
 #include "engine/ui/Label.h"
+#include "game/Cell.h"
 #include "game/LineWord.h"
 #include "game/MainController.h"
 #include "game/WordRegion.h"
@@ -117,6 +118,10 @@ json GameState::GridState() {
                {"y", p.y},
                {"lineWidth", row->lineWidth},
                {"button", row->buttonShown()}};
+        json letters = json::array();
+        for (const Cell* c : row->cells)
+            letters.push_back(c->letterText ? c->letterText->text() : std::string());
+        r["letters"] = std::move(letters);
         if (row->buttonShown() && row->myText) r["buttonText"] = row->myText->text();
         rows.push_back(std::move(r));
     }
