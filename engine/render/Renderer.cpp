@@ -260,8 +260,12 @@ void Renderer::DrawLabel(Label& label) {
     }
     if (!entry.texture) return;
 
-    const SDL_FRect box = ToScreen(rt->canvasRect());
-    const float w = entry.width * scale_, h = entry.height * scale_;
+    // The node's scale (and its parents') grows or shrinks the text with its rectangle.
+    const Rect local = rt->rect();
+    const Rect inCanvas = rt->canvasRect();
+    const float k = local.height > 0 ? inCanvas.height / local.height : 1;
+    const SDL_FRect box = ToScreen(inCanvas);
+    const float w = entry.width * scale_ * k, h = entry.height * scale_ * k;
     float x = box.x, y = box.y;
     switch (label.horizontalAlignment()) {
         case HAlign::Left:
