@@ -186,6 +186,24 @@ TEST_F(RenderScene, RasterisesALabelOnlyWhenItsTextOrSizeChanges) {
     EXPECT_EQ(renderer_->cachedLabels(), 0u);
 }
 
+TEST_F(RenderScene, DrawsPngSpritesTinted) {
+    const auto png = std::filesystem::temp_directory_path() / "harf-sprite-test.png";
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+    ASSERT_EQ(IMG_SavePNG(white, png.string().c_str()), 0);
+    SDL_FreeSurface(white);
+    Load([&png](Scene& scene) {
+        Node& canvas = AddCanvas(scene, 0);
+        AddImage(canvas, "", Color(0, 0, 0), {360, 640}, {720, 1280});
+        AddImage(canvas, png.string(), Color(0, 1, 1), {360, 640}, {100, 100});
+        AddImage(canvas, "/no/such/sprite.png", Color(1, 0, 0), {100, 100}, {50, 50});
+    });
+    Draw();
+    ExpectColor(At(360, 640), 0, 255, 255, "tinted sprite");
+    ExpectColor(At(100, 100), 0, 0, 0, "missing sprite draws nothing");
+    std::filesystem::remove(png);
+}
+
 TEST(HeadlessBackend, WritesARealScreenshot) {
     SceneManager scenes;
     scenes.RegisterScene(0, "test", [](Scene& scene) {
