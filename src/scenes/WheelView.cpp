@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/ArabicShaper.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
@@ -91,8 +92,17 @@ void BuildWheel(Node& parent, const WheelLayout& layout, WheelView& view) {
     Fill(Centered(wheel, "Halo", {0, 0}, {d + 8, d + 8}), engine::Renderer::kCircle,
          Color(1, 1, 1, 0.06f));
     Fill(Centered(wheel, "Disc", {0, 0}, {d, d}), engine::Renderer::kCircle, Color(1, 1, 1, 0.13f));
-    Node& highlights = Centered(wheel, "Highlights", {0, 0}, {d, d});
-    Node& centre = Centered(wheel, "CenterPoint", {0, 0}, {d, d});
+    // The letters lie above the swipe line, which lies above the screen's canvas: they get a
+    // root canvas of their own, drawn in the same place.
+    Node* letterLayer = &wheel;
+    if (engine::Scene* scene = parent.scene()) {
+        Node& layer = scene->CreateRoot("WheelLetters");
+        layer.AddComponent<engine::Canvas>().SetSortingOrder(layout.lettersSortingOrder);
+        letterLayer = &Place(layer, "Wheel", layout.center, {d, d});
+        view.letterCanvas = &layer;
+    }
+    Node& highlights = Centered(*letterLayer, "Highlights", {0, 0}, {d, d});
+    Node& centre = Centered(*letterLayer, "CenterPoint", {0, 0}, {d, d});
     view.root = &wheel;
 
     auto& pan = wheel.AddComponent<Pan>();
@@ -114,11 +124,12 @@ void BuildWheel(Node& parent, const WheelLayout& layout, WheelView& view) {
     marks.idleText = kLightText;
 }
 
-void BuildLine(Node& parent, WheelView& view) {
+void BuildLine(Node& parent, const WheelLayout& layout, WheelView& view) {
     Node& n = parent.AddChild("LineDrawer");
     auto& line = n.AddComponent<engine::LineRenderer>();
     line.SetWidth(18 * engine::Canvas::kWorldPerCanvasUnit);
-    line.SetColor(kAccent.WithAlpha(0.85f));
+    line.SetColor(kAccent);
+    line.SetSortingOrder(layout.lineSortingOrder);
     auto& drawer = n.AddComponent<LineDrawer>();
     drawer.lineRenderer = &line;
     drawer.screenToWorld = ScreenToWorld;
@@ -184,7 +195,7 @@ void BuildShuffle(Node& parent, const WheelLayout& layout, WheelView& view) {
 WheelView BuildWheelView(Node& parent, const WheelLayout& layout) {
     WheelView view;
     BuildWheel(parent, layout, view);
-    BuildLine(parent, view);
+    BuildLine(parent, layout, view);
     BuildPreview(parent, layout, view);
     BuildShuffle(parent, layout, view);
     view.pan->textPreview = view.preview;

@@ -21,12 +21,17 @@ struct WheelLayout {
     float previewHeight = 76;
     engine::Vec2 shuffleCenter{80, 400};
     float buttonSize = 90;
+    // Draw order against the screen's canvas (order 0): the line above it, the letters above
+    // the line. Panels that must cover the wheel need a canvas above both.
+    int lineSortingOrder = 0;
+    int lettersSortingOrder = 1;
 };
 
 // What BuildWheelView made; the game scene wires the rest of the screen to these.
 struct WheelView {
-    engine::Node* root = nullptr;        // the wheel: disc, highlights and letters
-    engine::Node* lineObject = nullptr;  // the swipe handler's object (what panels switch off)
+    engine::Node* root = nullptr;          // the wheel's disc
+    engine::Node* letterCanvas = nullptr;  // the root canvas of the letters (null outside a scene)
+    engine::Node* lineObject = nullptr;    // the swipe handler's object (what panels switch off)
     engine::Node* previewObject = nullptr;
     engine::Node* shuffleObject = nullptr;
     Pan* pan = nullptr;
