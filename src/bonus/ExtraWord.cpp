@@ -1,0 +1,358 @@
+#include "bonus/ExtraWord.h"
+
+#include <nlohmann/json.hpp>
+
+#include "economy/CurrencyController.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Weak.h"
+#include "engine/platform/ArabicShaper.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/platform/Utf8.h"
+#include "engine/platform/WebRequest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/CUtils.h"
+#include "game/MainController.h"
+#include "game/MonoUtils.h"
+#include "game/WordRegion.h"
+#include "progress/Prefs.h"
+
+using engine::Tween;
+using engine::Vec3;
+
+ExtraWord* ExtraWord::instance = nullptr;
+
+namespace {
+
+constexpr const char* kDictionaryPath = "/ar/dict/ar-ar/";
+
+int Plain(std::string_view key) {
+    return engine::PreferenceStore::Instance().GetInt(key, 0);
+}
+
+std::vector<std::u32string> Decode(const std::vector<std::string>& words) {
+    std::vector<std::u32string> out;
+    for (const auto& w : words) out.push_back(engine::Utf8::Decode(w));
+    return out;
+}
+
+}  // namespace
+
+void ExtraWord::Awake() {
+    instance = this;
+}
+
+void ExtraWord::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void ExtraWord::Start() {
+    // A random level's list is keyed by the word set the controller draws in its own Start.
+    MainController* controller = MainController::instance;
+    if (!randomWordSet && controller && !controller->started() && Plain("RandomLevels") == 1) {
+        Invoke(0, [this] { LoadList(); });
+        return;
+    }
+    LoadList();
+}
+
+ExtraWord::Store ExtraWord::StoreRule() const {
+    if (Plain("RandomLevels") == 1) return Store::Random;
+    if (Plain("Daily") == 1) return Store::None;
+    return Store::Campaign;
+}
+
+int ExtraWord::RandomSet() const {
+    if (randomWordSet) return randomWordSet();
+    return MainController::instance ? MainController::instance->GenerateRandomValue : 0;
+}
+
+void ExtraWord::LoadList() {
+    if (loaded_) return;
+    loaded_ = true;
+    world = Prefs::currentWorld();
+    subWorld = Prefs::currentSubWorld();
+    level = Prefs::currentLevel();
+    switch (StoreRule()) {
+        case Store::Random:
+            extraWords = Decode(Prefs::GetExtraWords_RL(RandomSet()));
+            break;
+        case Store::None:
+            extraWords.clear();
+            break;
+        case Store::Campaign:
+            extraWords = Decode(Prefs::GetExtraWords(world, subWorld, level));
+            break;
+    }
+    if (existMessage) {
+        existMessage->SetActive(false);
+        if (!existMessageCG) existMessageCG = existMessage->GetComponent<engine::CanvasGroup>();
+    }
+    for (const auto& w : extraWords) AddNewButton_Dictionary(w);
+    UpdateUI();
+}
+
+void ExtraWord::SaveList() const {
+    std::vector<std::string> words;
+    for (const auto& w : extraWords) words.push_back(engine::Utf8::Encode(w));
+    switch (StoreRule()) {
+        case Store::Random:
+            Prefs::SetExtraWords_RL(RandomSet(), words);
+            break;
+        case Store::None:
+            break;
+        case Store::Campaign:
+            Prefs::SetExtraWords(world, subWorld, level, words);
+            break;
+    }
+}
+
+void ExtraWord::ProcessWorld(const std::u32string& word) {
+    if (std::find(extraWords.begin(), extraWords.end(), word) != extraWords.end()) {
+        if (!isMessageShowing) {
+            isMessageShowing = true;
+            ShowMessage(word);
+        }
+        return;
+    }
+
+    WordRegion* grid = WordRegion::instance;
+    const Vec3 begin =
+        beginPoint ? beginPoint->position() : (grid ? grid->PreviewPosition() : node().position());
+    const Vec3 end = endPoint ? endPoint->position() : node().position();
+    const Vec3 middle = CUtils::GetMiddlePoint(begin, end, 0.4f);
+    MonoUtils* utils = MonoUtils::instance;
+    engine::Weak<ExtraWord> self(*this);
+    if (utils && utils->letter && utils->textFlyTransform) {
+        engine::Node& fly = engine::Instantiate(utils->letter, *utils->textFlyTransform);
+        fly.SetName("ExtraWordFly");
+        flyText = fly.GetComponentInChildren<engine::Label>(true);
+        if (flyText) flyText->SetText(engine::Utf8::Encode(word));
+        fly.SetPosition(begin);
+        fly.SetLocalScale(grid ? grid->PreviewTextScale() : Vec3{1, 1, 1});
+        engine::Weak<engine::Label> text(flyText);
+        Tween::MovePath(fly, {begin, middle, end}, 0.3f).OnComplete([self, text] {
+            if (ExtraWord* s = self.get()) s->FinishFlight(text.get());
+        });
+    } else {
+        // Nothing to fly: the arrival still lights the button.
+        Invoke(0.3f, [this] { FinishFlight(nullptr); });
+    }
+    AddNewExtraWord(word);
+}
+
+void ExtraWord::AddNewExtraWord(const std::u32string& word) {
+    extraWords.push_back(word);
+    AddNewButton_Dictionary(word);
+    SaveList();
+    Prefs::extraProgress(Prefs::extraProgress() + 1);
+    Prefs::totalExtraAdded(Prefs::totalExtraAdded() + 1);
+    auto& store = engine::PreferenceStore::Instance();
+    store.SetInt("LevelAchievements",
+                 store.GetInt("LevelAchievements", 0) + static_cast<int>(word.size()));
+    if (WordRegion::instance) WordRegion::instance->RefreshLabels();
+    if (word.size() > 3) CurrencyController::CreditBalance(1);
+}
+
+void ExtraWord::AddNewButton_Dictionary(const std::u32string& Word) {
+    const std::string caption =
+        engine::ArabicShaper::shape(engine::Utf8::Encode(Word), true, false);
+    if (!New_Button || !Parent_image) {
+        engine::Log::Warning("ExtraWord: no word button template or list");
+        return;
+    }
+    const int index = static_cast<int>(Parent_image->childCount());
+    engine::Node& button = engine::Instantiate(New_Button, *Parent_image);
+    button.SetLocalRotationZ(0);
+
+    auto& list = engine::EnsureRectTransform(*Parent_image);
+    engine::Vec2 size = list.size();
+    size.y += kButtonHeight;
+    list.SetSize(size);
+    list.SetAnchoredPosition({list.anchoredPosition().x, -size.y / 2});
+
+    // Stacked from the list's top edge down, in collection order.
+    auto& rt = engine::EnsureRectTransform(button);
+    rt.SetAnchors({0.5f, 1}, {0.5f, 1});
+    rt.SetPivot({0.5f, 1});
+    rt.SetAnchoredPosition({0, -kButtonHeight * static_cast<float>(index)});
+    button.SetLocalScale({1, 1, 1});
+    if (auto* label = button.GetComponentInChildren<engine::Label>(true)) label->SetText(caption);
+
+    // The page is looked up by the plain word: a reversed, shaped copy holds presentation
+    // forms that no dictionary site knows.
+    if (auto* b = button.GetComponent<engine::Button>()) {
+        engine::Weak<ExtraWord> self(*this);
+        b->onClick.AddForever([self, Word] {
+            if (ExtraWord* s = self.get()) s->ShowDictionary(Word);
+        });
+    }
+}
+
+void ExtraWord::UpdateUI() {
+    const int progress = Prefs::extraProgress();
+    const int target = Prefs::extraTarget();
+    if (lightOpenEffect) lightOpenEffect->SetActive(progress >= target);
+    if (progressBadge)
+        progressBadge->SetText(std::to_string(progress) + "/" + std::to_string(target));
+}
+
+void ExtraWord::ShowMessage(const std::u32string& message) {
+    (void)message;
+    if (!existMessage) {
+        Invoke(1.1f, [this] { OnMessageHideComplete(); });
+        return;
+    }
+    existMessage->SetActive(true);
+    OnMessageUpdate(0);
+    engine::Weak<ExtraWord> self(*this);
+    Tween::Value(
+        *existMessage, 0, 1,
+        [self](float v) {
+            if (ExtraWord* s = self.get()) s->OnMessageUpdate(v);
+        },
+        0.3f)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([self] {
+            if (ExtraWord* s = self.get()) s->OnMessageShowComplete();
+        });
+}
+
+void ExtraWord::OnMessageUpdate(float value) {
+    if (existMessageCG) existMessageCG->SetAlpha(value);
+}
+
+void ExtraWord::OnMessageShowComplete() {
+    Invoke(0.5f, [this] {
+        if (!existMessage) {
+            OnMessageHideComplete();
+            return;
+        }
+        engine::Weak<ExtraWord> self(*this);
+        Tween::Value(
+            *existMessage, 1, 0,
+            [self](float v) {
+                if (ExtraWord* s = self.get()) s->OnMessageUpdate(v);
+            },
+            0.3f)
+            .SetEase(engine::Ease::Linear)
+            .OnComplete([self] {
+                if (ExtraWord* s = self.get()) s->OnMessageHideComplete();
+            });
+    });
+}
+
+void ExtraWord::OnMessageHideComplete() {
+    isMessageShowing = false;
+}
+
+void ExtraWord::OnTextMoveToComplete() {
+    FinishFlight(flyText);
+}
+
+void ExtraWord::FinishFlight(engine::Label* text) {
+    UpdateUI();
+    const bool rewardReady = lightOpenEffect && lightOpenEffect->activeSelf();
+    if (!rewardReady && lightEffect) {
+        lightEffect->SetActive(true);
+        engine::Weak<ExtraWord> self(*this);
+        Tween::RotateBy(*lightEffect, -60, 0.4f).OnComplete([self] {
+            if (ExtraWord* s = self.get()) s->OnLightRotateComplete();
+        });
+    }
+    if (!text) return;
+    if (flyText == text) flyText = nullptr;
+    engine::Node& fly = text->node();
+    engine::Weak<engine::Label> label(text);
+    const engine::Color from = text->color();
+    Tween::Value(
+        fly, 1, 0,
+        [label, from](float v) {
+            if (engine::Label* l = label.get()) l->SetColor(from.WithAlpha(from.a * v));
+        },
+        0.3f)
+        .SetEase(engine::Ease::Linear)
+        .SetIgnoreTimeScale()
+        .OnComplete([&fly] { fly.Destroy(); });
+}
+
+void ExtraWord::OnLightRotateComplete() {
+    if (lightEffect) lightEffect->SetActive(false);
+}
+
+void ExtraWord::OnClaimed() {
+    UpdateUI();
+}
+
+std::string ExtraWord::DictionaryUrl(std::string_view base, const std::u32string& word) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    while (!base.empty() && base.back() == '/') base.remove_suffix(1);
+    std::string url = std::string(base) + kDictionaryPath;
+    for (unsigned char c : engine::Utf8::Encode(word)) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                           (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' || c == '~';
+        if (plain) {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += kHex[c >> 4];
+            url += kHex[c & 15];
+        }
+    }
+    return url;
+}
+
+namespace {
+
+bool Secure(std::string_view base) {
+    return base.starts_with("https://") && base.size() > 8;
+}
+
+}  // namespace
+
+void ExtraWord::ShowDictionary(const std::u32string& word) {
+    if (!Secure(dictionarySite)) {
+        engine::Log::Error("dictionary site is not a secure address: " + dictionarySite);
+        return;
+    }
+    const std::string url = DictionaryUrl(dictionarySite, word);
+    engine::Log::Info("word: " + engine::Utf8::Encode(word));
+    engine::Log::Info("url: " + url);
+    engine::UrlOpener::Instance().Open(url);
+}
+
+std::u32string ExtraWord::Reverse(const std::u32string& text) {
+    return std::u32string(text.rbegin(), text.rend());
+}
+
+void ExtraWord::OpenThisURl(const std::u32string& word) {
+    if (!Secure(dictionarySite)) {
+        engine::Log::Error("dictionary site is not a secure address: " + dictionarySite);
+        return;
+    }
+    std::string_view base = dictionarySite;
+    while (!base.empty() && base.back() == '/') base.remove_suffix(1);
+    std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Post(
+        std::string(base) + kDictionaryPath, {{"name", engine::Utf8::Encode(word)}});
+    StartRoutine(WaitForRequest(std::move(request)));
+}
+
+engine::Routine ExtraWord::WaitForRequest(std::shared_ptr<engine::WebRequest> request) {
+    if (!request->done()) co_await engine::WaitUntil([request] { return request->done(); });
+    if (!request->error().empty())
+        engine::Log::Info("WWW Error: " + request->error());
+    else
+        engine::Log::Info("WWW Ok! - result: " + request->text());
+}
+
+void ExtraWord::Describe(nlohmann::json& out) const {
+    nlohmann::json words = nlohmann::json::array();
+    for (const auto& w : extraWords) words.push_back(engine::Utf8::Encode(w));
+    out["extraWords"] = std::move(words);
+    out["isMessageShowing"] = isMessageShowing;
+}

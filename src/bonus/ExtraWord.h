@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Template.h"
+#include "ui/LinkSettings.h"
+
+namespace engine {
+class CanvasGroup;
+class Label;
+class Node;
+class WebRequest;
+}  // namespace engine
+
+// The game screen's collector of bonus words: real words of an answer's length that are not
+// answers. Keeps and stores the level's list, flies each new word to the bonus button, pays a
+// ruby for longer words, advances the reward progress and lists the words as buttons that open
+// their page on the dictionary web site.
+class ExtraWord : public engine::Component {
+  public:
+    static ExtraWord* instance;
+
+    std::vector<std::u32string> extraWords;
+    engine::Node* existMessage = nullptr;
+    // Flight from the preview (its position when unset) to the bonus button.
+    engine::Node* beginPoint = nullptr;
+    engine::Node* endPoint = nullptr;
+    engine::Node* lightEffect = nullptr;
+    engine::Node* lightOpenEffect = nullptr;
+    int world = 0;
+    int subWorld = 0;
+    int level = 0;
+    engine::CanvasGroup* existMessageCG = nullptr;
+    bool isMessageShowing = false;
+    engine::Label* flyText = nullptr;
+    engine::Node* Parent_image = nullptr;
+    engine::Template New_Button;
+
+    // ---- settings and seams ----
+    // Base of the dictionary pages; only a secure (https) address is opened.
+    std::string dictionarySite{LinkSettings::kDictionarySite};
+    // Shows "progress/target" beside the bonus button (optional).
+    engine::Label* progressBadge = nullptr;
+    // Height of one word button in the list.
+    static constexpr float kButtonHeight = 50;
+    // The random word set being played; unset: the game screen controller's choice.
+    std::function<int()> randomWordSet;
+
+    void ProcessWorld(const std::u32string& word);
+    void AddNewExtraWord(const std::u32string& word);
+    void AddNewButton_Dictionary(const std::u32string& Word);
+    void UpdateUI();
+    void ShowMessage(const std::u32string& message);
+    void OnMessageUpdate(float value);
+    void OnMessageShowComplete();
+    void OnMessageHideComplete();
+    void OnTextMoveToComplete();
+    void OnLightRotateComplete();
+    void OnClaimed();
+    void ShowDictionary(const std::u32string& word);
+    static std::u32string Reverse(const std::u32string& text);
+    void OpenThisURl(const std::u32string& word);
+    engine::Routine WaitForRequest(std::shared_ptr<engine::WebRequest> request);
+
+    // The page address of a word: base + "/ar/dict/ar-ar/" + the word's UTF-8 bytes
+    // percent-encoded (an Arabic word is no valid URL path as raw text).
+    static std::string DictionaryUrl(std::string_view base, const std::u32string& word);
+    // Loads the level's stored list and builds its buttons (scene start).
+    void LoadList();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    std::string TypeName() const override { return "ExtraWord"; }
+    void Describe(nlohmann::json& out) const override;
+
+  private:
+    enum class Store { Campaign, Random, None };
+    Store StoreRule() const;
+    int RandomSet() const;
+    void SaveList() const;
+    void FinishFlight(engine::Label* text);
+    bool loaded_ = false;
+};

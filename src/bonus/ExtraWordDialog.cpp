@@ -1,0 +1,146 @@
+#include "bonus/ExtraWordDialog.h"
+
+#include <nlohmann/json.hpp>
+
+#include "bonus/ExtraProgress.h"
+#include "bonus/ExtraWord.h"
+#include "bonus/RubyFly.h"
+#include "bonus/RubyPayout.h"
+#include "economy/CurrencyController.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Label.h"
+#include "game/CUtils.h"
+#include "game/MonoUtils.h"
+#include "progress/Prefs.h"
+
+namespace {
+
+engine::Node* FindNamed(engine::Node& n, std::string_view name) {
+    if (n.name() == name) return &n;
+    for (const auto& c : n.children())
+        if (engine::Node* found = FindNamed(*c, name)) return found;
+    return nullptr;
+}
+
+void ForEachNamed(engine::Node& n, std::string_view name, void (*fn)(engine::Node&)) {
+    if (n.name() == name) fn(n);
+    for (const auto& c : n.children()) ForEachNamed(*c, name, fn);
+}
+
+}  // namespace
+
+void ExtraWordDialog::Awake() {
+    Dialog::Awake();
+    dialogType = DialogType::ExtraWord;
+}
+
+void ExtraWordDialog::Start() {
+    Dialog::Start();
+    if (extraProgress) {
+        extraProgress->target = static_cast<float>(Prefs::extraTarget());
+        extraProgress->current(static_cast<float>(Prefs::extraProgress()));
+    }
+    UpdateUI();
+}
+
+void ExtraWordDialog::UpdateUI() {
+    if (!extraProgress) return;
+    const int current = static_cast<int>(extraProgress->current());
+    const int target = static_cast<int>(extraProgress->target);
+    if (claimButton) claimButton->SetActive(extraProgress->current() >= extraProgress->target);
+    if (progressText) progressText->SetText(std::to_string(current) + "/" + std::to_string(target));
+}
+
+void ExtraWordDialog::Claim() {
+    if (!extraProgress) return;
+    const int target = static_cast<int>(extraProgress->target);
+    // The button is hidden below the target; a stray press must not drive the count negative.
+    if (target <= 0 || extraProgress->current() < extraProgress->target) return;
+    claimQuantity = target / 5 * 2;
+    extraProgress->current(extraProgress->current() - static_cast<float>(target));
+    Prefs::extraProgress(static_cast<int>(extraProgress->current()));
+    UpdateUI();
+
+    // The rubies fly on the dialog layer, which stays when the dialog closes; the payout there
+    // owns the flight and pays whatever is left if the flight is cut short.
+    engine::Node& layer = node().parent() ? *node().parent() : node();
+    RubyPayout* payout = layer.GetComponent<RubyPayout>();
+    if (!payout) payout = &layer.AddComponent<RubyPayout>();
+    Flight flight;
+    const engine::Vec3 begin = claimTr ? claimTr->position() : node().position();
+    engine::Node* balance = FindBalance();
+    const engine::Vec3 end = balance ? balance->position() : begin;
+    flight.path = {begin, CUtils::GetMiddlePoint(begin, end, -0.4f), end};
+    flight.quantity = claimQuantity;
+    if (MonoUtils::instance) flight.ruby = MonoUtils::instance->rubyFly;
+    flight.layer = engine::Weak<engine::Node>(layer);
+    flight.payout = engine::Weak<RubyPayout>(*payout);
+    payout->Owe(claimQuantity);
+    payout->StartRoutine(ClaimEffect(std::move(flight)));
+
+    if (ExtraWord::instance) ExtraWord::instance->OnClaimed();
+
+    if (Prefs::extraTarget() == 5 && Prefs::totalExtraAdded() > 10) {
+        Prefs::extraTarget(10);
+        extraProgress->target = 10;
+        UpdateUI();
+    }
+}
+
+engine::Routine ExtraWordDialog::ClaimEffect(Flight flight) {
+    for (int i = 0; i < flight.quantity; ++i) {
+        engine::Node* layer = flight.layer.get();
+        if (!layer) co_return;
+        if (!flight.ruby) {
+            // No ruby to show: each still arrives on its own beat.
+            if (RubyPayout* p = flight.payout.get()) p->Landed();
+            CurrencyController::CreditBalance(1);
+        } else {
+            engine::Node& ruby = engine::Instantiate(flight.ruby, *layer);
+            ruby.SetPosition(flight.path.front());
+            ruby.SetLocalScale({0.5f, 0.5f, 0.5f});
+            RubyFly* fly = ruby.GetComponent<RubyFly>();
+            if (!fly) fly = &ruby.AddComponent<RubyFly>();
+            fly->payout = flight.payout;
+            engine::Weak<RubyFly> weakFly(*fly);
+            engine::Tween::MovePath(ruby, flight.path).SetSpeed(kRubySpeed).OnComplete([weakFly] {
+                if (RubyFly* f = weakFly.get()) f->OnMoveComplete();
+            });
+            engine::Tween::ScaleTo(ruby, {0.7f, 0.7f, 0.7f}, 0.3f);
+        }
+        co_await engine::Wait(0.1f);
+    }
+}
+
+void ExtraWordDialog::ShowWords() {
+    engine::Scene* scene = node().scene();
+    engine::Node* canvas = scene ? scene->Find("Canvas") : nullptr;
+    if (!canvas) {
+        engine::Log::Warning("ExtraWordDialog: no Canvas for the word list");
+        return;
+    }
+    ForEachNamed(*canvas, kWordListName, [](engine::Node& n) { n.SetActive(true); });
+}
+
+engine::Node* ExtraWordDialog::FindBalance() const {
+    if (rubyBalance) return rubyBalance;
+    engine::Scene* scene = node().scene();
+    if (!scene) return nullptr;
+    for (const auto& root : scene->roots())
+        if (engine::Node* found = FindNamed(*root, kBalanceName)) return found;
+    engine::Log::Warning("ExtraWordDialog: no ruby balance to fly to");
+    return nullptr;
+}
+
+void ExtraWordDialog::Describe(nlohmann::json& out) const {
+    Dialog::Describe(out);
+    if (extraProgress) {
+        out["current"] = extraProgress->current();
+        out["target"] = extraProgress->target;
+    }
+    out["claimShown"] = claimButton && claimButton->activeSelf();
+    out["claimQuantity"] = claimQuantity;
+}

@@ -1,0 +1,60 @@
+#include <algorithm>
+
+#include "economy/CurrencyController.h"
+#include "engine/core/Log.h"
+#include "engine/platform/PreferenceStore.h"
+#include "game/LineWord.h"
+#include "game/WordRegion.h"
+#include "progress/Prefs.h"
+#include "ui/DialogController.h"
+#include "ui/Sound.h"
+
+namespace {
+
+// True (and the shop is asked for) when the balance cannot pay the hint.
+bool ShortOfRubies(int cost) {
+    if (CurrencyController::GetBalance() >= cost) return false;
+    engine::Log::Info("Not enough rubies for a hint: " + std::to_string(cost));
+    if (DialogController::instance)
+        DialogController::instance->ShowDialog(DialogType::Shop, DialogShow::REPLACE_CURRENT);
+    return true;
+}
+
+void CountHint() {
+    Prefs::AddToNumHint(Prefs::currentWorld(), Prefs::currentSubWorld(), Prefs::currentLevel());
+}
+
+void PlayButtonSound() {
+    if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
+}
+
+}  // namespace
+
+void WordRegion::HintClick() {
+    if (!ShortOfRubies(hintCost)) {
+        auto row =
+            std::find_if(lines.begin(), lines.end(), [](const LineWord* r) { return !r->isShown; });
+        if (row != lines.end()) {
+            (*row)->ShowHint();
+            updateValues();
+            CurrencyController::DebitBalance(hintCost);
+            CheckGameComplete();
+            CountHint();
+        }
+    }
+    PlayButtonSound();
+}
+
+void WordRegion::PickedLetterHint(LineWord& row, Cell& cell) {
+    if (!ShortOfRubies(hintCost)) {
+        row.ShowHint_Madrik(cell);
+        updateValues();
+        CurrencyController::DebitBalance(hintCost);
+        auto& store = engine::PreferenceStore::Instance();
+        store.SetInt("LevelAchievements", store.GetInt("LevelAchievements", 0) - 1);
+        RefreshLabels();
+        CheckGameComplete();
+        CountHint();
+    }
+    PlayButtonSound();
+}
