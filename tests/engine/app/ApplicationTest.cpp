@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/anim/Tween.h"
+#include "engine/app/Application.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Raycaster.h"
+
+using namespace engine;
+using ::testing::ElementsAre;
+
+namespace {
+
+std::vector<std::string> journal;
+
+// Records where the platform steps fall and feeds one queued press per poll.
+class RecordingBackend : public Backend {
+  public:
+    std::optional<Vec2> pressAt;
+    std::optional<bool> pause;
+    void PollEvents(Input& input) override {
+        journal.push_back("poll");
+        if (pressAt) {
+            input.InjectPointerDown(*pressAt);
+            input.InjectPointerUp(*pressAt);
+            pressAt.reset();
+        }
+    }
+    bool quitRequested() const override { return false; }
+    void Render(SceneManager&) override { journal.push_back("render"); }
+    bool SaveScreenshot(const std::string&, std::string& error) override {
+        error = "none";
+        return false;
+    }
+    bool isHeadless() const override { return true; }
+    int screenWidth() const override { return 360; }  // half the reference size
+    int screenHeight() const override { return 640; }
+    std::optional<bool> TakePauseChange() override { return std::exchange(pause, std::nullopt); }
+};
+
+class Stages : public Component {
+  public:
+    void Start() override { StartRoutine(Loop()); }
+    void Update() override {
+        journal.push_back(Input::Main().pointerClaimedByUi() ? "update (ui has pointer)"
+                                                             : "update");
+    }
+    void LateUpdate() override { journal.push_back("late"); }
+    void OnApplicationPause(bool paused) override {
+        journal.push_back(paused ? "pause" : "resume");
+    }
+    void OnDestroy() override { journal.push_back("destroy"); }
+    Routine Loop() {
+        for (;;) {
+            co_await NextFrame();
+            journal.push_back("routine");
+            co_await EndOfFrame();
+            journal.push_back("end of frame");
+        }
+    }
+};
+
+TEST(ApplicationTest, OneFrameRunsItsStagesInLoopOrder) {
+    Time::Reset();
+    Frame::Reset();
+    Scheduler::Clear();
+    Input::Main().Reset();
+    UiPointer::Reset();
+    Log::SetEcho(false);
+    journal.clear();
+    const auto dir = std::filesystem::temp_directory_path() / "harf-app-test";
+    CommandLine cl;
+    cl.headless = true;
+    cl.dataDir = dir.string();
+    Application app(cl);
+    auto backend = std::make_unique<RecordingBackend>();
+    RecordingBackend& b = *backend;
+    app.SetBackend(std::move(backend));
+    app.scenes().RegisterScene(0, "Loop", [](Scene& s) {
+        Node& canvas = s.CreateRoot("Canvas");
+        canvas.AddComponent<Canvas>();
+        Node& button = canvas.AddChild("Button");
+        button.AddComponent<Image>();
+        button.AddComponent<Button>().onClick.AddForever([] { journal.push_back("click"); });
+        Node& host = s.CreateRoot("Host");
+        host.AddComponent<Stages>();
+        Tween::Value(
+            host, 0, 1, [](float) { journal.push_back("tween"); }, 10);
+    });
+    app.LoadFirstScene();
+    app.Step();
+    journal.clear();
+
+    b.pressAt = Vec2{180, 320};  // the screen's centre is the canvas's centre: the button
+    app.Step();
+    EXPECT_THAT(journal, ElementsAre("poll", "click", "update (ui has pointer)", "routine", "tween",
+                                     "late", "render", "end of frame"));
+    journal.clear();
+    b.pause = true;
+    app.scenes().Find("Host")->Destroy();
+    app.Step();
+    EXPECT_THAT(journal, ElementsAre("poll", "pause", "update", "routine", "late", "render",
+                                     "end of frame", "destroy"));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
