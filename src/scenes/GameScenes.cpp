@@ -6,6 +6,8 @@
 #include "scenes/DemoScene.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameState.h"
+#include "scenes/PersistentServices.h"
+#include "ui/DialogCommands.h"
 #include "scenes/WheelCommands.h"
 #include "scenes/PresentationDemo.h"
 
@@ -19,4 +21,5 @@ void RegisterGameCommands(engine::ScriptDriver& driver) {
     RegisterPrefsCommands(driver);
     RegisterWheelCommands(driver);
     GameState::RegisterCommands(driver);
+    RegisterDialogCommands(driver, [] { EnsurePersistentServices(); });
 }

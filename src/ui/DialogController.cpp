@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "ui/Dialog.h"
 #include "ui/OkDialog.h"
 #include "ui/YesNoDialog.h"
@@ -72,8 +73,11 @@ Dialog* DialogController::GetDialog(DialogType type) {
         made.Destroy();
         return nullptr;
     }
-    made.SetPosition(node().position());
-    made.SetRotationZ(node().rotationZ());
+    // A dialog that is its own canvas is placed by that canvas.
+    if (!made.GetComponent<engine::Canvas>()) {
+        made.SetPosition(node().position());
+        made.SetRotationZ(node().rotationZ());
+    }
     return dialog;
 }
 

@@ -35,6 +35,20 @@ void Music::Play(Type type) {
     StartRoutine(PlayNewMusic());
 }
 
+std::optional<Music::Type> Music::ParseType(std::string_view name) {
+    static constexpr std::string_view kNames[] = {"None", "Menu", "Main_0", "Main_1", "Main_2"};
+    for (int i = 0; i < 5; ++i)
+        if (kNames[i] == name) return static_cast<Type>(i);
+    return std::nullopt;
+}
+
+void Music::Play(std::string_view typeName) {
+    if (const auto type = ParseType(typeName))
+        Play(*type);
+    else
+        engine::Log::Warning("Music: no track type " + std::string(typeName));
+}
+
 void Music::Stop() {
     if (audioSource) audioSource->Stop();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -32,6 +33,9 @@ class Music : public engine::Component {
 
     void Play(Type type);
     void Play() { Play(currentType); }
+    // By member name ("Menu", "Main_0"); unknown names are logged and change nothing.
+    void Play(std::string_view typeName);
+    static std::optional<Type> ParseType(std::string_view name);
     void Stop();
     // True while a change of track is under way.
     bool changing() const { return pending_.has_value(); }

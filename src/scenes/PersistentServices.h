@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class Node;
+}
+
+// Fills the object that outlives scene loads with the shared services: the dialog controller
+// with its templates and the dimmer, the sound player and the music player. Call it on the
+// persistent object's node when that object is first made.
+void BuildPersistentServices(engine::Node& persistent);
+
+// The persistent object with its services, made now when no scene controller has made it yet
+// (the driver, screenshots, scenes without a controller).
+engine::Node& EnsurePersistentServices();

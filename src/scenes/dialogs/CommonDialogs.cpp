@@ -1,0 +1,86 @@
+#include "engine/core/Node.h"
+#include "engine/ui/Label.h"
+#include "scenes/dialogs/DialogKit.h"
+#include "scenes/dialogs/DialogTemplates.h"
+#include "ui/Dialog.h"
+#include "ui/OkDialog.h"
+#include "ui/QuitGameDialog.h"
+#include "ui/YesNoDialog.h"
+
+using engine::Node;
+using engine::Vec2;
+using namespace DialogKit;
+
+namespace {
+
+constexpr Vec2 kCard{600, 440};
+
+// The message line of a question or notice card.
+Node* Message(Node& panel, const std::string& text, float y = 40) {
+    return &Text(panel, "Message", text, {0, y}, {540, 160}, 34, Ink).node();
+}
+
+template <class D>
+Node& YesNoCard(Node& parent, const std::string& name, const std::string& title,
+                const std::string& message) {
+    Frame f = Make<D>(parent, name, kCard, title);
+    auto* d = f.root->GetComponent<D>();
+    d->message = Message(*f.panel, message);
+    MakeButton(*f.panel, "Yes", "نعم", {130, -130}, {220, 92}, Accent, Ink,
+               [d] { d->OnYesClick(); });
+    MakeButton(*f.panel, "No", "لا", {-130, -130}, {220, 92}, Teal, Card, [d] { d->OnNoClick(); });
+    return *f.root;
+}
+
+}  // namespace
+
+Node& BuildYesNoDialog(Node& parent) {
+    return YesNoCard<YesNoDialog>(parent, "YesNo", "", "");
+}
+
+Node& BuildQuitGameDialog(Node& parent) {
+    return YesNoCard<QuitGameDialog>(parent, "QuitGame", "الخروج", "هل تريد الخروج من اللعبة؟");
+}
+
+Node& BuildOkDialog(Node& parent) {
+    Frame f = Make<OkDialog>(parent, "Ok", kCard, "");
+    auto* d = f.root->GetComponent<OkDialog>();
+    d->message = Message(*f.panel, "");
+    MakeButton(*f.panel, "Ok", "حسناً", {0, -130}, {260, 92}, Accent, Ink, [d] { d->OnOkClick(); });
+    return *f.root;
+}
+
+Node& BuildRateUsScreen(Node& parent) {
+    Frame f = Make<Dialog>(parent, "RateUsScreen", {600, 520}, "قيّم اللعبة");
+    auto* d = f.root->GetComponent<Dialog>();
+    d->message = Message(*f.panel, "هل أعجبتك حرف؟\nقيّمها بخمس نجوم", 100);
+    for (int i = 0; i < 5; ++i)
+        Text(*f.panel, "Star" + std::to_string(i), "★", {-180.0f + 90.0f * i, -30}, {80, 80}, 64,
+             Accent, engine::FontFace::Latin);
+    MakeButton(*f.panel, "Rate", "قيّم الآن", {130, -170}, {240, 92}, Accent, Ink, [d] {
+        d->PlayButton();
+        d->RateUs();
+        d->Close();
+    });
+    MakeButton(*f.panel, "Later", "لاحقاً", {-130, -170}, {220, 92}, Teal, Card, [d] {
+        d->PlayButton();
+        d->Close();
+    });
+    return *f.root;
+}
+
+Node& BuildAboutDialog(Node& parent) {
+    Frame f = Make<Dialog>(parent, "About", {600, 540}, "حول اللعبة");
+    auto* d = f.root->GetComponent<Dialog>();
+    Text(*f.panel, "Name", "حرف", {0, 130}, {400, 90}, 64, Teal, engine::FontFace::ArabicBold);
+    d->message = Message(*f.panel, "لعبة كلمات عربية\nاسحب الحروف وكوّن الكلمات", 20);
+    MakeButton(*f.panel, "Mail", "راسلنا", {130, -180}, {230, 92}, Accent, Ink, [d] {
+        d->PlayButton();
+        d->AboutUs();
+    });
+    MakeButton(*f.panel, "Games", "ألعابنا", {-130, -180}, {230, 92}, Teal, Card, [d] {
+        d->PlayButton();
+        d->PlayStore();
+    });
+    return *f.root;
+}

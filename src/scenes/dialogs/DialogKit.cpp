@@ -1,0 +1,105 @@
+#include "scenes/dialogs/DialogKit.h"
+
+#include "engine/platform/ArabicShaper.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/Dialog.h"
+#include "ui/DialogAnimation.h"
+
+namespace DialogKit {
+
+std::string Shaped(const std::string& text) {
+    return engine::ArabicShaper::shape(text, true, false);
+}
+
+engine::Node& Place(engine::Node& n, engine::Vec2 center, engine::Vec2 size) {
+    auto& rt = engine::EnsureRectTransform(n);
+    rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetSize(size);
+    rt.SetAnchoredPosition(center);
+    return n;
+}
+
+void Stretch(engine::Node& n) {
+    auto& rt = engine::EnsureRectTransform(n);
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetSizeDelta({0, 0});
+    rt.SetAnchoredPosition({0, 0});
+}
+
+engine::Image& Fill(engine::Node& n, const std::string& sprite, engine::Color color, bool hit) {
+    auto& image = n.AddComponent<engine::Image>();
+    image.SetSprite(sprite);
+    image.SetColor(color);
+    image.SetRaycastTarget(hit);
+    return image;
+}
+
+engine::Label& Text(engine::Node& parent, const std::string& name, const std::string& text,
+                    engine::Vec2 center, engine::Vec2 size, int fontSize, engine::Color color,
+                    engine::FontFace face) {
+    engine::Node& n = Place(parent.AddChild(name), center, size);
+    auto& label = n.AddComponent<engine::Label>();
+    label.SetFont(face);
+    label.SetFontSize(fontSize);
+    label.SetColor(color);
+    label.SetWrap(false);
+    label.SetRaycastTarget(false);
+    label.SetAlignment(engine::HAlign::Center, engine::VAlign::Middle);
+    label.SetText(Shaped(text));
+    return label;
+}
+
+engine::Button& MakeButton(engine::Node& parent, const std::string& name, const std::string& text,
+                           engine::Vec2 center, engine::Vec2 size, engine::Color fill,
+                           engine::Color textColor, std::function<void()> onClick) {
+    engine::Node& n = Place(parent.AddChild(name), center, size);
+    Fill(n, "@rounded:" + std::to_string(static_cast<int>(size.y / 2)), fill, true);
+    auto& button = n.AddComponent<engine::Button>();
+    if (!text.empty())
+        Text(n, "Label", text, {0, 0}, size, static_cast<int>(size.y * 0.42f), textColor);
+    if (onClick) button.onClick.AddForever(std::move(onClick));
+    return button;
+}
+
+Frame Decorate(Dialog& dialog, engine::Node& root, engine::Vec2 cardSize, const std::string& title,
+               bool closeButton) {
+    root.AddComponent<engine::Canvas>().SetSortingOrder(kDialogSortingOrder);
+    // Catches the clicks meant for what lies under the dialog.
+    engine::Node& backdrop = root.AddChild("Backdrop");
+    Stretch(backdrop);
+    Fill(backdrop, "", engine::Color::Clear(), true);
+
+    engine::Node& panel = Place(root.AddChild("Panel"), {0, 0}, cardSize);
+    engine::Node& shadow = Place(panel.AddChild("Shadow"), {0, -8}, cardSize);
+    Fill(shadow, "@rounded:36", {0, 0, 0, 0.25f});
+    engine::Node& card = Place(panel.AddChild("Card"), {0, 0}, cardSize);
+    Fill(card, "@rounded:36", Card, true);
+
+    const float top = cardSize.y / 2;
+    engine::Node& ribbon = Place(panel.AddChild("Ribbon"), {0, top}, {cardSize.x * 0.72f, 92});
+    Fill(ribbon, "@rounded:46", Accent);
+    engine::Label& titleLabel = Text(ribbon, "Title", title, {0, 4}, {cardSize.x * 0.7f, 80}, 40,
+                                     Ink, engine::FontFace::ArabicBold);
+    dialog.title = &titleLabel.node();
+
+    if (closeButton) {
+        Dialog* d = &dialog;
+        MakeButton(panel, "Close", "", {cardSize.x / 2 - 18, top - 18}, {68, 68}, Ruby,
+                   engine::Color::White(), [d] {
+                       d->PlayButton();
+                       d->Close();
+                   });
+        Text(*panel.Find("Close"), "X", "×", {0, 3}, {68, 68}, 40, engine::Color::White(),
+             engine::FontFace::Latin);
+    }
+    DialogAnimation::Attach(dialog, panel);
+    return {&root, &panel};
+}
+
+}  // namespace DialogKit

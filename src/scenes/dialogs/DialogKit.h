@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/platform/FontRegistry.h"
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+class Node;
+}  // namespace engine
+
+class Dialog;
+
+// Building blocks of the dialog templates, in the game's look: a cream card on the dimmed
+// screen, an accent ribbon with the title, rounded buttons. Texts are Arabic, shaped here.
+namespace DialogKit {
+
+inline const engine::Color Card = engine::Color::FromHex("#f6efe0");
+inline const engine::Color Ink = engine::Color::FromHex("#0e3b3c");
+inline const engine::Color Teal = engine::Color::FromHex("#1f6b63");
+inline const engine::Color Accent = engine::Color::FromHex("#f4b942");
+inline const engine::Color Ruby = engine::Color::FromHex("#e2475b");
+inline const engine::Color Green = engine::Color::FromHex("#3fa34d");
+inline const engine::Color Muted = engine::Color::FromHex("#8a9a94");
+
+// Sorting order of dialog canvases, above the screens and the dimmer.
+inline constexpr int kDialogSortingOrder = 100;
+inline constexpr int kOverlaySortingOrder = 90;
+
+struct Frame {
+    engine::Node* root = nullptr;   // carries the canvas, the dialog and its animator
+    engine::Node* panel = nullptr;  // the card, animated
+};
+
+// A dialog of class D under parent: canvas, a click-catching backdrop, the card of the given
+// size with its title ribbon, the standard animator, and a close button unless told not to.
+template <class D>
+Frame Make(engine::Node& parent, const std::string& name, engine::Vec2 cardSize,
+           const std::string& title, bool closeButton = true);
+
+// Places n at center (card units, origin at the card's centre) with the given size.
+engine::Node& Place(engine::Node& n, engine::Vec2 center, engine::Vec2 size);
+void Stretch(engine::Node& n);
+engine::Image& Fill(engine::Node& n, const std::string& sprite, engine::Color color,
+                    bool hit = false);
+engine::Label& Text(engine::Node& parent, const std::string& name, const std::string& text,
+                    engine::Vec2 center, engine::Vec2 size, int fontSize, engine::Color color,
+                    engine::FontFace face = engine::FontFace::ArabicUi);
+// A rounded button with a label; onClick runs on every click.
+engine::Button& MakeButton(engine::Node& parent, const std::string& name, const std::string& text,
+                           engine::Vec2 center, engine::Vec2 size, engine::Color fill,
+                           engine::Color textColor, std::function<void()> onClick);
+std::string Shaped(const std::string& text);
+
+// Internal: the parts of Make that do not depend on D.
+Frame Decorate(Dialog& dialog, engine::Node& root, engine::Vec2 cardSize, const std::string& title,
+               bool closeButton);
+
+}  // namespace DialogKit
+
+#include "engine/core/Node.h"
+
+template <class D>
+DialogKit::Frame DialogKit::Make(engine::Node& parent, const std::string& name,
+                                 engine::Vec2 cardSize, const std::string& title,
+                                 bool closeButton) {
+    engine::Node& root = parent.AddChild(name);
+    D& dialog = root.AddComponent<D>();
+    return Decorate(dialog, root, cardSize, title, closeButton);
+}

@@ -1,0 +1,95 @@
+#include "economy/CurrencyBallance.h"
+#include "economy/ShopDialog.h"
+#include "economy/ShowRemoveAds.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "scenes/dialogs/DialogKit.h"
+#include "scenes/dialogs/DialogTemplates.h"
+#include "ui/ButtonOpenDialog.h"
+#include "ui/Dialog.h"
+
+using engine::Node;
+using engine::Vec2;
+using namespace DialogKit;
+
+namespace {
+
+// The remove-ads panel: its statement, the confirm button and the way to the shop.
+void RemoveAdsPanel(Node& parent, Vec2 center, float width) {
+    Node& box = Place(parent.AddChild("RemoveAds"), center, {width, 190});
+    Fill(box, "@rounded:26", {0.055f, 0.231f, 0.235f, 0.08f});
+    auto& statement = Text(box, "Statement", "", {0, 45}, {width - 30, 70}, 26, Ink);
+    auto& panel = box.AddComponent<ShowRemoveAds>();
+    panel.RemoveadsStatment = &statement;
+    ShowRemoveAds* p = &panel;
+    auto& confirm = MakeButton(box, "RemoveAdsBtn", "أزل الإعلانات مقابل 2000", {0, -40}, {380, 80},
+                               Ruby, engine::Color::White(), [p] { p->YesBtn(); });
+    auto& store = MakeButton(box, "StoreBtn", "اشحن رصيدك", {0, -40}, {300, 80}, Accent, Ink, {});
+    auto& open = store.node().AddComponent<ButtonOpenDialog>();
+    open.dialogType = DialogType::Shop;
+    open.dialogShow = DialogShow::REPLACE_CURRENT;
+    panel.RemoveAdsBtn = &confirm.node();
+    panel.StoreBtn = &store.node();
+}
+
+// The balance line: a ruby and the number of rubies held.
+void BalanceLine(Node& panel, float y) {
+    Node& pill = Place(panel.AddChild("Balance"), {0, y}, {240, 70});
+    Fill(pill, "@rounded:35", Ink);
+    Node& gem = Place(pill.AddChild("Ruby"), {80, 0}, {44, 44});
+    Fill(gem, "@circle", Ruby);
+    auto& amount = Text(pill, "Amount", "", {-25, 2}, {150, 60}, 34, Card, engine::FontFace::Latin);
+    amount.node().AddComponent<CurrencyBallance>();
+}
+
+}  // namespace
+
+Node& BuildShopDialog(Node& parent) {
+    Frame f = Make<ShopDialog>(parent, "Shop", {640, 1000}, "المتجر");
+    auto* shop = f.root->GetComponent<ShopDialog>();
+    Node& panel = *f.panel;
+    BalanceLine(panel, 390);
+
+    const struct {
+        int rubies;
+        const char* name;
+        void (ShopDialog::*buy)();
+    } packs[] = {{250, "حفنة ياقوت", &ShopDialog::_250_rubies},
+                 {750, "كيس ياقوت", &ShopDialog::_750_rubies},
+                 {1500, "صندوق ياقوت", &ShopDialog::_1500_rubies},
+                 {2000, "كنز الياقوت", &ShopDialog::_2000_rubies}};
+    for (int i = 0; i < 4; ++i) {
+        const float y = 270.0f - 112.0f * i;
+        Node& row =
+            Place(panel.AddChild("Pack" + std::to_string(packs[i].rubies)), {0, y}, {560, 100});
+        Fill(row, "@rounded:24", engine::Color::White());
+        Node& gem = Place(row.AddChild("Ruby"), {235, 0}, {54, 54});
+        Fill(gem, "@circle", Ruby);
+        Text(row, "Count", std::to_string(packs[i].rubies), {150, 2}, {110, 70}, 36, Ink,
+             engine::FontFace::Latin);
+        Text(row, "Name", packs[i].name, {10, 0}, {170, 70}, 30, Teal);
+        auto buy = packs[i].buy;
+        MakeButton(row, "Buy", "احصل عليها", {-180, 0}, {170, 72}, Accent, Ink, [shop, buy] {
+            shop->PlayButton();
+            (shop->*buy)();
+        });
+    }
+
+    Node& video = Place(panel.AddChild("Video"), {0, -190}, {560, 100});
+    Fill(video, "@rounded:24", Teal);
+    Text(video, "Text", "شاهد فيديو واربح ياقوتاً", {70, 0}, {380, 70}, 30, Card);
+    MakeButton(video, "Watch", "▶", {-210, 0}, {100, 72}, Accent, Ink, [shop] {
+        shop->PlayButton();
+        shop->ShowRewardVideo();
+    });
+    RemoveAdsPanel(panel, {0, -355}, 560);
+    return *f.root;
+}
+
+Node& BuildRemoveAdsDialog(Node& parent) {
+    Frame f = Make<Dialog>(parent, "removeAdsDialog", {620, 420}, "إزالة الإعلانات");
+    BalanceLine(*f.panel, 110);
+    RemoveAdsPanel(*f.panel, {0, -70}, 560);
+    return *f.root;
+}
