@@ -1,0 +1,334 @@
+#include "scenes/ExtraWordView.h"
+
+#include <nlohmann/json.hpp>
+
+#include "bonus/ExtraProgress.h"
+#include "bonus/ExtraWord.h"
+#include "bonus/ExtraWordDialog.h"
+#include "bonus/RubyFly.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/ArabicShaper.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Utf8.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/MonoUtils.h"
+#include "game/WordRegion.h"
+#include "progress/Prefs.h"
+#include "scenes/GameState.h"
+#include "scenes/GridTemplates.h"
+#include "ui/DialogAnimation.h"
+#include "ui/DialogController.h"
+
+using engine::Color;
+using engine::Label;
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+constexpr int kDialogSortingOrder = 100;
+
+std::string Shaped(const char* utf8) {
+    return engine::ArabicShaper::shape(utf8, true, false);
+}
+
+engine::RectTransform& Place(Node& n, Vec2 center, Vec2 size, Vec2 anchor = {0, 0}) {
+    auto& rt = engine::EnsureRectTransform(n);
+    rt.SetAnchors(anchor, anchor);
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetSize(size);
+    rt.SetAnchoredPosition(center);
+    return rt;
+}
+
+void Stretch(Node& n) {
+    auto& rt = engine::EnsureRectTransform(n);
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetSizeDelta({0, 0});
+    rt.SetAnchoredPosition({0, 0});
+}
+
+engine::Image& Fill(Node& n, const std::string& sprite, Color color, bool hit = false) {
+    auto& image = n.AddComponent<engine::Image>();
+    image.SetSprite(sprite);
+    image.SetColor(color);
+    image.SetRaycastTarget(hit);
+    return image;
+}
+
+Label& Text(Node& parent, const std::string& name, const std::string& text, int size,
+            engine::FontFace face, Color color) {
+    Node& n = parent.AddChild(name);
+    Stretch(n);
+    auto& label = n.AddComponent<Label>();
+    label.SetFont(face);
+    label.SetFontSize(size);
+    label.SetColor(color);
+    label.SetWrap(false);
+    label.SetRaycastTarget(false);
+    label.SetText(text);
+    return label;
+}
+
+// A rounded button with a caption, centred at center in its parent's anchor frame.
+engine::Button& MakeButton(Node& parent, const std::string& name, const std::string& caption,
+                           Vec2 center, Vec2 size, Color fill, Color ink, Vec2 anchor) {
+    Node& n = parent.AddChild(name);
+    Place(n, center, size, anchor);
+    Fill(n, "@rounded:" + std::to_string(static_cast<int>(size.y / 2)), fill, true);
+    Text(n, "Text", caption, static_cast<int>(size.y * 0.42f), engine::FontFace::ArabicBold, ink);
+    return n.AddComponent<engine::Button>();
+}
+
+// ---- templates ----
+
+Node& WordButtonTemplate(Node& parent) {
+    Node& n = parent.AddChild("WordButton");
+    auto& rt = engine::EnsureRectTransform(n);
+    rt.SetSize({380, ExtraWord::kButtonHeight - 6});
+    Fill(n, "@rounded:22", Palette::Accent, true);
+    Text(n, "Text", "", 28, engine::FontFace::ArabicBold, Palette::Ink);
+    n.AddComponent<engine::Button>();
+    return n;
+}
+
+Node& LetterTemplate(Node& parent) {
+    Node& n = parent.AddChild("Letter");
+    auto& rt = engine::EnsureRectTransform(n);
+    rt.SetSize({320, 90});
+    auto& label = n.AddComponent<Label>();
+    label.SetFont(engine::FontFace::ArabicBold);
+    label.SetFontSize(60);
+    label.SetColor(Palette::Cream);
+    label.SetWrap(false);
+    label.SetRaycastTarget(false);
+    return n;
+}
+
+Node& RubyTemplate(Node& parent) {
+    Node& n = parent.AddChild("RubyFly");
+    auto& rt = engine::EnsureRectTransform(n);
+    rt.SetSize({56, 56});
+    Fill(n, "@circle", Palette::Ruby);
+    Node& shine = n.AddChild("Shine");
+    Place(shine, {18, 38}, {16, 16});
+    Fill(shine, "@circle", Color(1, 1, 1, 0.6f));
+    n.AddComponent<RubyFly>();
+    return n;
+}
+
+// Puts the reward dialog's template on the dialog controller once every object of the scene
+// exists (the controller may come with the persistent services).
+class ExtraWordDialogInstaller : public engine::Component {
+  public:
+    void Start() override {
+        DialogController* controller = DialogController::instance;
+        if (!controller) {
+            engine::Log::Warning("no dialog controller: the game screen makes its own");
+            controller = &node().AddComponent<DialogController>();
+        }
+        controller->baseDialogs[static_cast<std::size_t>(DialogType::ExtraWord)] =
+            ExtraWordView::BuildDialog;
+    }
+    std::string TypeName() const override { return "ExtraWordDialogInstaller"; }
+};
+
+Node& BonusButton(Node& canvas) {
+    if (Node* existing = canvas.Find("ExtraWordButton")) return *existing;
+    Node& n = canvas.AddChild("ExtraWordButton");
+    Place(n, {640, 230}, {90, 90});
+    Fill(n, "@circle", Color::FromHex("#17504d"), true);
+    Text(n, "Glyph", "\u2605", 32, engine::FontFace::Latin, Palette::Cream);
+    n.AddComponent<engine::Button>();
+    return n;
+}
+
+nlohmann::json ListState() {
+    const ExtraWord* collector = ExtraWord::instance;
+    if (!collector || !collector->Parent_image) return nullptr;
+    nlohmann::json buttons = nlohmann::json::array();
+    for (const auto& child : collector->Parent_image->children())
+        if (const Label* l = child->GetComponentInChildren<Label>(true))
+            buttons.push_back(l->text());
+    const auto* rt = collector->Parent_image->GetComponent<engine::RectTransform>();
+    const Node* list = collector->Parent_image;
+    while (list && list->name() != ExtraWordDialog::kWordListName) list = list->parent();
+    return {{"buttons", std::move(buttons)},
+            {"height", rt ? rt->size().y : 0},
+            {"shown", list && list->activeInHierarchy()}};
+}
+
+}  // namespace
+
+ExtraWord& ExtraWordView::Build(Node& canvas, WordRegion& grid, MonoUtils& utils) {
+    if (!utils.letter) utils.letter = LetterTemplate;
+    if (!utils.rubyFly) utils.rubyFly = RubyTemplate;
+
+    // ---- the bonus button's lights ----
+    Node& button = BonusButton(canvas);
+    Node& open = button.AddChild("LightOpen");
+    Place(open, {45, 45}, {132, 132});
+    Fill(open, "@circle", Palette::Accent.WithAlpha(0.45f));
+    open.SetSiblingIndex(0);
+    open.SetActive(false);
+    Node& light = button.AddChild("Light");
+    Place(light, {45, 45}, {150, 150});
+    for (float turn : {0.0f, 60.0f, 120.0f}) {
+        Node& ray = light.AddChild("Ray");
+        Place(ray, {75, 75}, {150, 14});
+        ray.SetLocalRotationZ(turn);
+        Fill(ray, "@rounded:7", Palette::Accent.WithAlpha(0.7f));
+    }
+    light.SetSiblingIndex(0);
+    light.SetActive(false);
+
+    // ---- the repeat message ----
+    Node& message = canvas.AddChild("ExistMessage");
+    Place(message, {360, 560}, {440, 72});
+    Fill(message, "@rounded:36", Color(0, 0, 0, 0.6f));
+    Text(message, "Text", Shaped("وجدت هذه الكلمة من قبل"), 30, engine::FontFace::ArabicUi,
+         Palette::Exist);
+    auto& messageGroup = message.AddComponent<engine::CanvasGroup>();
+    messageGroup.SetBlocksRaycasts(false);
+
+    // ---- the list of collected words, opened from the reward dialog ----
+    Node& list = canvas.AddChild(ExtraWordDialog::kWordListName);
+    Stretch(list);
+    Fill(list, "", Color(0, 0, 0, 0.55f), true);
+    Node& card = list.AddChild("Card");
+    Place(card, {360, 660}, {460, 860});
+    Fill(card, "@rounded:28", Palette::Cream, true);
+    Node& title = card.AddChild("Title");
+    Place(title, {0, -50}, {420, 60}, {0.5f, 1});
+    Text(title, "Text", Shaped("الكلمات الإضافية"), 36, engine::FontFace::ArabicBold, Palette::Ink);
+    Node& viewport = card.AddChild("Viewport");
+    auto& vrt = engine::EnsureRectTransform(viewport);
+    vrt.SetAnchors({0, 0}, {1, 1});
+    vrt.SetPivot({0.5f, 0.5f});
+    vrt.SetSizeDelta({-40, -200});
+    vrt.SetAnchoredPosition({0, -10});
+    Node& content = viewport.AddChild("Content");
+    auto& crt = engine::EnsureRectTransform(content);
+    crt.SetAnchors({0.5f, 1}, {0.5f, 1});
+    crt.SetPivot({0.5f, 0.5f});
+    crt.SetSize({400, 0});
+    crt.SetAnchoredPosition({0, 0});
+    Node* listNode = &list;
+    MakeButton(card, "Close", Shaped("إغلاق"), {0, 60}, {240, 64}, Palette::Ink, Palette::Cream,
+               {0.5f, 0})
+        .onClick.AddForever([listNode] { listNode->SetActive(false); });
+    list.SetActive(false);
+
+    // ---- the collector ----
+    Node& holder = canvas.AddChild("ExtraWord");
+    Place(holder, {640, 230}, {10, 10});
+    auto& collector = holder.AddComponent<ExtraWord>();
+    collector.existMessage = &message;
+    collector.existMessageCG = &messageGroup;
+    collector.endPoint = &button;
+    collector.lightEffect = &light;
+    collector.lightOpenEffect = &open;
+    collector.Parent_image = &content;
+    collector.New_Button = WordButtonTemplate;
+    if (Node* badge = button.Find("Badge/Value"))
+        collector.progressBadge = badge->GetComponent<Label>();
+    holder.AddComponent<ExtraWordDialogInstaller>();
+
+    grid.links.ProcessWorld = [](const std::u32string& word) {
+        if (ExtraWord::instance) ExtraWord::instance->ProcessWorld(word);
+    };
+    if (auto* b = button.GetComponent<engine::Button>())
+        b->onClick.AddForever([] {
+            if (DialogController::instance)
+                DialogController::instance->ShowDialog(DialogType::ExtraWord,
+                                                       DialogShow::REPLACE_CURRENT);
+        });
+
+    GameState::AddFields("bonus", [](nlohmann::json& out) {
+        if (!ExtraWord::instance) return;
+        nlohmann::json words = nlohmann::json::array();
+        for (const auto& w : ExtraWord::instance->extraWords)
+            words.push_back(engine::Utf8::Encode(w));
+        out["extraWords"] = std::move(words);
+        out["extraProgress"] = Prefs::extraProgress();
+        out["extraTarget"] = Prefs::extraTarget();
+        out["totalExtraAdded"] = Prefs::totalExtraAdded();
+        out["levelAchievements"] =
+            engine::PreferenceStore::Instance().GetInt("LevelAchievements", 0);
+        out["extraMessage"] = ExtraWord::instance->isMessageShowing;
+    });
+    GameState::AddSection("bonusList", ListState);
+    GameState::AddSection("extraDialog", []() -> nlohmann::json {
+        if (!DialogController::instance) return nullptr;
+        for (Dialog* d : DialogController::instance->dialogs()) {
+            auto* dialog = dynamic_cast<ExtraWordDialog*>(d);
+            if (!dialog || !dialog->progressText) continue;
+            return {{"progress", dialog->progressText->text()},
+                    {"claimShown", dialog->claimButton && dialog->claimButton->activeSelf()},
+                    {"claimQuantity", dialog->claimQuantity}};
+        }
+        return nullptr;
+    });
+    return collector;
+}
+
+Node& ExtraWordView::BuildDialog(Node& parent) {
+    Node& root = parent.AddChild("ExtraWord");
+    root.AddComponent<engine::Canvas>().SetSortingOrder(kDialogSortingOrder);
+    auto& dialog = root.AddComponent<ExtraWordDialog>();
+    dialog.extraProgress = &root.AddComponent<ExtraProgress>();
+
+    Node& backdrop = root.AddChild("Backdrop");
+    Stretch(backdrop);
+    Fill(backdrop, "", Color(0, 0, 0, 0), true);
+
+    Node& panel = root.AddChild("Panel");
+    Place(panel, {360, 660}, {540, 600});
+    Fill(panel, "@rounded:32", Palette::Cream, true);
+    Node& ribbon = panel.AddChild("Ribbon");
+    Place(ribbon, {0, 0}, {400, 86}, {0.5f, 1});
+    Fill(ribbon, "@rounded:43", Palette::Accent);
+    Text(ribbon, "Text", Shaped("كلمات إضافية"), 40, engine::FontFace::ArabicBold, Palette::Ink);
+    dialog.title = &ribbon;
+
+    Node& star = panel.AddChild("Star");
+    Place(star, {0, 100}, {150, 150}, {0.5f, 0.5f});
+    Fill(star, "@circle", Palette::Accent.WithAlpha(0.25f));
+    Text(star, "Glyph", "\u2605", 90, engine::FontFace::Latin, Palette::Accent);
+    Node& progress = panel.AddChild("Progress");
+    Place(progress, {0, -10}, {300, 70}, {0.5f, 0.5f});
+    dialog.progressText = &Text(progress, "Text", "", 56, engine::FontFace::Latin, Palette::Ink);
+    Node& note = panel.AddChild("Note");
+    Place(note, {0, -70}, {480, 44}, {0.5f, 0.5f});
+    Text(note, "Text", Shaped("اجمع الكلمات الإضافية لتربح الياقوت"), 26,
+         engine::FontFace::ArabicUi, Palette::Ink.WithAlpha(0.75f));
+
+    ExtraWordDialog* d = &dialog;
+    engine::Button& claim = MakeButton(panel, "Claim", Shaped("اجمع المكافأة"), {0, -150},
+                                       {320, 80}, Palette::Answer, Palette::Cream, {0.5f, 0.5f});
+    claim.onClick.AddForever([d] { d->Claim(); });
+    dialog.claimButton = &claim.node();
+    dialog.claimTr = &claim.node();
+    MakeButton(panel, "ShowWords", Shaped("عرض الكلمات"), {-120, 60}, {220, 64},
+               Palette::BackgroundBottom, Palette::Cream, {0.5f, 0})
+        .onClick.AddForever([d] {
+            d->ShowWords();
+            d->Close();
+        });
+    MakeButton(panel, "Close", Shaped("إغلاق"), {120, 60}, {220, 64}, Palette::Ink, Palette::Cream,
+               {0.5f, 0})
+        .onClick.AddForever([d] { d->Close(); });
+
+    if (engine::Scene* scene = parent.scene())
+        dialog.rubyBalance = scene->Find("Canvas/TopBar/Balance/Ruby");
+    DialogAnimation::Attach(dialog, panel);
+    return root;
+}
