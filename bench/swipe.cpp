@@ -1,0 +1,119 @@
+// The swipe itself on the real game screen (headless, rendering included): every frame the
+// finger moves, so selection, preview shaping, the smoothed line and the letter marks all work.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/anim/PathSmoothing.h"
+#include "engine/anim/Tween.h"
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "engine/input/Input.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/ui/Canvas.h"
+#include "input/LineDrawer.h"
+#include "input/Pan.h"
+#include "scenes/GameScene.h"
+#include "scenes/GameScenes.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kLevel =
+    "level مستقبلا قبل قلم سلم سبق قسم لقب قلب سقم تقبل مقبل مستقبل استقبل";
+
+struct GameApp {
+    std::filesystem::path dataDir;
+    std::unique_ptr<Application> app;
+
+    GameApp() {
+        Log::SetEcho(false);
+        dataDir = std::filesystem::temp_directory_path() / "harf-bench-swipe";
+        std::filesystem::remove_all(dataDir);
+        CommandLine cl;
+        cl.headless = true;
+        cl.dataDir = dataDir.string();
+        cl.assetsDir = HARF_BUILD_ASSETS;
+        app = std::make_unique<Application>(cl);
+        app->SetBackend(SdlBackend::Create(true, {}));
+        RegisterGameScenes(app->scenes());
+        RegisterGameCommands(app->driver());
+        app->LoadFirstScene();
+        app->driver().Execute(kLevel);
+    }
+    ~GameApp() {
+        app->scenes().UnloadAll();
+        Tween::Clear();
+        Scheduler::Clear();
+        SetHandLevel(std::nullopt);
+        app.reset();
+        std::filesystem::remove_all(dataDir);
+    }
+};
+
+Vec2 SlotScreen(int slot) {
+    return Canvas::ToTopLeft(Canvas::WorldToCanvas(Pan::instance->letterPositions[slot]));
+}
+
+// Round every letter of the wheel and back, 6 frames between two letters, then release.
+void BM_SwipeFrame(benchmark::State& state) {
+    GameApp game;
+    if (!Pan::instance || Pan::instance->numLetters < 2) {
+        state.SkipWithError("no wheel");
+        return;
+    }
+    const int n = Pan::instance->numLetters;
+    std::vector<double> micros;
+    Input& input = game.app->input();
+    for (auto _ : state) {
+        input.InjectPointerDown(SlotScreen(0));
+        game.app->Step();
+        for (int s = 1; s < 2 * n; ++s) {
+            const Vec2 from = SlotScreen((s - 1) % n), to = SlotScreen(s % n);
+            for (int f = 1; f <= 6; ++f) {
+                input.InjectPointerMove(from + (to - from) * (f / 6.0f));
+                const auto t0 = std::chrono::steady_clock::now();
+                game.app->Step();
+                micros.push_back(
+                    std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
+                        .count());
+            }
+        }
+        state.PauseTiming();
+        input.InjectPointerUp(SlotScreen(0));
+        game.app->Step();
+        game.app->driver().Execute("wait 1");
+        state.ResumeTiming();
+    }
+    std::sort(micros.begin(), micros.end());
+    if (!micros.empty()) {
+        state.counters["frame_p50_us"] = micros[micros.size() / 2];
+        state.counters["frame_p99_us"] = micros[micros.size() * 99 / 100];
+        state.counters["frames"] = static_cast<double>(micros.size());
+    }
+}
+BENCHMARK(BM_SwipeFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The line alone: smoothing a seven-letter selection plus the finger.
+void BM_SmoothSevenLetterLine(benchmark::State& state) {
+    const auto slots = Pan::SlotLocalPositions(7);
+    std::vector<Vec3> points;
+    for (const auto& p : slots) points.push_back(Canvas::CanvasToWorld({360 + p.x, 318 + p.y}));
+    points.push_back(Canvas::CanvasToWorld({100, 100}));
+    for (auto _ : state) {
+        auto line = SmoothPath(points, LineDrawer::kSamplesPerPoint);
+        benchmark::DoNotOptimize(line.data());
+    }
+}
+BENCHMARK(BM_SmoothSevenLetterLine)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
