@@ -25,7 +25,9 @@
 #include "input/Pan.h"
 #include "input/TextPreview.h"
 #include "scenes/DictionaryPanelView.h"
+#include "scenes/ExtraWordView.h"
 #include "scenes/GridTemplates.h"
+#include "scenes/HintControls.h"
 #include "scenes/WheelView.h"
 #include "scenes/WinDisplaysView.h"
 #include "ui/Sound.h"
@@ -349,6 +351,10 @@ void BuildGameScene(engine::Scene& scene) {
             MainController::GoHome();
     });
     (void)pause;
+
+    // ---- bonus words and hints ----
+    ExtraWordView::Build(canvas, grid, utils);
+    HintControls::Wire(canvas, grid, utils);
 
     DictionaryPanelView::Build(canvas);
 
