@@ -115,7 +115,10 @@ void ExistingDBScript::Lay(const std::vector<Record>& records, Field field) {
         body->SetText(engine::Utf8::Encode(ReorderLines(shaped, starts)));
         body->ForceMeshUpdate();
     }
-    if (SC_value) SC_value->SetValue(1);
+    if (SC_value) {
+        SC_value->FitContent();
+        SC_value->SetValue(1);
+    }
 }
 
 std::u32string ExistingDBScript::ReorderLines(const std::u32string& text,
@@ -135,8 +138,10 @@ std::u32string ExistingDBScript::ReorderLines(const std::u32string& text,
                 parts.back() += c;
             }
         }
+        // A "-" at either end of a line leaves a blank part; it would only show as a gap.
         std::u32string entry;
-        for (auto it = parts.rbegin(); it != parts.rend(); ++it) entry += *it + U"\n";
+        for (auto it = parts.rbegin(); it != parts.rend(); ++it)
+            if (it->find_first_not_of(U' ') != std::u32string::npos) entry += *it + U"\n";
         entries.push_back(std::move(entry));
     }
     std::u32string out;

@@ -44,8 +44,8 @@ class ExistingDBScript : public engine::Component {
     void PlaySound();
 
     // The body text rebuilt from its laid-out lines (each given by its first character):
-    // lines in reverse order, each line's "-" items in reverse order on lines of their own,
-    // every "|" a blank.
+    // lines in reverse order, each line's "-" items in reverse order on lines of their own
+    // (blank items dropped), every "|" a blank.
     static std::u32string ReorderLines(const std::u32string& text,
                                        const std::vector<int>& lineFirstChars);
 

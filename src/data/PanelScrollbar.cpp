@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Node.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
@@ -45,6 +46,18 @@ void PanelScrollbar::SetValue(float v) {
         }
         handle->SetActive(extra > 0);
     }
+    // The track shows only when there is something to scroll.
+    if (auto* track = node().GetComponent<engine::Image>()) track->SetEnabled(extra > 0);
+}
+
+void PanelScrollbar::FitContent() {
+    if (!contentNode) return;
+    auto* label = contentNode->GetComponent<engine::Label>();
+    if (!label) return;
+    label->SetFontSize(designFontSize);
+    while (overflow() > 0 && label->fontSize() > minFontSize)
+        label->SetFontSize(std::max(minFontSize, label->fontSize() - 2));
+    Refresh();
 }
 
 void PanelScrollbar::ScrollBy(float units) {

@@ -12,6 +12,10 @@ class PanelScrollbar : public engine::Component {
   public:
     engine::Node* contentNode = nullptr;
     engine::Node* handle = nullptr;
+    // A text content is drawn at its designed size, made smaller (down to the minimum) when
+    // it would run past the viewport: nothing clips it.
+    int designFontSize = 32;
+    int minFontSize = 18;
 
     float value() const { return value_; }
     void SetValue(float v);
@@ -20,6 +24,8 @@ class PanelScrollbar : public engine::Component {
     // Scroll by a distance in canvas units (positive: towards the bottom of the text).
     void ScrollBy(float units);
     float overflow() const;
+    // Fits a text content to the viewport as above.
+    void FitContent();
 
     std::string TypeName() const override { return "PanelScrollbar"; }
     void Describe(nlohmann::json& out) const override;

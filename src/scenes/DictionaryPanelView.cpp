@@ -1,7 +1,9 @@
 #include "scenes/DictionaryPanelView.h"
 
+#include <string>
 #include "data/ExistingDBScript.h"
 #include "data/PanelScrollbar.h"
+
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -35,9 +37,10 @@ engine::RectTransform& Place(engine::Node& node, Vec2 anchor, Vec2 size, Vec2 of
     return rt;
 }
 
-engine::Image& Fill(engine::Node& node, Color color) {
+engine::Image& Fill(engine::Node& node, Color color, const std::string& sprite = "") {
     auto& image = node.AddComponent<engine::Image>();
     image.SetColor(color);
+    image.SetSprite(sprite);
     return image;
 }
 
@@ -68,14 +71,14 @@ engine::Node& DictionaryPanelView::Build(engine::Node& canvas) {
 
     engine::Node& card = content.AddChild("Card");  // 3
     Place(card, {0.5f, 0.5f}, kCardSize, {0, 20});
-    Fill(card, Color::FromHex("#f6efe0"));
+    Fill(card, Color::FromHex("#f6efe0"), "@rounded:32");
     engine::Node& header = card.AddChild("Header");  // 4
     Place(header, {0.5f, 1}, {kCardSize.x, kHeaderHeight}, {0, 0});
-    Fill(header, Color::FromHex("#f4b942"));
+    Fill(header, Color::FromHex("#f4b942"), "@rounded:32");
 
     engine::Node& close = card.AddChild("CloseButton");  // 5
     Place(close, {0, 1}, {76, 76}, {22, -22});
-    Fill(close, ink);
+    Fill(close, ink, "@circle");
     close.AddComponent<engine::Button>().onClick.AddForever([&panel] { Close(panel); });
     engine::Node& closeMark = close.AddChild("CloseLabel");  // 6
     Stretch(closeMark);
@@ -103,10 +106,12 @@ engine::Node& DictionaryPanelView::Build(engine::Node& canvas) {
     Fill(bar, Color::FromHex("#0e3b3c").WithAlpha(0.12f)).SetRaycastTarget(false);
     engine::Node& handle = bar.AddChild("Handle");  // 12
     Place(handle, {0.5f, 1}, {10, kViewportSize.y}, {0, 0});
-    Fill(handle, Color::FromHex("#1f6b63")).SetRaycastTarget(false);
+    Fill(handle, Color::FromHex("#1f6b63"), "@rounded:5").SetRaycastTarget(false);
     auto& scroll = bar.AddComponent<PanelScrollbar>();
     scroll.contentNode = &body;
     scroll.handle = &handle;
+    scroll.designFontSize = 32;
+    scroll.minFontSize = 18;
 
     content.SetActive(false);
     return panel;

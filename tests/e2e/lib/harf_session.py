@@ -74,3 +74,38 @@ def main_args():
     if len(sys.argv) < 3:
         raise SystemExit("usage: SCRIPT HARF BUILD_DIR")
     return sys.argv[1], sys.argv[2]
+
+
+def walk(node, path=""):
+    here = path + "/" + node["name"] if path else node["name"]
+    yield here, node
+    for child in node.get("children", []):
+        yield from walk(child, here)
+
+
+def nodes(session):
+    d = session.ok("dump")
+    for root in d["roots"]:
+        yield from walk(root)
+
+
+def centre(node):
+    x, y, w, h = node["rect"]
+    return x + w / 2, y + h / 2
+
+
+def row_button(session, answer):
+    """Centre of the dictionary button of the row whose answer is given."""
+    for _, node in nodes(session):
+        if node["name"] == "LineWord" and node.get("answer") == answer:
+            for child in node.get("children", []):
+                if child["name"] == "WordWithHarakat_Button":
+                    return centre(child)
+    raise SystemExit("no dictionary button for " + answer)
+
+
+def tap_at(session, x, y):
+    session.ok("down %g %g" % (x, y))
+    session.frames(1)
+    session.ok("up %g %g" % (x, y))
+    session.frames(2)

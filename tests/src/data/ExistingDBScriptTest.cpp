@@ -32,8 +32,12 @@ TEST(ExistingDBScriptReorder, LinesReverseAndItemsSplit) {
          U"g h\nef\ncd\nab\n"},
         // Three lines, no separators; bars become blanks.
         {U"one|two three", {0, 8, 10}, U"ree\nth\none two \n"},
-        // Starts past the end are clamped, never read beyond the text.
-        {U"xy", {0, 1, 9}, U"\ny\nx\n"},
+        // Starts past the end are clamped, never read beyond the text; blank parts are dropped.
+        {U"xy", {0, 1, 9}, U"y\nx\n"},
+        {U"a - b -"
+         U" c",
+         {0, 7},
+         U" c\n b \na \n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ExistingDBScript::ReorderLines(c.text, c.starts), c.expected)
@@ -172,6 +176,9 @@ TEST_F(DictionaryPanel, LongMeaningReadsItemByItemInOrder) {
     for (const std::string& start : itemStarts)
         EXPECT_NE(std::find(lineStarts.begin(), lineStarts.end(), start), lineStarts.end());
     EXPECT_EQ(script.SC_value->value(), 1.0f);  // back at the top
+    // Nothing clips the panel: the text must fit inside it.
+    EXPECT_EQ(script.SC_value->overflow(), 0.0f);
+    EXPECT_EQ(std::string(Panel()["body"]).find("\n \n"), std::string::npos);
 }
 
 TEST_F(DictionaryPanel, ClueMasksTheWordAndAMissingMeaningKeepsTheLastText) {
