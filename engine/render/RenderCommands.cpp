@@ -3,17 +3,8 @@
 #include <stdexcept>
 
 #include "engine/platform/ArabicShaper.h"
-#include "engine/render/Backend.h"
 
 namespace engine {
-
-nlohmann::json RenderCommands::Screenshot(Backend& backend, const Args& args) {
-    if (args.size() != 1) throw std::invalid_argument("usage: screenshot FILE");
-    std::string error;
-    if (!backend.SaveScreenshot(args[0], error)) throw std::runtime_error(error);
-    return {
-        {"file", args[0]}, {"width", backend.screenWidth()}, {"height", backend.screenHeight()}};
-}
 
 nlohmann::json RenderCommands::Shape(const Args& args) {
     size_t end = args.size();
