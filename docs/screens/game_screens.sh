@@ -18,7 +18,7 @@ wait 0.25
 screenshot $out/game-$name-reveal.png
 wait 2.5
 swipe-word $second
-wait 2.5
+wait 4
 screenshot $out/game-$name-after.png
 quit
 SCRIPT

@@ -147,17 +147,26 @@ Node& WordButtonTemplate(Node& parent) {
 
 Node& HintButtonTemplate(Node& parent) {
     Node& n = parent.AddChild("HintBtn");
-    // Anchored left of the row by half its width: the button sits on the row's left end.
-    Rect(n, {35, 35}, {-0.5f, 0.5f});
-    n.AddComponent<engine::Image>().SetSprite("@circle");
-    n.GetComponent<engine::Image>()->SetColor({1, 1, 1, 0.18f});
+    // Anchored half a row left of the row: its anchored x of half the row's width puts it on
+    // the row's lower-left corner, a small badge that leaves the letters readable.
+    Rect(n, {35, 35}, {-0.5f, 0.0f});
+    auto& disc = n.AddComponent<engine::Image>();
+    disc.SetSprite("@circle");
+    disc.SetColor(Palette::HiddenOutline);
+    Node& face = n.AddChild("Face");
+    Stretch(face);
+    face.GetComponent<engine::RectTransform>()->SetSizeDelta({-4, -4});
+    auto& inner = face.AddComponent<engine::Image>();
+    inner.SetSprite("@circle");
+    inner.SetColor(Palette::Ink);
+    inner.SetRaycastTarget(false);
     n.AddComponent<engine::Button>();
     Node& q = n.AddChild("Label");
     Stretch(q);
     auto& label = q.AddComponent<engine::Label>();
     label.SetText("؟");
-    label.SetFontSize(24);
-    label.SetColor(Palette::Cream);
+    label.SetFontSize(20);
+    label.SetColor(Palette::Accent);
     label.SetRaycastTarget(false);
     return n;
 }
