@@ -58,7 +58,9 @@ DataService* LiveService() {
 
 }  // namespace
 
-MainController::MainController() = default;
+MainController::MainController() {
+    sceneName = "Game";
+}
 MainController::~MainController() {
     if (instance == this) instance = nullptr;
 }
