@@ -1,5 +1,6 @@
 // The swipe itself on the real game screen (headless, rendering included): every frame the
 // finger moves, so selection, preview shaping, the smoothed line and the letter marks all work.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/ui/Canvas.h"
 #include "input/LineDrawer.h"
@@ -63,8 +65,15 @@ Vec2 SlotScreen(int slot) {
 }
 
 // Round every letter of the wheel and back, 6 frames between two letters, then release.
+// Argument 1: each frame is also drawn by the software renderer at 720 x 1280 (the headless
+// backend draws only for screenshots).
 void BM_SwipeFrame(benchmark::State& state) {
     GameApp game;
+    const bool draw = state.range(0) == 1;
+    SDL_Surface* surface =
+        draw ? SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    SDL_Renderer* soft = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    std::unique_ptr<Renderer> renderer = soft ? std::make_unique<Renderer>(soft) : nullptr;
     if (!Pan::instance || Pan::instance->numLetters < 2) {
         state.SkipWithError("no wheel");
         return;
@@ -81,6 +90,7 @@ void BM_SwipeFrame(benchmark::State& state) {
                 input.InjectPointerMove(from + (to - from) * (f / 6.0f));
                 const auto t0 = std::chrono::steady_clock::now();
                 game.app->Step();
+                if (renderer) renderer->Draw(game.app->scenes(), 720, 1280);
                 micros.push_back(
                     std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
                         .count());
@@ -98,8 +108,11 @@ void BM_SwipeFrame(benchmark::State& state) {
         state.counters["frame_p99_us"] = micros[micros.size() * 99 / 100];
         state.counters["frames"] = static_cast<double>(micros.size());
     }
+    renderer.reset();
+    if (soft) SDL_DestroyRenderer(soft);
+    if (surface) SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_SwipeFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_SwipeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The line alone: smoothing a seven-letter selection plus the finger.
 void BM_SmoothSevenLetterLine(benchmark::State& state) {
