@@ -22,6 +22,9 @@ class MonoUtils : public engine::Component {
     engine::Template HintBtn;
     engine::Template AddcoinEffect;
 
+    ~MonoUtils() override {
+        if (instance == this) instance = nullptr;
+    }
     void Awake() override { instance = this; }
     void OnDestroy() override {
         if (instance == this) instance = nullptr;

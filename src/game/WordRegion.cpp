@@ -72,6 +72,10 @@ void WordRegion::Awake() {
     rt = &engine::EnsureRectTransform(node());
 }
 
+WordRegion::~WordRegion() {
+    if (instance == this) instance = nullptr;
+}
+
 void WordRegion::OnDestroy() {
     if (instance == this) instance = nullptr;
 }

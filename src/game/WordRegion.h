@@ -105,6 +105,7 @@ class WordRegion : public engine::Component {
     // Shows the running letter counter and the hint price.
     void RefreshLabels();
 
+    ~WordRegion() override;
     void Awake() override;
     void OnDestroy() override;
     std::string TypeName() const override { return "WordRegion"; }

@@ -176,6 +176,10 @@ void GameScreen::Awake() {
     balanceChanged_ = CurrencyController::onBalanceChanged.Add([this] { RefreshBalance(); });
 }
 
+GameScreen::~GameScreen() {
+    if (instance == this) instance = nullptr;
+}
+
 void GameScreen::OnDestroy() {
     if (instance == this) instance = nullptr;
 }

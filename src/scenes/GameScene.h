@@ -38,6 +38,7 @@ class GameScreen : public engine::Component {
     engine::Label* pickBadge = nullptr;
     std::optional<GameLevel> handLevel;
 
+    ~GameScreen() override;
     void Awake() override;
     void Start() override;
     void Update() override;
