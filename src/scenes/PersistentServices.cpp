@@ -47,6 +47,8 @@ engine::Node& EnsurePersistentServices() {
     auto* scenes = engine::SceneManager::instance;
     engine::Scene& kept = scenes->persistentScene();
     if (engine::Node* root = kept.Find(BaseController::kPersistentRoot)) return *root;
+    // A screen may have made a bare controller of its own meanwhile: keep what it was given.
+    DialogController* previous = DialogController::instance;
     engine::Node& root = kept.CreateRoot(BaseController::kPersistentRoot);
     engine::Instantiate(
         [](engine::Node& parent) -> engine::Node& {
@@ -55,5 +57,9 @@ engine::Node& EnsurePersistentServices() {
             return services;
         },
         root);
+    if (previous && previous != DialogController::instance && DialogController::instance)
+        for (std::size_t i = 0; i < kDialogTypeCount; ++i)
+            if (!DialogController::instance->baseDialogs[i] && previous->baseDialogs[i])
+                DialogController::instance->baseDialogs[i] = previous->baseDialogs[i];
     return root;
 }

@@ -38,7 +38,7 @@ engine::Button* FindButton(engine::Node& node, const std::string& name) {
 void RegisterDialogCommands(engine::ScriptDriver& driver, std::function<void()> ensureServices) {
     driver.RegisterCommand("dialog", [ensureServices](const Args& a) -> nlohmann::json {
         if (a.empty()) throw engine::DriverError("dialog show|close|list|press ...");
-        if (!DialogController::instance && ensureServices) ensureServices();
+        if (ensureServices) ensureServices();
         auto* controller = DialogController::instance;
         if (!controller) throw engine::DriverError("no dialog controller");
         const std::string& verb = a[0];
@@ -64,9 +64,34 @@ void RegisterDialogCommands(engine::ScriptDriver& driver, std::function<void()> 
             if (a.size() != 2) throw engine::DriverError("dialog press BUTTON");
             Dialog* current = controller->current();
             if (!current) throw engine::DriverError("no dialog is open");
-            engine::Button* button = FindButton(current->node(), a[1]);
+            engine::Button* button = nullptr;
+            if (a[1].find('/') != std::string::npos) {
+                if (engine::Node* n = current->node().Find(a[1]))
+                    button = n->GetComponent<engine::Button>();
+            } else {
+                button = FindButton(current->node(), a[1]);
+            }
             if (!button) throw engine::DriverError("no button " + a[1]);
             button->Click();
+        } else if (verb == "ask" || verb == "notice") {
+            // dialog ask TITLE WORDS | MESSAGE WORDS  (the title may be left empty)
+            std::string title, message;
+            bool inMessage = false;
+            for (std::size_t i = 1; i < a.size(); ++i) {
+                if (a[i] == "|" && !inMessage) {
+                    inMessage = true;
+                    continue;
+                }
+                std::string& into = inMessage ? message : title;
+                if (!into.empty()) into += ' ';
+                into += a[i];
+            }
+            if (!inMessage) std::swap(title, message);
+            if (verb == "ask")
+                controller->ShowYesNoDialog(title, message, nullptr, nullptr,
+                                            DialogShow::REPLACE_CURRENT);
+            else
+                controller->ShowOkDialog(title, message, nullptr, DialogShow::REPLACE_CURRENT);
         } else if (verb != "list") {
             throw engine::DriverError("dialog show|close|list|press ...");
         }

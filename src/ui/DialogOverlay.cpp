@@ -8,9 +8,17 @@
 
 void DialogOverlay::Awake() {
     if (!overlay) overlay = node().GetComponent<engine::Image>();
+    // Made together with its controller: listen at once, so a dialog shown in this very
+    // frame is not missed.
+    if (DialogController::instance) Listen();
 }
 
 void DialogOverlay::Start() {
+    if (opened_.active()) return;
+    Listen();
+}
+
+void DialogOverlay::Listen() {
     if (!DialogController::instance) {
         engine::Log::Warning("Dialog overlay without a dialog controller");
         return;

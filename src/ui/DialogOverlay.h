@@ -23,5 +23,6 @@ class DialogOverlay : public engine::Component {
     void HideOverlay();
 
   private:
+    void Listen();
     engine::Subscription opened_, closed_, sceneLoaded_;
 };

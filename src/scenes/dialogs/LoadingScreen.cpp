@@ -22,7 +22,7 @@ Node& BuildLoadingScreen(Node& parent) {
     Fill(panel, "@gradient:#1f6b63", engine::Color::FromHex("#0e3b3c"), true);
 
     Text(panel, "Logo", "حرف", {0, 120}, {400, 200}, 140, Accent, engine::FontFace::ArabicBold);
-    dialog.title = &Text(panel, "Title", "جارٍ التحميل…", {0, -40}, {500, 80}, 36, Card).node();
+    dialog.title = &Text(panel, "Title", "جارٍ التحميل", {0, -40}, {500, 80}, 36, Card).node();
 
     Node& track = Place(panel.AddChild("Track"), {0, -130}, {440, 28});
     Fill(track, "@rounded:14", {1, 1, 1, 0.15f});

@@ -39,13 +39,13 @@ void SwitchRow(Node& panel, const std::string& name, const std::string& text, fl
 }  // namespace
 
 Node& BuildPauseDialog(Node& parent) {
-    Frame f = Make<PauseDialog>(parent, "Pause", {560, 560}, "استراحة");
+    Frame f = Make<PauseDialog>(parent, "Pause", {560, 500}, "استراحة");
     auto* d = f.root->GetComponent<PauseDialog>();
-    MakeButton(*f.panel, "Continue", "متابعة اللعب", {0, 110}, {400, 96}, Accent, Ink,
+    MakeButton(*f.panel, "Continue", "متابعة اللعب", {0, 95}, {400, 96}, Accent, Ink,
                [d] { d->OnContinueClick(); });
-    MakeButton(*f.panel, "HowToPlay", "طريقة اللعب", {0, -10}, {400, 96}, Teal, Card,
+    MakeButton(*f.panel, "HowToPlay", "طريقة اللعب", {0, -25}, {400, 96}, Teal, Card,
                [d] { d->OnHowToPlayClick(); });
-    MakeButton(*f.panel, "Quit", "قائمة المراحل", {0, -130}, {400, 96}, Teal, Card,
+    MakeButton(*f.panel, "Quit", "قائمة المراحل", {0, -145}, {400, 96}, Teal, Card,
                [d] { d->OnQuitClick(); });
     return *f.root;
 }
@@ -102,7 +102,8 @@ Node& BuildHowtoPlayDialog(Node& parent) {
         Node& badge = Place(panel.AddChild("Step" + std::to_string(i)), {250, y}, {52, 52});
         Fill(badge, "@circle", i == 2 ? Ruby : Accent);
         Text(badge, "N", std::to_string(i + 1), {0, 2}, {52, 52}, 28, Ink, engine::FontFace::Latin);
-        Text(panel, "Text" + std::to_string(i), steps[i], {-20, y}, {470, 64}, 28, Ink);
+        Text(panel, "Text" + std::to_string(i), steps[i], {-20, y}, {450, 64}, 28, Ink)
+            .SetAlignment(engine::HAlign::Right, engine::VAlign::Middle);
     }
     auto* d = f.root->GetComponent<Dialog>();
     MakeButton(panel, "Got", "فهمت", {0, -390}, {260, 86}, Accent, Ink, [d] {

@@ -19,7 +19,7 @@ namespace {
 void RemoveAdsPanel(Node& parent, Vec2 center, float width) {
     Node& box = Place(parent.AddChild("RemoveAds"), center, {width, 190});
     Fill(box, "@rounded:26", {0.055f, 0.231f, 0.235f, 0.08f});
-    auto& statement = Text(box, "Statement", "", {0, 45}, {width - 30, 70}, 26, Ink);
+    auto& statement = Text(box, "Statement", "", {0, 45}, {width - 40, 70}, 22, Ink);
     auto& panel = box.AddComponent<ShowRemoveAds>();
     panel.RemoveadsStatment = &statement;
     ShowRemoveAds* p = &panel;
@@ -70,7 +70,7 @@ Node& BuildShopDialog(Node& parent) {
              engine::FontFace::Latin);
         Text(row, "Name", packs[i].name, {10, 0}, {170, 70}, 30, Teal);
         auto buy = packs[i].buy;
-        MakeButton(row, "Buy", "احصل عليها", {-180, 0}, {170, 72}, Accent, Ink, [shop, buy] {
+        MakeButton(row, "Buy", "احصل عليها", {-175, 0}, {190, 72}, Accent, Ink, [shop, buy] {
             shop->PlayButton();
             (shop->*buy)();
         });
