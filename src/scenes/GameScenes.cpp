@@ -3,6 +3,7 @@
 #include "engine/app/ScriptDriver.h"
 #include "engine/core/SceneManager.h"
 #include "progress/PrefsCommands.h"
+#include "scenes/BonusCommands.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameState.h"
@@ -21,5 +22,6 @@ void RegisterGameCommands(engine::ScriptDriver& driver) {
     RegisterPrefsCommands(driver);
     RegisterWheelCommands(driver);
     GameState::RegisterCommands(driver);
+    RegisterBonusCommands(driver);
     RegisterDialogCommands(driver, [] { EnsurePersistentServices(); });
 }
