@@ -3,6 +3,7 @@
 #include "DialogFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/platform/ArabicShaper.h"
+#include "engine/platform/UrlOpener.h"
 
 using V = std::vector<std::string>;
 
@@ -268,4 +269,48 @@ TEST_F(DialogFixture, SceneLoadDropsTheOldScenesDialogsAndTheDimmer) {
     keptController.ShowDialog(DialogType::Shop, DialogShow::STACK);
     ASSERT_NE(keptController.current(), nullptr);
     EXPECT_EQ(keptController.current()->node().scene(), scenes->activeScene());
+}
+
+TEST_F(DialogFixture, LinkAndNavigationHandlers) {
+    auto owned = std::make_unique<engine::RecordingUrlOpener>();
+    engine::RecordingUrlOpener& opener = *owned;
+    engine::UrlOpener::SetInstance(std::move(owned));
+    auto& store = engine::PreferenceStore::Instance();
+
+    Dialog* d = Show(DialogType::About, DialogShow::STACK);
+    d->email = "team@example.org";
+    d->AboutUs();
+    d->RateUs();
+    EXPECT_EQ(opener.opened(), (V{"mailto:team@example.org?subject=&body=",
+                                  std::string(LinkSettings::kPlayStoreGamePage)}));
+    EXPECT_EQ(store.GetInt("Rated"), 1);
+
+    // Each menu button leaves the home screen one panel to open, and closes the dialog.
+    scenes->RegisterScene(3, "Home", [](engine::Scene& s) { s.CreateRoot("Home"); });
+    const struct {
+        void (Dialog::*handler)();
+        int showRandom, dailyMenu;
+    } menus[] = {
+        {&Dialog::HomeBtn, 0, 0}, {&Dialog::GotoRandomMenu, 1, 0}, {&Dialog::GotoDailyMenu, 0, 1}};
+    for (const auto& m : menus) {
+        scenes->LoadScene(1);  // the controller lives in this scene
+        scenes->ApplyPendingLoad();
+        Step();
+        Dialog* shown = Show(DialogType::About, DialogShow::REPLACE_CURRENT);
+        store.SetInt("ShowMode", 7);
+        (shown->*m.handler)();
+        EXPECT_FALSE(shown->IsShowing());
+        EXPECT_EQ(store.GetInt("ShowMode", -1), 0);
+        EXPECT_EQ(store.GetInt("ShowRandom", -1), m.showRandom);
+        EXPECT_EQ(store.GetInt("DailyMenu", -1), m.dailyMenu);
+        Step();
+        EXPECT_EQ(scenes->activeScene()->name(), "Home");
+    }
+    engine::UrlOpener::SetInstance(nullptr);
+}
+
+TEST_F(DialogFixture, DictionaryLinksEncodeTheWord) {
+    EXPECT_EQ(LinkSettings::DictionaryWordUrl("كتب"),
+              std::string(LinkSettings::kDictionarySite) + "/ar/dict/ar-ar/%D9%83%D8%AA%D8%A8");
+    EXPECT_TRUE(engine::UrlOpener::IsAcceptable(LinkSettings::DictionaryWordUrl("a b/../c")));
 }

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "economy/ShopDialog.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "scenes/PersistentServices.h"
+#include "ui/AudioPlayer.h"
+#include "ui/Dialog.h"
+#include "ui/DialogController.h"
+#include "ui/Music.h"
+#include "ui/OkDialog.h"
+#include "ui/PauseDialog.h"
+#include "ui/QuitGameDialog.h"
+#include "ui/Sound.h"
+#include "ui/TButton.h"
+#include "ui/YesNoDialog.h"
+
+// The shared services on the persistent object, over an empty scene.
+class DialogTemplatesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::PreferenceStore::SetInstance(std::make_unique<engine::MemoryPreferenceStore>());
+        engine::Time::Reset();
+        engine::Frame::Reset();
+        engine::Scheduler::Clear();
+        engine::Input::Main().Reset();
+        engine::Log::SetEcho(false);
+        scenes = std::make_unique<engine::SceneManager>();
+        engine::SceneManager::instance = scenes.get();
+        scenes->RegisterScene(1, "Screen", [](engine::Scene& s) { s.CreateRoot("Screen"); });
+        scenes->LoadScene(1);
+        scenes->ApplyPendingLoad();
+        EnsurePersistentServices();
+        engine::Frame::Step();
+        controller = DialogController::instance;
+    }
+    void TearDown() override {
+        scenes->UnloadAll();
+        scenes.reset();
+        engine::SceneManager::instance = nullptr;
+        engine::Scheduler::Clear();
+        engine::Frame::Reset();
+        engine::PreferenceStore::SetInstance(nullptr);
+    }
+    static void Seconds(float s) { engine::Frame::Steps(static_cast<int>(s * 60.0f + 0.5f)); }
+
+    std::unique_ptr<engine::SceneManager> scenes;
+    DialogController* controller = nullptr;
+};
+
+TEST_F(DialogTemplatesTest, EveryTemplateOpensAndClosesThroughTheController) {
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(Sound::instance, nullptr);
+    ASSERT_NE(Music::instance, nullptr);
+    engine::Image* dim = nullptr;
+    for (engine::Node* n = &controller->node(); n->parent(); n = n->parent())
+        if (engine::Node* shade = n->parent()->Find("DialogOverlay/Shade"))
+            dim = shade->GetComponent<engine::Image>();
+    ASSERT_NE(dim, nullptr);
+
+    const struct {
+        DialogType type;
+        bool (*isClass)(Dialog*);
+    } cases[] = {
+        {DialogType::Pause, [](Dialog* d) { return dynamic_cast<PauseDialog*>(d) != nullptr; }},
+        {DialogType::Settings, [](Dialog* d) { return d != nullptr; }},
+        {DialogType::Shop, [](Dialog* d) { return dynamic_cast<ShopDialog*>(d) != nullptr; }},
+        {DialogType::removeAdsDialog, [](Dialog* d) { return d != nullptr; }},
+        {DialogType::HowtoPlay, [](Dialog* d) { return d != nullptr; }},
+        {DialogType::LoadingScreen, [](Dialog* d) { return d != nullptr; }},
+        {DialogType::YesNo, [](Dialog* d) { return dynamic_cast<YesNoDialog*>(d) != nullptr; }},
+        {DialogType::Ok, [](Dialog* d) { return dynamic_cast<OkDialog*>(d) != nullptr; }},
+        {DialogType::QuitGame,
+         [](Dialog* d) { return dynamic_cast<QuitGameDialog*>(d) != nullptr; }},
+        {DialogType::RateUsScreen, [](Dialog* d) { return d != nullptr; }},
+        {DialogType::About, [](Dialog* d) { return d != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(DialogTypeName(c.type)));
+        controller->ShowDialog(c.type, DialogShow::REPLACE_CURRENT);
+        Dialog* d = controller->current();
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(c.isClass(d));
+        EXPECT_EQ(d->dialogType, c.type);
+        EXPECT_TRUE(d->IsShowing());
+        EXPECT_TRUE(dim->enabled());
+        // Dialogs belong to the screen, not to the persistent object.
+        EXPECT_EQ(d->node().scene(), scenes->activeScene());
+        Seconds(0.5f);
+        EXPECT_TRUE(d->IsIdle());
+        engine::Weak<Dialog> ref(*d);
+        controller->CloseCurrentDialog();
+        Seconds(0.5f);
+        EXPECT_FALSE(ref.get());
+        EXPECT_FALSE(dim->enabled());
+    }
+}
+
+TEST_F(DialogTemplatesTest, SettingsSwitchesFlipTheStoredSwitches) {
+    controller->ShowDialog(DialogType::Settings, DialogShow::REPLACE_CURRENT);
+    Seconds(0.5f);
+    engine::Node& dialog = controller->current()->node();
+    engine::Node* soundSwitch = dialog.Find("Panel/Sound/Switch");
+    engine::Node* musicSwitch = dialog.Find("Panel/Music/Switch");
+    ASSERT_TRUE(soundSwitch && musicSwitch);
+    EXPECT_TRUE(soundSwitch->GetComponent<TButton>()->IsOn());
+    soundSwitch->GetComponent<engine::Button>()->Click();
+    musicSwitch->GetComponent<engine::Button>()->Click();
+    EXPECT_FALSE(Sound::instance->IsEnabled());
+    EXPECT_FALSE(Music::instance->IsEnabled());
+}
+
+TEST_F(DialogTemplatesTest, PauseGoesOnToHowToPlay) {
+    controller->ShowDialog(DialogType::Pause, DialogShow::REPLACE_CURRENT);
+    Seconds(0.5f);
+    controller->current()->node().Find("Panel/HowToPlay")->GetComponent<engine::Button>()->Click();
+    EXPECT_TRUE(controller->IsDialogShowing(DialogType::HowtoPlay));
+    EXPECT_EQ(controller->dialogs().size(), 1u);
+}
