@@ -13,9 +13,14 @@
 void WheelHighlights::Rebuild() {
     for (auto* d : discs_) d->Destroy();
     discs_.clear();
-    for (const auto& p : pan->letterLocalPositions) {
+    // Neighbouring marks keep a gap however many letters share the circle.
+    const auto& slots = pan->letterLocalPositions;
+    float size = discSize;
+    if (slots.size() >= 2)
+        size = std::min(size, engine::Vec3::Distance(slots[0], slots[1]) * 0.78f);
+    for (const auto& p : slots) {
         engine::Node& n = node().AddChild("Mark");
-        engine::EnsureRectTransform(n).SetSizeDelta({discSize, discSize});
+        engine::EnsureRectTransform(n).SetSizeDelta({size, size});
         n.SetLocalPosition(p);
         auto& image = n.AddComponent<engine::Image>();
         image.SetSprite(engine::Renderer::kCircle);
