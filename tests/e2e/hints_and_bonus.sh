@@ -145,6 +145,9 @@ try:
     # Leaving and coming back shows the same buttons in the same order.
     s.ok("load 0")
     s.frames(2)
+    # A reward waits when the screen comes back.
+    s.ok("pref-set extra_progress int 7")
+    s.ok("pref-set total_extra_added int 7")
     s.ok("load 4")
     s.frames(3)
     st = s.state()
@@ -153,8 +156,7 @@ try:
     check(st["bonusList"]["height"] == 100, "restored list height")
 
     # ---- the reward: a claim at 7/5 pays 2 rubies one by one and leaves 2/5 ----
-    s.ok("pref-set extra_progress int 7")
-    s.ok("pref-set total_extra_added int 7")
+    check(s.ok("dump Canvas/ExtraWordButton/LightOpen")["node"]["active"], "no reward light")
     s.ok("tap Canvas/ExtraWordButton")
     s.seconds(0.5)
     st = s.state()
