@@ -21,6 +21,15 @@ void LineDrawer::Start() {
     if (!lineRenderer) lineRenderer = node().GetComponent<engine::LineRenderer>();
 }
 
+void LineDrawer::OnDisable() {
+    // A panel that covers the screen mid-swipe abandons it: no stale line or letters when the
+    // handler comes back.
+    isDragging = false;
+    currentIndexes.clear();
+    points.clear();
+    ClearLine();
+}
+
 void LineDrawer::OnDestroy() {
     if (instance == this) instance = nullptr;
 }

@@ -52,6 +52,7 @@ class LineDrawer : public engine::Component {
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
     std::string TypeName() const override { return "LineDrawer"; }
     void Describe(nlohmann::json& out) const override;

@@ -181,11 +181,18 @@ TEST_F(LineDrawerTest, CoveringPanelsSwitchTheHandlerOff) {
     check.ShowEmptyText = &empty;
     check.LineDrawer = &drawer->node();
 
-    panel.SetActive(true);
+    // Shown mid-swipe: the swipe is dropped, and nothing reaches the handler while it is up.
     FrameWith(Ptr::Down, Slot(0));
-    FrameWith(Ptr::Up, Slot(0));
+    FrameWith(Ptr::Move, Slot(1));
+    ASSERT_GT(line->positionCount(), 0);
+    panel.SetActive(true);
+    EXPECT_EQ(line->positionCount(), 0);
+    FrameWith(Ptr::Up, Slot(1));
+    FrameWith(Ptr::Down, Slot(2));
+    FrameWith(Ptr::Up, Slot(2));
     EXPECT_TRUE(checked.empty());
     EXPECT_TRUE(drawer->currentIndexes.empty());
+    EXPECT_FALSE(drawer->isDragging);
     panel.SetActive(false);
     EXPECT_TRUE(drawer->node().activeSelf());
 
