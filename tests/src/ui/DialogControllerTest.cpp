@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/platform/ArabicShaper.h"
 #include "engine/platform/UrlOpener.h"
+#include "ui/TabDialog.h"
 
 using V = std::vector<std::string>;
 
@@ -313,4 +314,26 @@ TEST_F(DialogFixture, DictionaryLinksEncodeTheWord) {
     EXPECT_EQ(LinkSettings::DictionaryWordUrl("كتب"),
               std::string(LinkSettings::kDictionarySite) + "/ar/dict/ar-ar/%D9%83%D8%AA%D8%A8");
     EXPECT_TRUE(engine::UrlOpener::IsAcceptable(LinkSettings::DictionaryWordUrl("a b/../c")));
+}
+
+TEST_F(DialogFixture, TabsShowOnePageAtATime) {
+    engine::Node& n = scenes->activeScene()->CreateRoot("Tabs");
+    auto& tabs = n.AddComponent<TabDialog>();
+    for (int i = 0; i < 3; ++i) {
+        tabs.tabButtons.push_back(&n.AddChild("Button" + std::to_string(i)));
+        tabs.tabContents.push_back(&n.AddChild("Page" + std::to_string(i)));
+    }
+    auto shown = [&] {
+        std::string pages;
+        for (engine::Node* p : tabs.tabContents) pages += p->activeSelf() ? '1' : '0';
+        return pages;
+    };
+    tabs.TabChanged(2);
+    EXPECT_EQ(shown(), "001");
+    tabs.tabContents[0]->SetActive(true);
+    tabs.SetCurrentTab(2);  // already current: nothing changes
+    EXPECT_EQ(shown(), "101");
+    tabs.SetCurrentTab(1);
+    EXPECT_EQ(shown(), "010");
+    EXPECT_EQ(tabs.currentTab, 1);
 }
