@@ -30,6 +30,7 @@
 #include "scenes/HintControls.h"
 #include "scenes/WheelView.h"
 #include "scenes/WinDisplaysView.h"
+#include "ui/ButtonPause.h"
 #include "ui/Sound.h"
 
 using engine::Color;
@@ -354,7 +355,8 @@ void BuildGameScene(engine::Scene& scene) {
         else
             MainController::GoHome();
     });
-    (void)pause;
+    // The pause button opens the pause dialog over whatever is open.
+    pause.button->node().AddComponent<ButtonPause>();
 
     // ---- bonus words and hints ----
     ExtraWordView::Build(canvas, grid, utils);
