@@ -343,7 +343,7 @@ void ExtraWord::OpenThisURl(const std::u32string& word) {
 }
 
 engine::Routine ExtraWord::WaitForRequest(std::shared_ptr<engine::WebRequest> request) {
-    if (!request->done()) co_await engine::WaitUntil([request] { return request->done(); });
+    while (!request->done()) co_await engine::NextFrame();
     if (!request->error().empty())
         engine::Log::Info("WWW Error: " + request->error());
     else

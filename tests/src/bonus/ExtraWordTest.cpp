@@ -1,0 +1,185 @@
+#include "BonusFixture.h"
+#include "engine/platform/ArabicShaper.h"
+#include "progress/CryptoPlayerPrefsX.h"
+
+namespace {
+
+using ExtraWordTest = BonusFixture;
+
+std::string Caption(std::string_view word) {
+    return engine::ArabicShaper::shape(word, true, false);
+}
+
+TEST_F(ExtraWordTest, NewWordsPayByLengthAndAdvanceTheCounters) {
+    struct Case {
+        const char* word;
+        int rubies;
+    };
+    const Case cases[] = {{"كتاب", 1}, {"كتب", 0}, {"مكتبة", 1}};
+    ExtraWord& c = Make();
+    CurrencyController::SetBalance(10);
+    int balance = 10, progress = 0, counter = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.word);
+        c.ProcessWorld(U(k.word));
+        balance += k.rubies;
+        counter += static_cast<int>(U(k.word).size());
+        ++progress;
+        EXPECT_EQ(CurrencyController::GetBalance(), balance);
+        EXPECT_EQ(Prefs::extraProgress(), progress);
+        EXPECT_EQ(Prefs::totalExtraAdded(), progress);
+        EXPECT_EQ(Counter(), counter);
+    }
+    EXPECT_EQ(Captions(),
+              (std::vector<std::string>{Caption("كتاب"), Caption("كتب"), Caption("مكتبة")}));
+    EXPECT_EQ(ListHeight(), 150);
+}
+
+TEST_F(ExtraWordTest, ACampaignListComesBackInOrderAndARandomSetKeepsItsOwn) {
+    {
+        ExtraWord& c = Make();
+        c.ProcessWorld(U("كتب"));
+        c.ProcessWorld(U("بكت"));
+    }
+    EXPECT_EQ(Prefs::GetExtraWords(1, 20, 3), (std::vector<std::string>{"كتب", "بكت"}));
+    ExtraWord& again = Make();
+    EXPECT_EQ(again.extraWords, (std::vector<std::u32string>{U("كتب"), U("بكت")}));
+    EXPECT_EQ(Captions(), (std::vector<std::string>{Caption("كتب"), Caption("بكت")}));
+    EXPECT_EQ(ListHeight(), 100) << "restored words grow the list as new ones do";
+    // Known again after the re-entry: a repeat, not a new word.
+    again.ProcessWorld(U("كتب"));
+    EXPECT_EQ(Prefs::extraProgress(), 2);
+
+    engine::PreferenceStore::Instance().SetInt("RandomLevels", 1);
+    ExtraWord& random = Make();
+    random.randomWordSet = [] { return 700; };
+    EXPECT_TRUE(random.extraWords.empty());
+    random.ProcessWorld(U("كتب"));
+    EXPECT_EQ(Prefs::GetExtraWords_RL(700), std::vector<std::string>{"كتب"});
+    EXPECT_EQ(Prefs::GetExtraWords(1, 20, 3).size(), 2u);
+}
+
+TEST_F(ExtraWordTest, TheDailyChallengeStartsEmptyAndStoresNothing) {
+    Prefs::SetExtraWords(1, 20, 3, {"كتب"});
+    engine::PreferenceStore::Instance().SetInt("Daily", 1);
+    ExtraWord& c = Make();
+    EXPECT_TRUE(c.extraWords.empty());
+    c.ProcessWorld(U("كتاب"));
+    EXPECT_EQ(c.extraWords.size(), 1u);
+    EXPECT_EQ(Prefs::GetExtraWords(1, 20, 3), std::vector<std::string>{"كتب"});
+    EXPECT_EQ(Prefs::extraProgress(), 1) << "the reward progress still counts";
+    const auto keys = engine::PreferenceStore::Instance().All();
+    for (const auto& [key, value] : keys) EXPECT_NE(key.rfind("extra_words__", 0), 0u) << key;
+}
+
+TEST_F(ExtraWordTest, ARepeatShowsTheMessageOnceForItsWholeRun) {
+    ExtraWord& c = Make();
+    c.ProcessWorld(U("كتب"));
+    Seconds(1);
+    auto* group = message->GetComponent<engine::CanvasGroup>();
+    EXPECT_FALSE(message->activeSelf());
+
+    c.ProcessWorld(U("كتب"));
+    EXPECT_TRUE(c.isMessageShowing);
+    EXPECT_TRUE(message->activeSelf());
+    Seconds(0.15f);
+    EXPECT_NEAR(group->alpha(), 0.5f, 0.1f) << "a linear fade-in over 0.3 s";
+    Seconds(0.45f);
+    EXPECT_FLOAT_EQ(group->alpha(), 1);
+    c.ProcessWorld(U("كتب"));  // ignored while it runs
+    Seconds(0.4f);             // 1.0 s in: fading out
+    EXPECT_TRUE(c.isMessageShowing);
+    EXPECT_LT(group->alpha(), 0.5f);
+    Seconds(0.2f);
+    EXPECT_FALSE(c.isMessageShowing);
+    EXPECT_FLOAT_EQ(group->alpha(), 0);
+    EXPECT_TRUE(message->activeSelf()) << "the message stays, transparent";
+    EXPECT_EQ(c.extraWords.size(), 1u);
+    EXPECT_EQ(Prefs::extraProgress(), 1);
+
+    c.ProcessWorld(U("كتب"));
+    EXPECT_TRUE(c.isMessageShowing) << "a later repeat shows it again";
+}
+
+TEST_F(ExtraWordTest, TheWordFliesToTheButtonWhichLightsUnlessARewardIsReady) {
+    ExtraWord& c = Make();
+    c.ProcessWorld(U("كتب"));
+    engine::Label* fly = c.flyText;
+    ASSERT_NE(fly, nullptr);
+    EXPECT_EQ(fly->text(), "كتب") << "the word as swiped, unshaped";
+    engine::Node& flyNode = fly->node();
+    Seconds(0.32f);
+    const engine::Vec3 end = screen->Find("Button")->position();
+    EXPECT_NEAR(flyNode.position().x, end.x, 1e-3);
+    EXPECT_NEAR(flyNode.position().y, end.y, 1e-3);
+    EXPECT_TRUE(light->activeSelf()) << "the turning light plays on arrival";
+    Seconds(0.5f);
+    EXPECT_FALSE(light->activeSelf());
+    EXPECT_NEAR(light->localRotationZ(), -60, 1e-3);
+    EXPECT_EQ(utils->textFlyTransform->childCount(), 0u) << "the flying word is gone";
+
+    // Four more reach the target: the reward light, and no turning light any more.
+    for (const char* w : {"بكت", "تكب", "كبت", "بتك"}) c.ProcessWorld(U(w));
+    Seconds(0.35f);
+    EXPECT_TRUE(open->activeSelf());
+    EXPECT_FALSE(light->activeSelf());
+    Prefs::extraProgress(0);
+    c.OnClaimed();
+    EXPECT_FALSE(open->activeSelf());
+}
+
+TEST_F(ExtraWordTest, AListButtonOpensTheWordsPageWithTheWordPercentEncoded) {
+    ExtraWord& c = Make();
+    c.ProcessWorld(U("كتب"));
+    ASSERT_TRUE(list->child(0).GetComponent<engine::Button>()->Click());
+    ASSERT_EQ(urls->opened().size(), 1u);
+    EXPECT_EQ(urls->opened()[0], "https://dict.example/ar/dict/ar-ar/%D9%83%D8%AA%D8%A8");
+    EXPECT_TRUE(engine::Log::Contains("url: https://dict.example/ar/dict/ar-ar/%D9%83"));
+
+    EXPECT_EQ(ExtraWord::DictionaryUrl("https://d.example", U("a b/ج")),
+              "https://d.example/ar/dict/ar-ar/a%20b%2F%D8%AC");
+
+    // Only a secure base address is opened.
+    c.dictionarySite = "http://dict.example";
+    c.ShowDictionary(U("كتب"));
+    EXPECT_EQ(urls->opened().size(), 1u);
+}
+
+// A request that finishes when told.
+class PendingRequest : public engine::WebRequest {
+  public:
+    bool finished = false;
+    std::string body = "page";
+    std::string none;
+    bool done() const override { return finished; }
+    const std::string& error() const override { return none; }
+    const std::string& text() const override { return body; }
+};
+
+TEST_F(ExtraWordTest, TheFormRequestLogsItsOutcomeOnceItFinishes) {
+    ExtraWord& c = Make();
+    c.OpenThisURl(U("كتب"));
+    EXPECT_TRUE(engine::Log::Contains("WWW Error: no network connection"));
+
+    PendingRequest* pending = nullptr;
+    std::string url;
+    engine::WebRequest::Form form;
+    engine::WebRequest::SetFactory([&](const std::string& u, const engine::WebRequest::Form& f) {
+        auto r = std::make_unique<PendingRequest>();
+        pending = r.get();
+        url = u;
+        form = f;
+        return r;
+    });
+    engine::Log::Clear();
+    c.OpenThisURl(U("كتب"));
+    EXPECT_EQ(url, "https://dict.example/ar/dict/ar-ar/");
+    EXPECT_EQ(form, (engine::WebRequest::Form{{"name", "كتب"}}));
+    Seconds(0.2f);
+    EXPECT_FALSE(engine::Log::Contains("WWW"));
+    pending->finished = true;
+    Seconds(0.05f);
+    EXPECT_TRUE(engine::Log::Contains("WWW Ok! - result: page"));
+}
+
+}  // namespace
