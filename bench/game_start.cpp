@@ -70,6 +70,18 @@ void StartGameScene(Setup& s) {
         throw std::runtime_error("game scene did not start a level");
 }
 
+// The very first start of a process on a fresh installation: fonts, key, deployment, all cold.
+// Registered first so that nothing before it warmed a cache.
+void BM_GameStartColdProcess(benchmark::State& state) {
+    Setup& s = Folders();
+    for (auto _ : state) {
+        fs::remove(s.data / kName);
+        FreshPlayer();
+        StartGameScene(s);
+    }
+}
+BENCHMARK(BM_GameStartColdProcess)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_GameStartFirstLaunch(benchmark::State& state) {
     Setup& s = Folders();
     for (auto _ : state) {
