@@ -95,7 +95,8 @@ void BuildWheel(Node& parent, const WheelLayout& layout, WheelView& view) {
     // The letters lie above the swipe line, which lies above the screen's canvas: they get a
     // root canvas of their own, drawn in the same place.
     Node* letterLayer = &wheel;
-    if (engine::Scene* scene = parent.scene()) {
+    engine::Scene* scene = layout.lettersSortingOrder >= 0 ? parent.scene() : nullptr;
+    if (scene) {
         Node& layer = scene->CreateRoot("WheelLetters");
         layer.AddComponent<engine::Canvas>().SetSortingOrder(layout.lettersSortingOrder);
         letterLayer = &Place(layer, "Wheel", layout.center, {d, d});

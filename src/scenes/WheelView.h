@@ -22,7 +22,8 @@ struct WheelLayout {
     engine::Vec2 shuffleCenter{80, 400};
     float buttonSize = 90;
     // Draw order against the screen's canvas (order 0): the line above it, the letters above
-    // the line. Panels that must cover the wheel need a canvas above both.
+    // the line. Whatever must cover the wheel needs a canvas above both (dialogs use 100).
+    // A negative letters order keeps the letters on the parent's canvas, under the line.
     int lineSortingOrder = 0;
     int lettersSortingOrder = 1;
 };
