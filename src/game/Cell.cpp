@@ -15,6 +15,7 @@
 #include "game/RevealCounters.h"
 #include "game/WordRegion.h"
 #include "progress/CPlayerPrefs.h"
+#include "ui/Sound.h"
 
 using engine::Tween;
 using engine::Vec3;
@@ -39,7 +40,9 @@ void Cell::DisAppearAnim() {
 
 void Cell::PlaySound() {
     // A missing key counts as off here, unlike the sound settings themselves.
-    if (CPlayerPrefs::GetBool("sound_enabled", false)) ++soundsPlayed;
+    if (!CPlayerPrefs::GetBool("sound_enabled", false)) return;
+    ++soundsPlayed;
+    if (Sound::instance && !sound.empty()) Sound::instance->Play(sound);
 }
 
 void Cell::ShowText() {

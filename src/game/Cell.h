@@ -55,7 +55,8 @@ class Cell : public engine::Component {
     // The box as a revealed letter box (or hidden again while the letter is away).
     void ShowRevealedLook(bool revealed);
 
-    // How many times PlaySound actually played (the scene has no audio source yet).
+    // The clip of the box giving way, and how many times it was played.
+    std::string sound = "sounds/connect.ogg";
     int soundsPlayed = 0;
 
     void OnEnable() override;

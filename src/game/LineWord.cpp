@@ -1,6 +1,7 @@
 #include "game/LineWord.h"
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "data/ExistingDBScript.h"
 #include "data/GameLevel.h"
@@ -96,7 +97,9 @@ void LineWord::Build() {
     hrt.SetSize({35, 35});
     hint.SetLocalScale({1, 1, 1});
     hrt.SetAnchoredPosition({lineWidth * 0.5f, 0});
-    engine::Log::Info("cell size:" + std::to_string(lineWidth));
+    std::ostringstream line;
+    line << "cell size:" << lineWidth;
+    engine::Log::Info(line.str());
 }
 
 void LineWord::SetProgress(const std::string& progress) {

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "GridFixture.h"
 #include "data/ExistingDBScript.h"
 #include "engine/anim/Animator.h"
@@ -189,6 +191,32 @@ TEST_F(RowRevealTest, HintingTheLastHiddenCellFinishesTheRow) {
     EXPECT_TRUE(row.buttonShown());
     Seconds(1.0f);
     EXPECT_EQ(Text(row.myText), engine::Utf8::Encode(g.ShapedHarakat(row.answer)));
+}
+
+}  // namespace
+
+namespace {
+
+// The boxes sound only once the player has stored the sound setting as on.
+TEST_F(RowRevealTest, CellSoundNeedsAStoredSetting) {
+    struct Case {
+        const char* name;
+        std::optional<bool> stored;
+        int played;
+    };
+    const std::vector<Case> cases = {
+        {"never stored", std::nullopt, 0}, {"stored on", true, 1}, {"stored off", false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPlayerPrefs::DeleteKey("sound_enabled");
+        if (c.stored) CPlayerPrefs::SetBool("sound_enabled", *c.stored);
+        WordRegion& g = Load(LevelOf({3}));
+        Cell& cell = *g.lines[0]->cells[0];
+        cell.DisAppearAnim();
+        EXPECT_EQ(cell.soundsPlayed, c.played);
+        g.node().Destroy();
+        engine::Frame::Flush();
+    }
 }
 
 }  // namespace
