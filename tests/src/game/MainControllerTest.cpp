@@ -3,6 +3,7 @@
 
 #include "GameScreenFixture.h"
 #include "data/DataService.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Utf8.h"
 
 namespace {
@@ -258,6 +259,25 @@ TEST_F(MainControllerTest, PickedLetterBroadcastReachesListeners) {
     engine::Subscription s = MainController::hintclick_event.Add([&] { ++heard; });
     c.Throw_HintClick_event();
     EXPECT_EQ(heard, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainControllerTest, BackKeyOpensTheBackDialogOncePerPress) {
+    MainController& c = Controller();
+    c.dialogType = DialogType::QuitGame;
+    engine::Input& input = engine::Input::Main();
+    input.Reset();
+    engine::Frame::Step();
+    input.InjectBack();
+    input.BeginFrame();
+    engine::Frame::Step();
+    input.BeginFrame();
+    engine::Frame::Step();
+    EXPECT_EQ(dialogs, std::vector<DialogType>{DialogType::QuitGame});
+    input.Reset();
 }
 
 }  // namespace
