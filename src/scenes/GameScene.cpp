@@ -28,6 +28,7 @@
 #include "scenes/ExtraWordView.h"
 #include "scenes/GridTemplates.h"
 #include "scenes/HintControls.h"
+#include "scenes/PersistentServices.h"
 #include "scenes/WheelView.h"
 #include "scenes/WinDisplaysView.h"
 #include "ui/ButtonPause.h"
@@ -373,6 +374,12 @@ void BuildGameScene(engine::Scene& scene) {
     };
     controller.loadGrid = [&grid](GameLevel& level) { grid.Load(level); };
     controller.creditBalance = [](int n) { CurrencyController::CreditBalance(n); };
+    // The services that outlive the scene (dialogs, sound, music), made by the first controller.
+    controller.donotDestroyOnLoad = [](Node& parent) -> Node& {
+        Node& services = parent.AddChild("Services");
+        BuildPersistentServices(services);
+        return services;
+    };
     WinDisplaysView::Build(canvas, controller, [] {
         if (engine::SceneManager::instance)
             engine::SceneManager::instance->LoadScene(kGameSceneIndex);
