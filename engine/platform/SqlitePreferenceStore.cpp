@@ -47,7 +47,7 @@ constexpr const char* kSchema =
 
 }  // namespace
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::string path) : path_(std::move(path)) {}
+SqlitePreferenceStore::SqlitePreferenceStore(OpenKey, std::string path) : path_(std::move(path)) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     Close();
@@ -59,7 +59,7 @@ void SqlitePreferenceStore::Close() {
 }
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::string& path) {
-    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path));
+    auto store = std::make_unique<SqlitePreferenceStore>(OpenKey{}, path);
     std::error_code ec;
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);

@@ -27,8 +27,14 @@ class SqlitePreferenceStore : public PreferenceStore {
     // Where the damaged file found at open was copied; empty when there was none.
     const std::string& damagedCopy() const { return damagedCopy_; }
 
+    // Only Open makes stores; the key keeps the constructor out of other hands.
+    class OpenKey {
+        friend class SqlitePreferenceStore;
+        OpenKey() = default;
+    };
+    SqlitePreferenceStore(OpenKey, std::string path);
+
   private:
-    explicit SqlitePreferenceStore(std::string path);
     bool Load(std::string& reason);
     bool Create();
     bool SetAside(const std::string& reason);
