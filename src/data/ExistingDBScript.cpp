@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "data/DataError.h"
 #include "data/DataService.h"
 #include "data/PanelScrollbar.h"
 #include "engine/core/Log.h"
@@ -78,7 +79,13 @@ void ExistingDBScript::ShowDictionary() {
     LabelAt(kTitleIndex)->SetText(shown);
     MainController* controller = MainController::instance;
     if (!controller || !controller->ds) return;
-    Lay(controller->GetvalueByName(TmpStr).ToVector(), &DIC::field3);
+    std::vector<DIC> meanings;
+    try {
+        meanings = controller->GetvalueByName(TmpStr).ToVector();
+    } catch (const DataError& e) {
+        engine::Log::Error(std::string("Meaning look-up failed: ") + e.what());
+    }
+    Lay(meanings, &DIC::field3);
 }
 
 void ExistingDBScript::ShowDictionary_hint() {
@@ -91,7 +98,13 @@ void ExistingDBScript::ShowDictionary_hint() {
     title->SetText(std::string(answer.size(), '*'));
     MainController* controller = MainController::instance;
     if (!controller || !controller->ds) return;
-    Lay(controller->Get_Hint_value(engine::Utf8::Encode(answer)).ToVector(), &hints::field2);
+    std::vector<hints> clues;
+    try {
+        clues = controller->Get_Hint_value(engine::Utf8::Encode(answer)).ToVector();
+    } catch (const DataError& e) {
+        engine::Log::Error(std::string("Clue look-up failed: ") + e.what());
+    }
+    Lay(clues, &hints::field2);
 }
 
 void ExistingDBScript::PlaySound() {

@@ -174,7 +174,12 @@ bool MainController::AssembleLevel() {
 
 void MainController::Start() {
     BaseController::Start();
-    assembled_ = AssembleLevel();
+    try {
+        assembled_ = AssembleLevel();
+    } catch (const DataError& e) {
+        engine::Log::Error(std::string("Level could not be read: ") + e.what());
+        assembled_ = false;
+    }
     if (!assembled_) {
         GoHome();
         return;
@@ -334,7 +339,14 @@ std::vector<std::u32string> MainController::SortByLength(std::vector<std::u32str
 }
 
 std::optional<std::string> MainController::CheckWordinCorpus(const std::string& word) {
-    return ds ? ds->SearchValueinCorpus(word) : std::nullopt;
+    if (!ds) return std::nullopt;
+    try {
+        return ds->SearchValueinCorpus(word);
+    } catch (const DataError& e) {
+        // A swipe must never end the game: a failed look-up counts as no word.
+        engine::Log::Error(std::string("Corpus look-up failed: ") + e.what());
+        return std::nullopt;
+    }
 }
 int MainController::GetNumValues(int w, int s) {
     return ds ? ds->Getnumlevels_db(w, s) : 0;

@@ -281,3 +281,19 @@ TEST_F(MainControllerTest, BackKeyOpensTheBackDialogOncePerPress) {
 }
 
 }  // namespace
+
+namespace {
+
+// A database that fails under the running game: the swipe's look-up counts as no word.
+TEST_F(MainControllerTest, FailedCorpusLookUpIsNoWordNotACrash) {
+    MainController& c = Controller();
+    ASSERT_TRUE(c.CheckWordinCorpus("فرح"));
+    c.ds.reset();  // the game holds it open; let the damage land first
+    ASSERT_EQ(datatest::Exec(folders.working().string(), HARF_DB_PASSPHRASE, "DROP TABLE Corpus;"),
+              0);
+    c.ds = std::make_unique<DataService>("DictionaryDB2.db");
+    EXPECT_EQ(c.CheckWordinCorpus("فرح"), std::nullopt);
+    EXPECT_TRUE(engine::Log::Contains("Corpus look-up failed"));
+}
+
+}  // namespace
