@@ -25,8 +25,15 @@ int main(int argc, char** argv) {
     }
     if (options.assetsDir.empty()) options.assetsDir = HARF_DEFAULT_ASSETS;
 
+    // Open the window before anything else so that a missing display fails fast and plainly.
+    std::string windowError;
+    auto backend = engine::SdlBackend::Create(options.headless, {}, &windowError);
+    if (!backend) {
+        std::cerr << "harf: no display: " << windowError << "; use --headless\n";
+        return 1;
+    }
     engine::Application app(options);
-    app.SetBackend(engine::SdlBackend::Create(options.headless, {}));
+    app.SetBackend(std::move(backend));
     engine::Audio::Main().Open(app.backend().isHeadless());
     app.driver().RegisterCommand("shape", engine::RenderCommands::Shape);
     RegisterGameScenes(app.scenes());

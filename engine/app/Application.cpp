@@ -9,6 +9,9 @@
 #include <iostream>
 #include <thread>
 
+#include <time.h>
+
+#include "engine/app/FramePacer.h"
 #include "engine/app/NullBackend.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
@@ -26,6 +29,12 @@ Application* Application::instance = nullptr;
 namespace {
 
 volatile std::sig_atomic_t gSignalled = 0;
+
+double ThreadCpuMicros() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+}
 
 void OnSignal(int) {
     gSignalled = 1;
@@ -81,6 +90,8 @@ void Application::SetPaused(bool paused) {
 }
 
 void Application::Step(float realSeconds) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuMicros();
     Frame::Begin(backend_->isHeadless() ? Time::kFixedStep : std::clamp(realSeconds, 0.0f, 0.1f));
     Input& in = input();
     backend_->PollEvents(in);
@@ -98,6 +109,9 @@ void Application::Step(float realSeconds) {
     backend_->Render(*scenes_);
     Frame::EndOfFrame();
     Frame::Flush();
+    frameStats_.Add(ThreadCpuMicros() - cpuStart, std::chrono::duration<double, std::micro>(
+                                                      std::chrono::steady_clock::now() - wallStart)
+                                                      .count());
 }
 
 void Application::Steps(int count) {
@@ -129,17 +143,18 @@ int Application::Run() {
         return driver_->Run(file, std::cout);
     }
     using Clock = std::chrono::steady_clock;
+    FramePacer pacer(std::chrono::duration_cast<Clock::duration>(
+                         std::chrono::duration<double>(backend_->refreshInterval())),
+                     backend_->vsync());
     auto last = Clock::now();
     while (!quitRequested()) {
         const auto now = Clock::now();
         const float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         Step(dt);
-        if (!backend_->isHeadless()) {
-            // About 60 frames a second when the backend does not wait for the display.
-            const auto frameEnd = now + std::chrono::microseconds(16666);
-            if (Clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
-        }
+        // An idle window should not burn a core: wait for the next refresh.
+        const auto wait = pacer.WaitAfterFrame(now, Clock::now());
+        if (wait > Clock::duration::zero()) std::this_thread::sleep_for(wait);
     }
     return 0;
 }

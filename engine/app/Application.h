@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/app/CommandLine.h"
+#include "engine/app/FrameStats.h"
 #include "engine/app/ScriptDriver.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Backend.h"
@@ -15,7 +16,7 @@ class Input;
 // The main loop. One frame: poll input -> UI pointer dispatch -> Update -> routines, tweens
 // and animators -> LateUpdate -> render -> end-of-frame routines -> deferred destroys and
 // scene loads. Headless frames are fixed 1/60 s steps; windowed frames use the real time
-// (capped at 0.1 s per frame).
+// (capped at 0.1 s per frame) and are paced to the display refresh.
 class Application {
   public:
     static Application* instance;
@@ -32,6 +33,8 @@ class Application {
     Input& input();
     Backend& backend() { return *backend_; }
     void SetBackend(std::unique_ptr<Backend> backend);
+    // CPU and wall time of the recent frames (Step), for the driver's perf command.
+    FrameStats& frameStats() { return frameStats_; }
 
     // Loads the first registered scene (lowest build index), then runs the script when one is
     // given (returning the driver's exit code), otherwise frames until quit.
@@ -53,6 +56,7 @@ class Application {
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<ScriptDriver> driver_;
+    FrameStats frameStats_;
     bool quitRequested_ = false;
 };
 

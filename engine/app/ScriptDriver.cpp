@@ -5,6 +5,8 @@
 #include <istream>
 #include <ostream>
 
+#include <sys/resource.h>
+
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -234,6 +236,17 @@ void ScriptDriver::RegisterBuiltins() {
         quit_ = true;
         app_.RequestQuit();
         return json{{"frame", Time::frameCount()}};
+    });
+    // Frame costs since the last "perf reset" (or the start) and the process's peak memory.
+    RegisterCommand("perf", [this](const Args& a) {
+        if (!(a.empty() || (a.size() == 1 && a[0] == "reset")))
+            throw DriverError("usage: perf [reset]");
+        json out = app_.frameStats().ToJson();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        out["maxRssKb"] = usage.ru_maxrss;
+        if (!a.empty()) app_.frameStats().Reset();
+        return out;
     });
 }
 

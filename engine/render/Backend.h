@@ -27,6 +27,11 @@ class Backend {
     virtual int screenHeight() const = 0;
     // A change of background/foreground since the last poll (true: paused), if any.
     virtual std::optional<bool> TakePauseChange() { return std::nullopt; }
+    // Seconds between display refreshes for an interactive loop to pace itself to; 0: run
+    // frames back to back (headless).
+    virtual double refreshInterval() const { return 0; }
+    // Whether presenting a frame waits for the display's refresh.
+    virtual bool vsync() const { return false; }
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -12,21 +13,37 @@
 
 namespace engine {
 
-std::unique_ptr<Backend> SdlBackend::Create(bool headless, Options options) {
-    if (!headless) {
-        if (auto window = Open(options)) return window;
-        Log::Warning("Render: no window, running headless");
-    }
-    return std::make_unique<HeadlessBackend>();
+std::unique_ptr<Backend> SdlBackend::Create(bool headless, Options options, std::string* error) {
+    if (headless) return std::make_unique<HeadlessBackend>();
+    return Open(options, error);
 }
 
-std::unique_ptr<SdlBackend> SdlBackend::Open(Options options) {
+namespace {
+
+std::unique_ptr<SdlBackend> Fail(const std::string& what, std::string* error) {
+    const std::string reason = what + ": " + SDL_GetError();
+    Log::Error("Render: " + reason);
+    if (error) *error = reason;
+    return nullptr;
+}
+
+// The display's refresh interval in seconds; 60 Hz when the display does not say.
+double RefreshInterval(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    int hz = 0;
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) hz = mode.refresh_rate;
+    if (hz < 24 || hz > 500) hz = 60;
+    return 1.0 / hz;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Open(Options options, std::string* error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error(std::string("Render: SDL video failed: ") + SDL_GetError());
-        return nullptr;
-    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return Fail("SDL video failed", error);
     int w = options.width, h = options.height;
     if (w <= 0 || h <= 0) {
         w = 720;
@@ -40,37 +57,46 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(Options options) {
     SDL_Window* window = SDL_CreateWindow("Harf", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
                                           h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
-        Log::Error(std::string("Render: cannot open a window: ") + SDL_GetError());
+        auto failed = Fail("cannot open a window", error);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return nullptr;
+        return failed;
     }
     // HARF_RENDERER=software picks the software renderer (benchmarks, odd GPU drivers).
     const char* wanted = SDL_getenv("HARF_RENDERER");
     bool software = options.software || (wanted && std::string(wanted) == "software");
     SDL_Renderer* renderer =
-        software ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        software
+            ? nullptr
+            : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer && !software) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) {
         software = true;
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
-        Log::Error(std::string("Render: no renderer: ") + SDL_GetError());
+        auto failed = Fail("no renderer", error);
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return nullptr;
+        return failed;
     }
     IMG_Init(IMG_INIT_PNG);
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer, &info);
+    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    const double interval = RefreshInterval(window);
     Log::Info(std::string("Render: window ") + std::to_string(w) + "x" + std::to_string(h) +
-              ", renderer " + info.name);
-    return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer, software));
+              ", renderer " + info.name + (vsync ? ", vsync" : ", no vsync") + ", " +
+              std::to_string(static_cast<int>(std::lround(1.0 / interval))) + " Hz");
+    return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer, software, vsync, interval));
 }
 
-SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool software)
+SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool software, bool vsync,
+                       double refreshInterval)
     : window_(window),
       sdlRenderer_(renderer),
       software_(software),
+      vsync_(vsync),
+      refreshInterval_(refreshInterval),
       renderer_(std::make_unique<Renderer>(renderer)) {}
 
 SdlBackend::~SdlBackend() {

@@ -11,8 +11,8 @@
 namespace engine {
 
 // A resizable, high-DPI aware portrait window with an SDL renderer (hardware, or software when
-// asked or when no accelerated one exists). Mouse and the first touch drive the pointer,
-// Escape and the Android back key the back key.
+// asked or when no accelerated one exists), presenting with vsync where the renderer offers it.
+// Mouse and the first touch drive the pointer, Escape and the Android back key the back key.
 class SdlBackend : public Backend {
   public:
     struct Options {
@@ -20,10 +20,12 @@ class SdlBackend : public Backend {
         int width = 0, height = 0;  // 0: 720 x 1280, shrunk to fit the display
     };
 
-    // The window backend, or the headless one when asked or when no window opens (logged).
-    static std::unique_ptr<Backend> Create(bool headless, Options options);
-    // Null when the window or its renderer cannot be made (logged).
-    static std::unique_ptr<SdlBackend> Open(Options options);
+    // The headless backend when asked, else the window; null when no window opens (logged,
+    // and the reason in error when given). There is no silent fall-back to headless.
+    static std::unique_ptr<Backend> Create(bool headless, Options options,
+                                           std::string* error = nullptr);
+    // Null when the window or its renderer cannot be made (logged; the reason in error).
+    static std::unique_ptr<SdlBackend> Open(Options options, std::string* error = nullptr);
     ~SdlBackend() override;
 
     void PollEvents(Input& input) override;
@@ -34,18 +36,23 @@ class SdlBackend : public Backend {
     int screenWidth() const override;
     int screenHeight() const override;
     std::optional<bool> TakePauseChange() override;
+    double refreshInterval() const override { return refreshInterval_; }
+    bool vsync() const override { return vsync_; }
 
     Renderer& renderer() { return *renderer_; }
     bool software() const { return software_; }
 
   private:
-    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool software);
+    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool software, bool vsync,
+               double refreshInterval);
     // Window coordinates to output pixels (they differ on high-DPI screens).
     Vec2 ToPixels(float x, float y) const;
 
     SDL_Window* window_;
     SDL_Renderer* sdlRenderer_;
     bool software_;
+    bool vsync_;
+    double refreshInterval_;
     std::unique_ptr<Renderer> renderer_;
     SceneManager* scenes_ = nullptr;
     bool quit_ = false;
