@@ -204,6 +204,17 @@ try:
     check((st["balance"], st["extraProgress"], st["levelAchievements"]) ==
           (before[0], before[1] + 1, before[2] + 3), "random-level bonus rewards")
     check("extra_words__%d" % set_id in s.ok("prefs")["prefs"], "the random set's list is not stored")
+
+    # ---- the clue of a row: its word masked, its clue text, free ----
+    balance = st["balance"]
+    first = st["grid"]["rows"][0]["answer"]
+    tapped = s.ok("tap Canvas/WordRegion/LineWord/HintBtn")
+    check(tapped["clicked"] == "Canvas/WordRegion/LineWord/HintBtn", "clue button %s" % tapped)
+    s.seconds(0.5)
+    st = s.state()
+    check(st["dictionary"]["title"] == "*" * len(first), "clue title %s" % st["dictionary"])
+    check(st["dictionary"]["body"], "no clue text")
+    check(st["balance"] == balance, "the clue charged")
 finally:
     s.close()
     shutil.rmtree(root, ignore_errors=True)
