@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/ArabicShaper.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Utf8.h"
@@ -23,6 +24,7 @@
 #include "progress/Prefs.h"
 #include "scenes/GameState.h"
 #include "scenes/GridTemplates.h"
+#include "scenes/PersistentServices.h"
 #include "ui/DialogAnimation.h"
 #include "ui/DialogController.h"
 
@@ -130,6 +132,9 @@ Node& RubyTemplate(Node& parent) {
 class ExtraWordDialogInstaller : public engine::Component {
   public:
     void Start() override {
+        // A screen without a controller (a level given by hand) still gets the shared services.
+        if (!DialogController::instance && engine::SceneManager::instance)
+            EnsurePersistentServices();
         DialogController* controller = DialogController::instance;
         if (!controller) {
             engine::Log::Warning("no dialog controller: the game screen makes its own");

@@ -24,10 +24,6 @@ def hint_count(level):
     return s.ok("prefs")["prefs"].get("numhint_used_0_0_%d" % level, 0)
 
 
-def shop_asked(st, lines):
-    return "Shop" in st["dialogs"] or "No dialog template for Shop" in lines
-
-
 try:
     # ---- hints on a campaign level of three 3-letter answers: 30 - 3 * 3 = 21 rubies ----
     s.ok("pref-set current_level int 1")
@@ -104,12 +100,19 @@ try:
     check(st["balance"] == 20, "charged without the rubies: %s" % st["balance"])
     check(all(set(r["cells"]) == {"0"} for r in st["grid"]["rows"]), "revealed without rubies")
     check(all(set(p["qmarks"]) == {"0"} for p in st["pick"]), "question marks left: %s" % st["pick"])
-    check(shop_asked(st, lines), "the shop was not asked for: %s %s" % (st["dialogs"], lines))
+    check(st["dialogs"] == ["Shop"], "the shop did not open: %s %s" % (st["dialogs"], lines))
     check(hint_count(2) == 0, "an unpaid hint was counted")
+    s.ok("dialog close")
+    s.seconds(0.5)
+    check(s.state()["dialogs"] == [], "the shop stays")
     s.ok("tap Canvas/HintButton")
     st = s.state()
+    check(st["dialogs"] == ["Shop"], "the row hint did not open the shop: %s" % st["dialogs"])
     check(st["balance"] == 20 and all(set(r["cells"]) == {"0"} for r in st["grid"]["rows"]),
           "row hint without the rubies")
+
+    s.ok("dialog close")
+    s.seconds(0.5)
 
     # ---- bonus words on this campaign level ----
     s.ok("pref-set coins int 50")
