@@ -7,13 +7,15 @@
 #include "scenes/DemoScene.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameState.h"
+#include "scenes/LoaderScene.h"
 #include "scenes/PersistentServices.h"
 #include "ui/DialogCommands.h"
 #include "scenes/WheelCommands.h"
 #include "scenes/PresentationDemo.h"
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
-    scenes.RegisterScene(0, "Demo", BuildDemoScene);
+    scenes.RegisterScene(kLoaderSceneIndex, "Loader", BuildLoaderScene);
+    scenes.RegisterScene(91, "Demo", BuildDemoScene);
     scenes.RegisterScene(kGameSceneIndex, kGameSceneName, BuildGameScene);
     scenes.RegisterScene(90, "PresentationDemo", BuildPresentationDemo);
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays the demo scene headless through the script driver and checks its JSON answers.
+# Loads the demo scene and plays it headless through the script driver and checks its JSON answers.
 set -euo pipefail
 harf="$1"
 work="$(mktemp -d)"
@@ -8,6 +8,9 @@ trap 'rm -rf "$work"' EXIT
 cat > "$work/script.txt" <<'SCRIPT'
 # comments and blank lines get no answer
 
+# the loader sends a new player on at the first frame; then the demo is loaded over it
+frames 1
+load Demo
 frames 2
 dump Canvas/DemoButton
 tap Canvas/DemoButton
@@ -34,10 +37,13 @@ lines = open(sys.argv[1]).read().splitlines()
 code = int(sys.argv[2])
 answers = [json.loads(l) for l in lines]
 cmds = [a["cmd"] for a in answers]
+assert cmds[1] == "load" and answers[1]["scene"] == "Demo", answers[1]
+answers = answers[2:]
+cmds = cmds[2:]
 assert cmds == ["frames", "dump", "tap", "wait", "log", "nonsense", "frames", "tap", "load",
                 "key", "quit"], cmds
 by = answers
-assert by[0]["ok"] and by[0]["frame"] == 2, by[0]
+assert by[0]["ok"] and by[0]["frame"] >= 2, by[0]
 node = by[1]["node"]
 assert node["name"] == "DemoButton" and node["active"] is True, node
 assert "Button" in node["components"] and node["interactable"] is True, node
