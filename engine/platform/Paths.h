@@ -7,7 +7,7 @@ namespace engine {
 // Where the application keeps its files: the writable data folder and the package (assets).
 // Set once at start-up from the command line; tests point them at temporary folders.
 class Paths {
-public:
+  public:
     static const std::string& PersistentDataPath();
     static void SetPersistentDataPath(std::string path);
 

@@ -9,9 +9,9 @@
 #include "scenes/GameState.h"
 #include "scenes/LoaderScene.h"
 #include "scenes/PersistentServices.h"
-#include "ui/DialogCommands.h"
-#include "scenes/WheelCommands.h"
 #include "scenes/PresentationDemo.h"
+#include "scenes/WheelCommands.h"
+#include "ui/DialogCommands.h"
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.RegisterScene(kLoaderSceneIndex, "Loader", BuildLoaderScene);

@@ -16,7 +16,9 @@ namespace {
 constexpr int kRate = 22050;
 constexpr double kPi = 3.14159265358979323846;
 
-double Midi(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+double Midi(double note) {
+    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
 
 // A soft plucked tone: a few sine partials under an exponential decay.
 void Pluck(std::vector<float>& out, double start, double freq, double seconds, double gain) {
