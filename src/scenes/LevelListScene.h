@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+// Build index and name of the level list in the scene chain.
+inline constexpr int kLevelListSceneIndex = 3;
+inline constexpr const char* kLevelListSceneName = "SelectLevel";
+
+// The level list of the chosen pack: solved, current and locked level buttons.
+void BuildLevelListScene(engine::Scene& scene);
