@@ -166,7 +166,6 @@ void ExtraWord::AddNewButton_Dictionary(const std::u32string& Word) {
         engine::Log::Warning("ExtraWord: no word button template or list");
         return;
     }
-    const int index = static_cast<int>(Parent_image->childCount());
     engine::Node& button = engine::Instantiate(New_Button, *Parent_image);
     button.SetLocalRotationZ(0);
 
@@ -176,11 +175,11 @@ void ExtraWord::AddNewButton_Dictionary(const std::u32string& Word) {
     list.SetSize(size);
     list.SetAnchoredPosition({list.anchoredPosition().x, -size.y / 2});
 
-    // Stacked from the list's top edge down, in collection order.
-    auto& rt = engine::EnsureRectTransform(button);
-    rt.SetAnchors({0.5f, 1}, {0.5f, 1});
-    rt.SetPivot({0.5f, 1});
-    rt.SetAnchoredPosition({0, -kButtonHeight * static_cast<float>(index)});
+    // Stacked down from the list's top edge in collection order; placed again after every
+    // growth, since a child keeps its offset from the list's centre, not from its top.
+    for (std::size_t i = 0; i < Parent_image->childCount(); ++i)
+        engine::EnsureRectTransform(Parent_image->child(i))
+            .SetAnchoredPosition({0, -kButtonHeight * static_cast<float>(i)});
     button.SetLocalScale({1, 1, 1});
     if (auto* label = button.GetComponentInChildren<engine::Label>(true)) label->SetText(caption);
 

@@ -94,7 +94,10 @@ engine::Button& MakeButton(Node& parent, const std::string& name, const std::str
 
 Node& WordButtonTemplate(Node& parent) {
     Node& n = parent.AddChild("WordButton");
+    // Hung from the list's top edge: the list places it by its top.
     auto& rt = engine::EnsureRectTransform(n);
+    rt.SetAnchors({0.5f, 1}, {0.5f, 1});
+    rt.SetPivot({0.5f, 1});
     rt.SetSize({380, ExtraWord::kButtonHeight - 6});
     Fill(n, "@rounded:22", Palette::Accent, true);
     Text(n, "Text", "", 28, engine::FontFace::ArabicBold, Palette::Ink);

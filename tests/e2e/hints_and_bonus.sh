@@ -182,6 +182,20 @@ try:
     check(seen == [before, before + 1, before + 2] or seen == [before + 1, before + 2],
           "rubies one by one: %s from %s" % (seen, before))
 
+    # The list of collected words, from the dialog; a word opens its dictionary page.
+    s.ok("tap Dialogs/ExtraWord/Panel/ShowWords")
+    s.seconds(0.5)
+    st = s.state()
+    check(st["bonusList"]["shown"] and st["dialogs"] == [], "word list %s" % st["bonusList"])
+    s.ok("screenshot " + root + "/bonus-word-list.png")
+    keep("bonus-word-list.png")
+    s.log()
+    s.ok("tap Canvas/EW_DictionaryButtons/Card/Viewport/Content/WordButton")
+    url = "https://dictionary.harf-game.example/ar/dict/ar-ar/%D8%AD%D8%B1%D9%81%D8%A7"
+    check("url: " + url in s.log(), "the first word's page was not opened")
+    s.ok("tap Canvas/EW_DictionaryButtons/Card/Close")
+    check(not s.state()["bonusList"]["shown"], "the word list stays")
+
     # ---- a bonus word swiped in a random level: found in the corpus, no ruby for 3 letters ----
     s.ok("pref-set RandomLevels plain 1")
     s.ok("pref-set R_Length plain 7")

@@ -90,6 +90,10 @@ class BonusFixture : public ::testing::Test {
         c.dictionarySite = "https://dict.example/";
         c.New_Button = [](engine::Node& parent) -> engine::Node& {
             engine::Node& n = parent.AddChild("WordButton");
+            auto& rt = engine::EnsureRectTransform(n);
+            rt.SetAnchors({0.5f, 1}, {0.5f, 1});
+            rt.SetPivot({0.5f, 1});
+            rt.SetSize({300, 40});
             n.AddComponent<engine::Button>();
             n.AddChild("Text").AddComponent<engine::Label>();
             return n;
@@ -107,6 +111,14 @@ class BonusFixture : public ::testing::Test {
         return out;
     }
     float ListHeight() const { return list->GetComponent<engine::RectTransform>()->size().y; }
+    // Each button's top edge below the list's top edge.
+    std::vector<float> ButtonDrops() const {
+        const float top = list->GetComponent<engine::RectTransform>()->rect().yMax();
+        std::vector<float> out;
+        for (const auto& b : list->children())
+            out.push_back(top - b->GetComponent<engine::RectTransform>()->rectInParent().yMax());
+        return out;
+    }
     static int Counter() {
         return engine::PreferenceStore::Instance().GetInt("LevelAchievements", 0);
     }

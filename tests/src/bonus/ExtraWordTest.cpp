@@ -33,6 +33,7 @@ TEST_F(ExtraWordTest, NewWordsPayByLengthAndAdvanceTheCounters) {
     EXPECT_EQ(Captions(),
               (std::vector<std::string>{Caption("كتاب"), Caption("كتب"), Caption("مكتبة")}));
     EXPECT_EQ(ListHeight(), 150);
+    EXPECT_EQ(ButtonDrops(), (std::vector<float>{0, 50, 100}));
 }
 
 TEST_F(ExtraWordTest, ACampaignListComesBackInOrderAndARandomSetKeepsItsOwn) {
@@ -46,6 +47,7 @@ TEST_F(ExtraWordTest, ACampaignListComesBackInOrderAndARandomSetKeepsItsOwn) {
     EXPECT_EQ(again.extraWords, (std::vector<std::u32string>{U("كتب"), U("بكت")}));
     EXPECT_EQ(Captions(), (std::vector<std::string>{Caption("كتب"), Caption("بكت")}));
     EXPECT_EQ(ListHeight(), 100) << "restored words grow the list as new ones do";
+    EXPECT_EQ(ButtonDrops(), (std::vector<float>{0, 50}));
     // Known again after the re-entry: a repeat, not a new word.
     again.ProcessWorld(U("كتب"));
     EXPECT_EQ(Prefs::extraProgress(), 2);
