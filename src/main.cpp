@@ -1,9 +1,11 @@
 #include <iostream>
+#include <memory>
 
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/render/RenderCommands.h"
 #include "engine/render/SdlBackend.h"
 #include "scenes/GameScenes.h"
@@ -32,6 +34,9 @@ int main(int argc, char** argv) {
         std::cerr << "harf: no display: " << windowError << "; use --headless\n";
         return 1;
     }
+    // A scripted run must never start a browser or mail client on the machine running it.
+    if (options.headless)
+        engine::UrlOpener::SetInstance(std::make_unique<engine::RecordingUrlOpener>());
     engine::Application app(options);
     app.SetBackend(std::move(backend));
     engine::Audio::Main().Open(app.backend().isHeadless());

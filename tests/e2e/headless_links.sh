@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# A headless run keeps the links its buttons would open (mail, store, rating) instead of
+# handing them to the desktop.
+set -euo pipefail
+harf="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+cat > "$work/script.txt" <<'SCRIPT'
+# the loader hands over to the game screen first; a scene change would close the dialog
+wait 0.5
+dialog show About
+wait 0.5
+dialog press Mail
+dialog press Games
+dialog show RateUsScreen
+wait 0.5
+dialog press Rate
+log
+prefs
+SCRIPT
+
+"$harf" --headless --data-dir "$work/data" --seed 1 --script "$work/script.txt" \
+    > "$work/out.jsonl" 2> "$work/err.txt"
+
+python3 - "$work/out.jsonl" <<'PY'
+import json, sys
+answers = [json.loads(l) for l in open(sys.argv[1]).read().splitlines()]
+lines = [l for a in answers if a["cmd"] == "log" for l in a["lines"]]
+opened = [l[len("Open URL: "):] for l in lines if l.startswith("Open URL: ")]
+assert len(opened) == 3, lines
+assert opened[0].startswith("mailto:"), opened
+assert all(u.split(":")[0] in ("http", "https", "market", "mailto") for u in opened), opened
+assert not any("Link not opened" in l for l in lines), lines
+prefs = [a for a in answers if a["cmd"] == "prefs"][-1]["prefs"]
+assert prefs.get("Rated") == 1, prefs
+PY
+echo "headless links: ok"
