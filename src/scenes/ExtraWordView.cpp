@@ -212,7 +212,8 @@ ExtraWord& ExtraWordView::Build(Node& canvas, WordRegion& grid, MonoUtils& utils
     Stretch(list);
     Fill(list, "", Color(0, 0, 0, 0.55f), true);
     Node& card = list.AddChild("Card");
-    Place(card, {360, 660}, {460, 860});
+    // Clear of the wheel, whose letters are drawn on a canvas above this one.
+    Place(card, {360, 800}, {460, 600});
     Fill(card, "@rounded:28", Palette::Cream, true);
     Node& title = card.AddChild("Title");
     Place(title, {0, -50}, {420, 60}, {0.5f, 1});
