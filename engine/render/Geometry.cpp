@@ -23,6 +23,7 @@ int ArcSegments(float radius) {
 void Geometry::Clear() {
     vertices_.clear();
     indices_.clear();
+    fills_.clear();
 }
 
 int Geometry::Vertex(Vec2 p, SDL_Color c) {
@@ -30,16 +31,25 @@ int Geometry::Vertex(Vec2 p, SDL_Color c) {
     return static_cast<int>(vertices_.size()) - 1;
 }
 
-void Geometry::AddConvex(const std::vector<Vec2>& outline, Vec2 center, SDL_Color color) {
+void Geometry::AddConvex(const std::vector<Vec2>& outline, Vec2 center, SDL_Color color,
+                         bool insideAsFill) {
     const int n = static_cast<int>(outline.size());
     if (n < 3) return;
-    const int c = Vertex(center, color);
+    const int c = insideAsFill ? -1 : Vertex(center, color);
     const int inner = static_cast<int>(vertices_.size());
     // Inner ring pulled in by half the fringe, outer ring pushed out by half.
+    float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;
     for (const Vec2& p : outline) {
         const Vec2 dir = (p - center).Normalized();
-        Vertex(p - dir * (kFringe / 2), color);
+        const Vec2 q = p - dir * (kFringe / 2);
+        Vertex(q, color);
+        left = std::min(left, q.x);
+        right = std::max(right, q.x);
+        top = std::min(top, q.y);
+        bottom = std::max(bottom, q.y);
     }
+    if (insideAsFill && right > left && bottom > top)
+        fills_.push_back({indices_.size(), {left, top, right - left, bottom - top}, color});
     const int outer = static_cast<int>(vertices_.size());
     for (const Vec2& p : outline) {
         const Vec2 dir = (p - center).Normalized();
@@ -47,7 +57,7 @@ void Geometry::AddConvex(const std::vector<Vec2>& outline, Vec2 center, SDL_Colo
     }
     for (int i = 0; i < n; ++i) {
         const int j = (i + 1) % n;
-        indices_.insert(indices_.end(), {c, inner + i, inner + j});
+        if (c >= 0) indices_.insert(indices_.end(), {c, inner + i, inner + j});
         indices_.insert(indices_.end(), {inner + i, outer + i, outer + j});
         indices_.insert(indices_.end(), {inner + i, outer + j, inner + j});
     }
@@ -59,6 +69,8 @@ void Geometry::AddRoundedRect(float x, float y, float w, float h, float radius, 
     std::vector<Vec2> outline;
     if (r < 0.5f) {
         outline = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+        AddConvex(outline, {x + w / 2, y + h / 2}, color, fillRects_);
+        return;
     } else {
         const int seg = ArcSegments(r);
         const Vec2 centers[4] = {

@@ -63,6 +63,10 @@ std::string Renderer::Gradient(const std::string& bottomHex) {
 
 Renderer::Renderer(SDL_Renderer* target) : target_(target) {
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(target_, &info) == 0 && info.name &&
+        std::string(info.name) == "software")
+        geometry_.SetFillRects(true);
 }
 
 Renderer::~Renderer() {
@@ -123,9 +127,22 @@ void Renderer::DrawNode(const Node& node) {
 
 void Renderer::Flush(SDL_Texture* texture) {
     if (geometry_.empty()) return;
-    SDL_RenderGeometry(target_, texture, geometry_.vertices().data(),
-                       static_cast<int>(geometry_.vertices().size()), geometry_.indices().data(),
-                       static_cast<int>(geometry_.indices().size()));
+    const auto& indices = geometry_.indices();
+    auto triangles = [&](size_t from, size_t to) {
+        if (to > from)
+            SDL_RenderGeometry(target_, texture, geometry_.vertices().data(),
+                               static_cast<int>(geometry_.vertices().size()), indices.data() + from,
+                               static_cast<int>(to - from));
+    };
+    size_t drawn = 0;
+    if (!geometry_.fills().empty()) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    for (const Geometry::Fill& fill : geometry_.fills()) {
+        triangles(drawn, fill.afterIndex);
+        drawn = fill.afterIndex;
+        SDL_SetRenderDrawColor(target_, fill.color.r, fill.color.g, fill.color.b, fill.color.a);
+        SDL_RenderFillRectF(target_, &fill.rect);
+    }
+    triangles(drawn, indices.size());
     geometry_.Clear();
 }
 

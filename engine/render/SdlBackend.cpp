@@ -42,8 +42,23 @@ double RefreshInterval(SDL_Window* window) {
 std::unique_ptr<SdlBackend> SdlBackend::Open(Options options, std::string* error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // HARF_RENDERER=software picks the software renderer (benchmarks, odd GPU drivers).
+    const char* wanted = SDL_getenv("HARF_RENDERER");
+    bool software = options.software || (wanted && std::string(wanted) == "software");
+    // Otherwise SDL probes OpenGL with a hidden window to choose how to show the software
+    // frame, which maps the whole GL driver (tens of MB) for nothing.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return Fail("SDL video failed", error);
+    // Without a display SDL settles for an invisible offscreen driver; a window nobody can
+    // see is no window, unless SDL_VIDEODRIVER asked for it.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        SDL_SetError("no screen to open a window on (SDL video driver %s)", driver.c_str());
+        return Fail("SDL video failed", error);
+    }
     int w = options.width, h = options.height;
     if (w <= 0 || h <= 0) {
         w = 720;
@@ -61,9 +76,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(Options options, std::string* error
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return failed;
     }
-    // HARF_RENDERER=software picks the software renderer (benchmarks, odd GPU drivers).
-    const char* wanted = SDL_getenv("HARF_RENDERER");
-    bool software = options.software || (wanted && std::string(wanted) == "software");
     SDL_Renderer* renderer =
         software
             ? nullptr
