@@ -17,7 +17,14 @@ namespace {
 constexpr int kFramesPerSlot = 3;
 
 engine::Vec2 SlotScreen(const Pan& pan, int slot) {
-    return engine::Canvas::ToTopLeft(engine::Canvas::WorldToCanvas(pan.letterPositions[slot]));
+    engine::Vec2 size{engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight};
+    if (engine::Application::instance) {
+        const auto& backend = engine::Application::instance->backend();
+        if (backend.screenWidth() > 0 && backend.screenHeight() > 0)
+            size = {static_cast<float>(backend.screenWidth()),
+                    static_cast<float>(backend.screenHeight())};
+    }
+    return SlotPointerPosition(pan.letterPositions[slot], size);
 }
 
 bool TakeHold(engine::ScriptDriver::Args& args) {
@@ -61,6 +68,10 @@ json Swipe(engine::ScriptDriver& driver, const std::vector<int>& slots, bool hol
 }
 
 }  // namespace
+
+engine::Vec2 SlotPointerPosition(engine::Vec3 world, engine::Vec2 screenSize) {
+    return engine::Canvas::CanvasToScreen(engine::Canvas::WorldToCanvas(world), screenSize);
+}
 
 std::vector<int> SlotsSpelling(const std::u32string& panWord, const std::u32string& word) {
     std::vector<int> slots;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class ScriptDriver;
 }
@@ -20,6 +22,10 @@ void RegisterWheelCommands(engine::ScriptDriver& driver);
 nlohmann::json WheelState();
 // The "preview" section: text (as swiped), visible, alpha, color. Null without a preview.
 nlohmann::json PreviewState();
+
+// Where a finger touches a slot's world position: screen pixels (top-left, y down) of a screen
+// of screenSize showing the canvas letterboxed, as pointer events report them.
+engine::Vec2 SlotPointerPosition(engine::Vec3 world, engine::Vec2 screenSize);
 
 // The slots that spell word on the wheel (first unused slot per letter); empty when it cannot.
 std::vector<int> SlotsSpelling(const std::u32string& panWord, const std::u32string& word);

@@ -2,6 +2,8 @@
 
 #include "scenes/WheelCommands.h"
 
+#include "engine/ui/Canvas.h"
+
 namespace {
 
 TEST(WheelCommandsTest, EachLetterTakesTheFirstUnusedSlotThatHoldsIt) {
@@ -18,6 +20,24 @@ TEST(WheelCommandsTest, EachLetterTakesTheFirstUnusedSlotThatHoldsIt) {
         {U"كتب", U"", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(SlotsSpelling(c.wheel, c.word), c.slots);
+}
+
+// A scripted finger lands on the slot however big the window is: the swipe handler, reading
+// the pointer back through the letterboxed canvas, finds the same world point.
+TEST(WheelCommandsTest, SlotPointerPositionFollowsTheScreenSize) {
+    using engine::Canvas;
+    const engine::Vec3 slots[] = {{0, -2.5f, 90}, {1.4f, -1.1f, 90}, {-1.9f, -3.8f, 90}};
+    const engine::Vec2 screens[] = {{720, 1280}, {553, 984}, {1280, 1024}, {360, 640}};
+    for (auto size : screens) {
+        for (auto w : slots) {
+            const engine::Vec2 p = SlotPointerPosition(w, size);
+            EXPECT_GE(p.x, 0);
+            EXPECT_LE(p.x, size.x);
+            const engine::Vec3 back = Canvas::CanvasToWorld(Canvas::ScreenToCanvas(p, size));
+            EXPECT_NEAR(back.x, w.x, 1e-3) << size.x << "x" << size.y;
+            EXPECT_NEAR(back.y, w.y, 1e-3) << size.x << "x" << size.y;
+        }
+    }
 }
 
 }  // namespace
