@@ -15,6 +15,10 @@ class LoggingAdvertService : public AdvertService {
 
 }  // namespace
 
+void AdvertService::showAD() {
+    engine::Log::Info("Adverts: no interstitial service");
+}
+
 AdvertService& AdvertService::Get() {
     static LoggingAdvertService fallback;
     return instance ? *instance : fallback;

@@ -12,6 +12,8 @@ class AdvertService {
     virtual void showRewardVideoAdmob() = 0;
     // Takes the banner now on screen away.
     virtual void Destroy_Banner() = 0;
+    // An interstitial between levels; without a network it is only logged.
+    virtual void showAD();
 
     static inline AdvertService* instance = nullptr;
     // instance, or a service that only logs.
@@ -24,8 +26,10 @@ class RecordingAdvertService : public AdvertService {
     int rewardVideos = 0;
     int rewardVideosAdmob = 0;
     int bannersDestroyed = 0;
+    int interstitials = 0;
 
     void showRewardVideo() override { ++rewardVideos; }
     void showRewardVideoAdmob() override { ++rewardVideosAdmob; }
     void Destroy_Banner() override { ++bannersDestroyed; }
+    void showAD() override { ++interstitials; }
 };
