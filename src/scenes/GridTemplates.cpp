@@ -147,9 +147,10 @@ Node& WordButtonTemplate(Node& parent) {
 
 Node& HintButtonTemplate(Node& parent) {
     Node& n = parent.AddChild("HintBtn");
-    // Anchored half a row left of the row: its anchored x of half the row's width puts it on
-    // the row's lower-left corner, a small badge that leaves the letters readable.
-    Rect(n, {35, 35}, {-0.5f, 0.0f});
+    // Anchored half a row left of the row at mid-height: its anchored x of half the row's width
+    // centres it on the row's left edge, clear of the rows above and below and of the column
+    // to its left.
+    Rect(n, {35, 35}, {-0.5f, 0.5f});
     auto& disc = n.AddComponent<engine::Image>();
     disc.SetSprite("@circle");
     disc.SetColor(Palette::HiddenOutline);

@@ -160,6 +160,39 @@ TEST_F(WordRegionLayoutTest, ColumnsCellSizesAndRowPlaces) {
     }
 }
 
+// A row's clue badge sits beside its own row: it never covers a letter box of another row,
+// and stays within its row's height, in one column and in two.
+TEST_F(WordRegionLayoutTest, ClueBadgeCoversNoOtherRow) {
+    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        const float eps = 0.01f;
+        return a.x < b.xMax() - eps && b.x < a.xMax() - eps && a.y < b.yMax() - eps &&
+               b.y < a.yMax() - eps;
+    };
+    for (const auto& lengths :
+         {std::vector<int>{3, 3, 3}, std::vector<int>{3, 3, 4, 5},
+          std::vector<int>{3, 3, 3, 4, 4, 5, 6}, std::vector<int>{3, 3, 3, 4, 4, 4, 5, 5, 6, 7}}) {
+        SCOPED_TRACE(lengths.size());
+        WordRegion& g = Load(LevelOf(lengths), 600, 400);
+        for (std::size_t i = 0; i < g.lines.size(); ++i) {
+            const engine::Rect badge =
+                g.lines[i]->hintBTN->GetComponent<engine::RectTransform>()->canvasRect();
+            const engine::Rect own =
+                g.lines[i]->node().GetComponent<engine::RectTransform>()->canvasRect();
+            EXPECT_GE(badge.y, own.y - 0.01f) << "row " << i;
+            EXPECT_LE(badge.yMax(), own.yMax() + 0.01f) << "row " << i;
+            for (std::size_t j = 0; j < g.lines.size(); ++j) {
+                if (j == i) continue;
+                for (const Cell* cell : g.lines[j]->cells)
+                    EXPECT_FALSE(overlap(
+                        badge, cell->node().GetComponent<engine::RectTransform>()->canvasRect()))
+                        << "badge of row " << i << " on row " << j;
+            }
+        }
+        g.node().Destroy();
+        engine::Frame::Flush();
+    }
+}
+
 TEST_F(WordRegionLayoutTest, HintPriceFollowsTheWheelWhenItHasThreeToSevenLetters) {
     const std::vector<std::pair<int, int>> cases = {{3, 21}, {5, 15}, {7, 9}, {2, 40}, {8, 40}};
     for (auto [letters, price] : cases) {
