@@ -51,7 +51,8 @@ void SimulatedAdNetwork::Advance(float seconds) {
         auto due = std::min_element(tasks_.begin(), tasks_.end(), [](const Task& a, const Task& b) {
             return a.due != b.due ? a.due < b.due : a.seq < b.seq;
         });
-        if (due == tasks_.end() || due->due > now_) break;
+        // Frame steps are floats: a step that lands a hair short of a due time still reaches it.
+        if (due == tasks_.end() || due->due > now_ + 1e-5) break;
         auto run = std::move(due->run);
         tasks_.erase(due);
         run();
@@ -212,7 +213,7 @@ bool SimulatedAdNetwork::IsReady(const std::string& placement) const {
     const std::string id = placement.empty() ? kDefaultPlacement : placement;
     auto it = videoReadyAt_.find(id);
     return videoInit_ && settings_.fillVideos && !Busy() && it != videoReadyAt_.end() &&
-           it->second <= now_;
+           it->second <= now_ + 1e-5;
 }
 
 void SimulatedAdNetwork::Show(const std::string& placement, ResultCallback callback) {
