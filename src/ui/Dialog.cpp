@@ -11,6 +11,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/Label.h"
+#include "progress/FirstSceneController.h"
 #include "ui/SceneRequests.h"
 #include "ui/Sound.h"
 #include "ui/Timer.h"
@@ -120,6 +121,14 @@ void Dialog::GotoDailyMenu() {
 void Dialog::LevelsBtn() {
     SceneRequests::Load("SelectWorld");
     Close();
+}
+
+void Dialog::yesBtnFirstScreen() {
+    if (FirstSceneController::instance) FirstSceneController::instance->YesBtn();
+}
+
+void Dialog::gotolevelsBtnFirstScreen() {
+    if (FirstSceneController::instance) FirstSceneController::instance->GotoMode();
 }
 
 void Dialog::AboutUs() {

@@ -60,6 +60,9 @@ class Dialog : public engine::Component {
     void GotoRandomMenu();
     void GotoDailyMenu();
     void LevelsBtn();
+    // The home screen's continue dialog.
+    void yesBtnFirstScreen();
+    void gotolevelsBtnFirstScreen();
     void FacebookShare() {}
     void AboutUs();
     void PlayStore();

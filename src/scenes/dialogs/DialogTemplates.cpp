@@ -17,4 +17,5 @@ void RegisterDialogTemplates(DialogController& controller) {
     put(DialogType::QuitGame, BuildQuitGameDialog);
     put(DialogType::RateUsScreen, BuildRateUsScreen);
     put(DialogType::About, BuildAboutDialog);
+    put(DialogType::PlayBtnDialog, BuildPlayBtnDialog);
 }

@@ -18,6 +18,7 @@ engine::Node& BuildOkDialog(engine::Node& parent);
 engine::Node& BuildQuitGameDialog(engine::Node& parent);
 engine::Node& BuildRateUsScreen(engine::Node& parent);
 engine::Node& BuildAboutDialog(engine::Node& parent);
+engine::Node& BuildPlayBtnDialog(engine::Node& parent);
 
 // Puts every template above at its DialogType index.
 void RegisterDialogTemplates(DialogController& controller);

@@ -1,0 +1,210 @@
+#include "engine/platform/LocalNotifications.h"
+
+#include <libnotify/notify.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
+
+namespace engine {
+
+namespace {
+
+std::unique_ptr<LocalNotifications>& Installed() {
+    static std::unique_ptr<LocalNotifications> notifications;
+    return notifications;
+}
+
+nlohmann::json ToJson(const DesktopNotifications::Entry& e) {
+    const LocalNotification& n = e.notification;
+    return {{"due", e.dueEpochSeconds},
+            {"id", n.id},
+            {"delay", n.delaySeconds},
+            {"title", n.title},
+            {"message", n.message},
+            {"ticker", n.ticker},
+            {"sound", n.sound},
+            {"vibrate", n.vibrate},
+            {"vibration", n.vibrationPattern},
+            {"lights", n.lights},
+            {"lightColor", n.lightColor},
+            {"lightOnMs", n.lightOnMs},
+            {"lightOffMs", n.lightOffMs},
+            {"smallIcon", n.smallIcon},
+            {"smallIconColor", n.smallIconColor},
+            {"largeIcon", n.largeIcon},
+            {"exact", n.exactTime},
+            {"data", n.data}};
+}
+
+DesktopNotifications::Entry FromJson(const nlohmann::json& j) {
+    DesktopNotifications::Entry e;
+    LocalNotification& n = e.notification;
+    e.dueEpochSeconds = j.at("due").get<std::int64_t>();
+    n.id = j.value("id", 0);
+    n.delaySeconds = j.value("delay", 0.0);
+    n.title = j.value("title", "");
+    n.message = j.value("message", "");
+    n.ticker = j.value("ticker", "");
+    n.sound = j.value("sound", true);
+    n.vibrate = j.value("vibrate", false);
+    n.vibrationPattern = j.value("vibration", std::vector<std::int64_t>{});
+    n.lights = j.value("lights", false);
+    n.lightColor = j.value("lightColor", "#ff0000");
+    n.lightOnMs = j.value("lightOnMs", 1000);
+    n.lightOffMs = j.value("lightOffMs", 1000);
+    n.smallIcon = j.value("smallIcon", "");
+    n.smallIconColor = j.value("smallIconColor", "");
+    n.largeIcon = j.value("largeIcon", "");
+    n.exactTime = j.value("exact", false);
+    n.data = j.value("data", "");
+    return e;
+}
+
+}  // namespace
+
+LocalNotifications& LocalNotifications::Instance() {
+    auto& installed = Installed();
+    if (!installed) {
+        const std::string dir = Paths::PersistentDataPath();
+        installed = std::make_unique<DesktopNotifications>(
+            (std::filesystem::path(dir) / "notifications.json").string(), "Harf");
+    }
+    return *installed;
+}
+
+void LocalNotifications::SetInstance(std::unique_ptr<LocalNotifications> notifications) {
+    Installed() = std::move(notifications);
+}
+
+void RecordingNotifications::Schedule(const LocalNotification& notification) {
+    scheduled.push_back(notification);
+}
+
+void RecordingNotifications::CancelAll() {
+    ++cancelAllCalls;
+    scheduled.clear();
+}
+
+DesktopNotifications::DesktopNotifications(std::string scheduleFile, std::string appName,
+                                           std::function<Clock::time_point()> now, Display display)
+    : file_(std::move(scheduleFile)),
+      appName_(std::move(appName)),
+      now_(now ? std::move(now) : [] { return Clock::now(); }),
+      display_(std::move(display)) {
+    if (!display_)
+        display_ = [name = appName_](const LocalNotification& n) {
+            return ShowDesktopNotification(name, n);
+        };
+    Load();
+    launchData_ = DeliverDue();
+}
+
+std::int64_t DesktopNotifications::NowSeconds() const {
+    return std::chrono::duration_cast<std::chrono::seconds>(now_().time_since_epoch()).count();
+}
+
+void DesktopNotifications::Schedule(const LocalNotification& notification) {
+    const double delay =
+        std::isfinite(notification.delaySeconds) ? std::max(0.0, notification.delaySeconds) : 0.0;
+    pending_.push_back({notification, NowSeconds() + static_cast<std::int64_t>(delay)});
+    Store();
+}
+
+void DesktopNotifications::CancelAll() {
+    pending_.clear();
+    Store();
+}
+
+void DesktopNotifications::Poll() {
+    if (pending_.empty()) return;
+    DeliverDue();
+}
+
+std::optional<std::string> DesktopNotifications::DeliverDue() {
+    const std::int64_t now = NowSeconds();
+    std::optional<std::string> last;
+    std::vector<Entry> kept;
+    for (Entry& e : pending_) {
+        if (e.dueEpochSeconds > now) {
+            kept.push_back(std::move(e));
+            continue;
+        }
+        if (!display_(e.notification))
+            Log::Warning("Notification " + std::to_string(e.notification.id) +
+                         " could not be shown");
+        last = e.notification.data;
+    }
+    if (kept.size() != pending_.size()) {
+        pending_ = std::move(kept);
+        Store();
+    }
+    return last;
+}
+
+std::string DesktopNotifications::Encode(const std::vector<Entry>& entries) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const Entry& e : entries) list.push_back(ToJson(e));
+    return list.dump();
+}
+
+std::optional<std::vector<DesktopNotifications::Entry>> DesktopNotifications::Decode(
+    std::string_view text) {
+    try {
+        const nlohmann::json list = nlohmann::json::parse(text);
+        if (!list.is_array()) return std::nullopt;
+        std::vector<Entry> entries;
+        for (const auto& j : list) entries.push_back(FromJson(j));
+        return entries;
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
+
+void DesktopNotifications::Load() {
+    std::ifstream in(file_);
+    if (!in) return;
+    std::stringstream text;
+    text << in.rdbuf();
+    if (auto entries = Decode(text.str()))
+        pending_ = std::move(*entries);
+    else
+        Log::Warning("Notification schedule unreadable, dropped: " + file_);
+}
+
+void DesktopNotifications::Store() const {
+    std::error_code ec;
+    const std::filesystem::path path(file_);
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    // Written aside and renamed, so a crash mid-write never leaves half a schedule.
+    const std::string temp = file_ + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << Encode(pending_);
+        if (!out) {
+            Log::Warning("Notification schedule not written: " + file_);
+            return;
+        }
+    }
+    std::filesystem::rename(temp, path, ec);
+    if (ec) Log::Warning("Notification schedule not written: " + file_);
+}
+
+bool ShowDesktopNotification(std::string_view appName, const LocalNotification& n) {
+    if (!notify_is_initted() && !notify_init(std::string(appName).c_str())) return false;
+    NotifyNotification* shown = notify_notification_new(
+        n.title.c_str(), n.message.c_str(), n.largeIcon.empty() ? nullptr : n.largeIcon.c_str());
+    if (!shown) return false;
+    GError* error = nullptr;
+    const bool ok = notify_notification_show(shown, &error);
+    if (error) g_error_free(error);
+    g_object_unref(G_OBJECT(shown));
+    return ok;
+}
+
+}  // namespace engine

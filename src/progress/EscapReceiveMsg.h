@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "ui/LinkSettings.h"
+
+// On a panel of the home screen: the back key closes the panel instead of quitting.
+class EscapReceiveMsg : public engine::Component {
+  public:
+    // True while a panel carrying this component is shown.
+    static inline bool EscapeRecieve = false;
+    // The dictionary site's home page, opened by WebsiteLink.
+    std::string websiteUrl{LinkSettings::kDictionarySite};
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    std::string TypeName() const override { return "EscapReceiveMsg"; }
+
+    void WebsiteLink();
+
+  private:
+    // Panels shown now: one panel closing leaves the flag on while another is open.
+    static inline int shownPanels_ = 0;
+};

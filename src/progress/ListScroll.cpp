@@ -1,0 +1,87 @@
+#include "progress/ListScroll.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Node.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+engine::Vec2 PointerOnCanvas() {
+    // Screen pixels to canvas units, as the wheel's swipe reads them.
+    return engine::Canvas::ScreenToCanvas(
+        engine::Input::Main().pointerPosition(),
+        {engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight});
+}
+
+bool Inside(const engine::Rect& outer, const engine::Rect& inner) {
+    constexpr float kSlack = 1;
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.x + inner.width <= outer.x + outer.width + kSlack &&
+           inner.y + inner.height <= outer.y + outer.height + kSlack;
+}
+
+}  // namespace
+
+float ListScroll::overflow() const {
+    if (!content) return 0;
+    const float view = engine::EnsureRectTransform(node()).size().y;
+    const float height = engine::EnsureRectTransform(*content).size().y;
+    return std::max(0.0f, height - view);
+}
+
+void ListScroll::SetVerticalNormalizedPosition(float position) {
+    position_ = std::clamp(position, 0.0f, 1.0f);
+    Apply();
+}
+
+void ListScroll::Apply() {
+    if (!content) return;
+    auto& rt = engine::EnsureRectTransform(*content);
+    rt.SetAnchors({0.5f, 1}, {0.5f, 1});
+    rt.SetPivot({0.5f, 1});
+    rt.SetAnchoredPosition({0, overflow() * (1 - position_)});
+}
+
+void ListScroll::Update() {
+    engine::Input& in = engine::Input::Main();
+    const engine::Vec2 p = PointerOnCanvas();
+    if (in.GetPointerDown()) {
+        dragging_ = engine::EnsureRectTransform(node()).canvasRect().Contains(p);
+        lastY_ = p.y;
+    }
+    if (dragging_ && in.GetPointer()) {
+        const float over = overflow();
+        if (over > 0 && p.y != lastY_)
+            SetVerticalNormalizedPosition(position_ - (p.y - lastY_) / over);
+        lastY_ = p.y;
+    }
+    if (!in.GetPointer()) dragging_ = false;
+}
+
+void ListScroll::LateUpdate() {
+    Apply();
+    Cull();
+}
+
+void ListScroll::Cull() {
+    if (!content) return;
+    const engine::Rect view = engine::EnsureRectTransform(node()).canvasRect();
+    for (const auto& child : content->children()) {
+        auto* rt = child->GetComponent<engine::RectTransform>();
+        if (!rt) continue;
+        auto* group = child->GetComponent<engine::CanvasGroup>();
+        if (!group) group = &child->AddComponent<engine::CanvasGroup>();
+        const bool shown = Inside(view, rt->canvasRect());
+        group->SetAlpha(shown ? 1.0f : 0.0f);
+        group->SetBlocksRaycasts(shown);
+    }
+}
+
+void ListScroll::Describe(nlohmann::json& out) const {
+    out["scroll"] = position_;
+}

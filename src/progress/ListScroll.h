@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Node;
+}
+
+// A vertical list inside this node's rectangle (the viewport). The content hangs from the
+// viewport's top and slides with a finger; position 1 shows its top, 0 its bottom. Nothing
+// clips in the renderer, so items not wholly inside the viewport are faded out and take no
+// pointer.
+class ListScroll : public engine::Component {
+  public:
+    engine::Node* content = nullptr;
+
+    float verticalNormalizedPosition() const { return position_; }
+    void SetVerticalNormalizedPosition(float position);
+    // How far the content runs past the viewport, in canvas units (0 when it fits).
+    float overflow() const;
+
+    void Update() override;
+    void LateUpdate() override;
+    std::string TypeName() const override { return "ListScroll"; }
+    void Describe(nlohmann::json& out) const override;
+
+  private:
+    void Apply();
+    void Cull();
+
+    float position_ = 1;
+    bool dragging_ = false;
+    float lastY_ = 0;
+};

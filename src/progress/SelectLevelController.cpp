@@ -1,0 +1,57 @@
+#include "progress/SelectLevelController.h"
+
+#include "data/Utils.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/ui/RectTransform.h"
+#include "game/MonoUtils.h"
+#include "progress/CenterToObjectLevel.h"
+#include "progress/LevelButton.h"
+#include "progress/Prefs.h"
+
+void SelectLevelController::Start() {
+    BaseController::Start();
+    if (CTObjectL) CTObjectL->ind = 0;
+    Invoke(0.01f, [this] { call(); });
+
+    if (Prefs::unlockedLevel() == 0) Prefs::unlockedLevel(1);
+
+    const int world = Prefs::currentWorld() + 1;
+    const int subWorld = Prefs::currentSubWorld() + 1;
+    const int n = getNumLevels ? getNumLevels(world, subWorld)
+                               : Brindlex::Utils::GetNumLevels(world, subWorld);
+    levelNumbers =
+        levelNumber ? levelNumber(world, subWorld) : Brindlex::Utils::Level_Number(world, subWorld);
+
+    const engine::Template* templ = levelButton ? &levelButton : nullptr;
+    if (!templ && MonoUtils::instance && MonoUtils::instance->levelButton)
+        templ = &MonoUtils::instance->levelButton;
+    const int made = std::min(n, static_cast<int>(levelNumbers.size()));
+    if (made != n)
+        engine::Log::Warning("Level list: " + std::to_string(n) + " levels counted, " +
+                             std::to_string(levelNumbers.size()) + " numbers found");
+    if (templ && mainContent) {
+        for (int i = 0; i < made; ++i) {
+            engine::Node& b = engine::Instantiate(*templ, *mainContent);
+            b.SetLocalScale({1, 1, 1});
+            auto& rt = engine::EnsureRectTransform(b);
+            rt.SetAnchors({0.5f, 1}, {0.5f, 1});
+            rt.SetPivot({0.5f, 1});
+            rt.SetSize({contentGridGroup.cellWidth, contentGridGroup.cellHeight});
+            rt.SetAnchoredPosition(
+                {0, -(contentGridGroup.top + static_cast<float>(i) * contentGridGroup.spacingY)});
+            if (auto* button = b.GetComponent<LevelButton>())
+                button->level = levelNumbers[static_cast<std::size_t>(i)];
+        }
+    }
+
+    numRow = n;
+    if (scrollContent) {
+        auto& rt = engine::EnsureRectTransform(*scrollContent);
+        rt.SetSize({rt.size().x, static_cast<float>(n - 1) * contentGridGroup.spacingY + 274});
+    }
+}
+
+void SelectLevelController::call() {
+    if (CTObjectL) CTObjectL->scrolltoindex();
+}

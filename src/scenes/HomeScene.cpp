@@ -1,0 +1,206 @@
+#include "scenes/HomeScene.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "progress/EscapReceiveMsg.h"
+#include "progress/FirstSceneController.h"
+#include "progress/HomeController.h"
+#include "progress/NotificationsScript.h"
+#include "progress/PrefCatalog.h"
+#include "scenes/GridTemplates.h"
+#include "scenes/MenuLook.h"
+#include "scenes/PersistentServices.h"
+#include "scenes/dialogs/DialogKit.h"
+#include "ui/DialogController.h"
+#include "ui/Sound.h"
+
+using namespace DialogKit;
+using engine::Node;
+using engine::Vec2;
+namespace PC = PrefCatalog;
+
+namespace {
+
+constexpr int kWorldListArg = 1;  // group buttons load build index 2
+
+void PlayClick() {
+    if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
+}
+
+// The group buttons: choose the group, leave the mode flags, then the pack list.
+void ChooseGroup(int group) {
+    PC::SetInt(PC::activeWorld, group);
+    PC::SetInt(PC::UnlockSub, group == 2 ? 143 : group == 1 ? 17 : 0);
+    PC::SetInt(PC::RandomLevels, 0);
+    PC::SetInt(PC::Daily, 0);
+    PlayClick();
+    if (DialogController::instance)
+        DialogController::instance->ShowDialog(DialogType::LoadingScreen, DialogShow::STACK);
+    if (FirstSceneController::instance) FirstSceneController::instance->LoadScene(kWorldListArg);
+}
+
+Node& BuildModePanel(Node& canvas) {
+    Node& card = MenuLook::BuildPanel(canvas, "Mode", "اختر الصعوبة", {600, 640});
+    Text(card, "Hint", "تبدأ كل مجموعة من أول حزمة تصل إليها", {0, 200}, {540, 60}, 28, Muted);
+    const std::array<const char*, 3> names = {"مبتدئ", "متوسط", "متقدم"};
+    const std::array<engine::Color, 3> fills = {Green, Accent, Ruby};
+    for (int g = 0; g < 3; ++g)
+        MenuLook::BigButton(card, "Group" + std::to_string(g), names[g],
+                            std::string(static_cast<std::size_t>(g + 1), '*'),
+                            {0, 80.0f - 140.0f * g}, fills[g], g == 1 ? Ink : Card,
+                            [g] { ChooseGroup(g); });
+    return *card.parent();
+}
+
+Node& BuildRandomPanel(Node& canvas, FirstSceneController& home) {
+    Node& card = MenuLook::BuildPanel(canvas, "RandomMenu", "مستويات عشوائية", {620, 640});
+    Text(card, "Prompt", "اختر عدد الحروف", {0, 190}, {540, 60}, 34, Ink);
+    auto chosen = std::make_shared<std::array<engine::Image*, 5>>();
+    auto paint = [chosen] {
+        const int length = PC::GetInt(PC::R_Length);
+        for (int i = 0; i < 5; ++i)
+            if (auto* image = (*chosen)[static_cast<std::size_t>(i)])
+                image->SetColor(length == i + 3 ? Accent : Teal);
+    };
+    for (int L = 3; L <= 7; ++L) {
+        engine::Button& b = MakeButton(card, "Length" + std::to_string(L), "",
+                                       {-220.0f + 110.0f * static_cast<float>(L - 3), 60}, {96, 96},
+                                       Teal, Card, nullptr);
+        Text(b.node(), "Digit", std::to_string(L), {0, 2}, {96, 96}, 44, Card,
+             engine::FontFace::Latin);
+        (*chosen)[static_cast<std::size_t>(L - 3)] = b.node().GetComponent<engine::Image>();
+        FirstSceneController* h = &home;
+        b.onClick.AddForever([h, L, paint] {
+            h->RandomLevel_Length(L);
+            paint();
+            PlayClick();
+        });
+    }
+    Text(card, "Letters", "حروف", {0, -20}, {300, 50}, 28, Muted);
+    FirstSceneController* h = &home;
+    MenuLook::BigButton(card, "Play", "العب", "\u25B6", {0, -170}, Accent, Ink, [h, paint] {
+        // A length must be stored before the game screen draws a set.
+        const int length = PC::GetInt(PC::R_Length);
+        if (length < 3 || length > 7) h->RandomLevel_Length(3);
+        paint();
+        PlayClick();
+        h->OnButtonClick_Random(FirstSceneController::kGameSceneArg);
+    });
+    paint();
+    return *card.parent();
+}
+
+Node& BuildDailyPanel(Node& canvas, FirstSceneController& home) {
+    Node& card = MenuLook::BuildPanel(canvas, "DailyMenu", "التحدي اليومي", {620, 760});
+    home.ChallengNumber = &Text(card, "ChallengNumber", "", {0, 250}, {540, 70}, 44, Ink,
+                                engine::FontFace::ArabicBold);
+    Text(card, "Subtitle", "خمسة تحديات تتجدد كل يوم", {0, 190}, {540, 50}, 28, Muted);
+    std::array<Node**, 5> markers = {&home.P1, &home.P2, &home.P3, &home.P4, &home.P5};
+    for (int i = 0; i < 5; ++i) {
+        // Right to left: challenge 1 on the right.
+        Node& slot = Place(card.AddChild("Slot" + std::to_string(i + 1)),
+                           {220.0f - 110.0f * static_cast<float>(i), 90}, {88, 88});
+        Fill(slot, "@circle", Muted.WithAlpha(0.35f));
+        Text(slot, "Number", std::to_string(i + 3), {0, 2}, {88, 88}, 34, Ink,
+             engine::FontFace::Latin);
+        Node& done = Place(slot.AddChild("P" + std::to_string(i + 1)), {0, 0}, {88, 88});
+        Fill(done, "@circle", Green);
+        Text(done, "Check", "\u2713", {0, 2}, {88, 88}, 44, Card, engine::FontFace::Latin);
+        *markers[static_cast<std::size_t>(i)] = &done;
+    }
+    Node& available = Place(card.AddChild("DL_Available"), {0, -30}, {540, 120});
+    Text(available, "Text", "تحدٍّ جديد بانتظارك", {0, 20}, {540, 60}, 34, Teal);
+    home.ChallengeValue = &Text(available, "ChallengeValue", "", {0, -30}, {200, 40}, 24, Muted,
+                                engine::FontFace::Latin);
+    home.DL_Available = &available;
+    Node& notAvailable = Place(card.AddChild("DL_NotAvailable"), {0, -30}, {540, 120});
+    Text(notAvailable, "Text", "عد لاحقاً لتحديات جديدة", {0, 0}, {540, 60}, 34, Muted);
+    notAvailable.SetActive(false);
+    home.DL_NotAvailable = &notAvailable;
+    FirstSceneController* h = &home;
+    engine::Button& play =
+        MenuLook::BigButton(card, "Daily_Play_btn", "", "\u25B6", {0, -230}, Ruby, Card, [h] {
+            PlayClick();
+            h->OnButtonClick_Daily(FirstSceneController::kGameSceneArg);
+        });
+    home.Daily_Play_btn = &play.node();
+    home.dailyText = play.node().Find("Label")->GetComponent<engine::Label>();
+    return *card.parent();
+}
+
+Node& BuildCoinNotification(Node& canvas, NotificationsScript& timer) {
+    Node& card = MenuLook::BuildPanel(canvas, "CoinNotification", "تحديات جديدة", {600, 460});
+    Text(card, "Message", "التحدي اليومي جاهز من أجلك", {0, 60}, {540, 70}, 34, Ink);
+    NotificationsScript* t = &timer;
+    MakeButton(card, "Ok", "حسناً", {0, -120}, {260, 92}, Accent, Ink, [t] {
+        PlayClick();
+        t->CloseCoinNotification();
+    });
+    return *card.parent();
+}
+
+}  // namespace
+
+void BuildHomeScene(engine::Scene& scene) {
+    Node& canvas = MenuLook::BuildCanvas(scene.CreateRoot("Canvas"));
+
+    // The shared services come first: the controllers below use the dialogs.
+    auto& menu = canvas.AddComponent<HomeController>();
+    menu.sceneName = kHomeSceneName;
+    menu.music = Music::Type::Menu;
+    menu.donotDestroyOnLoad = [](Node& parent) -> Node& {
+        Node& services = parent.AddChild("Services");
+        BuildPersistentServices(services);
+        return services;
+    };
+
+    // Before the home controller: a launch from a notification opens the daily panel.
+    Node& timerNode = canvas.AddChild("NotificationsScript");
+    auto& timer = timerNode.AddComponent<NotificationsScript>();
+
+    Node& title = Place(canvas.AddChild("Title"), {0, 390}, {600, 220});
+    Text(title, "Name", "حرف", {0, 20}, {600, 200}, 150, Accent, engine::FontFace::ArabicBold);
+    Text(title, "Tagline", "لعبة الكلمات العربية", {0, -110}, {600, 60}, 34,
+         Palette::Cream.WithAlpha(0.85f));
+
+    Node& controllerNode = canvas.AddChild("FirstSceneController");
+    auto& home = controllerNode.AddComponent<FirstSceneController>();
+    HomeController* m = &menu;
+    MenuLook::RoundButton(canvas, "SettingsButton", "\u2699", {-290, 560},
+                          [m] { m->OnClick(HomeController::SETTINGS); });
+
+    FirstSceneController* h = &home;
+    Node& buttons = Place(canvas.AddChild("Buttons"), {0, -80}, {720, 520});
+    MenuLook::BigButton(buttons, "PlayButton", "العب", "\u25B6", {0, 150}, Accent, Ink, [h] {
+        PlayClick();
+        h->PlayBtnFirstTime();
+    });
+    MenuLook::BigButton(buttons, "RandomButton", "مستويات عشوائية", "?", {0, 0}, Teal, Card, [h] {
+        PlayClick();
+        if (h->RandomMenu) h->RandomMenu->SetActive(true);
+    });
+    MenuLook::BigButton(buttons, "DailyButton", "التحدي اليومي", "\u2605", {0, -150}, Ruby, Card,
+                        [h] {
+                            PlayClick();
+                            if (h->DailyMenu) h->DailyMenu->SetActive(true);
+                            h->DL_Btn();
+                        });
+
+    Node& banner = Place(canvas.AddChild("AdBanner"), {0, -595}, {720, 90});
+    Fill(banner, "", {0, 0, 0, 0.22f});
+    Text(banner, "Text", "مساحة الإعلان", {0, 0}, {720, 90}, 24, Palette::Cream.WithAlpha(0.45f));
+
+    home.Mode = &BuildModePanel(canvas);
+    home.RandomMenu = &BuildRandomPanel(canvas, home);
+    home.DailyMenu = &BuildDailyPanel(canvas, home);
+    timer.coinNotification = &BuildCoinNotification(canvas, timer);
+    timer.coinNotification->SetActive(false);
+    for (Node* panel : {home.Mode, home.RandomMenu, home.DailyMenu, timer.coinNotification})
+        panel->AddComponent<EscapReceiveMsg>();
+}

@@ -1,0 +1,95 @@
+#include "scenes/LevelListScene.h"
+
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/MonoUtils.h"
+#include "progress/CenterToObjectLevel.h"
+#include "progress/LevelButton.h"
+#include "progress/ListScroll.h"
+#include "progress/PrefCatalog.h"
+#include "progress/Prefs.h"
+#include "progress/SelectLevelController.h"
+#include "scenes/BackKey.h"
+#include "scenes/GridTemplates.h"
+#include "scenes/MenuLook.h"
+#include "scenes/PersistentServices.h"
+#include "scenes/WorldListScene.h"
+#include "scenes/dialogs/DialogKit.h"
+#include "ui/SceneRequests.h"
+#include "ui/Sound.h"
+
+using namespace DialogKit;
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 kViewport{640, 1000};
+
+Node& BuildLevelButton(Node& parent) {
+    Node& n = parent.AddChild("LevelButton");
+    engine::EnsureRectTransform(n).SetSize({560, 110});
+    auto& background = Fill(n, "@rounded:55", Card, true);
+    n.AddComponent<engine::Button>();
+    auto& b = n.AddComponent<LevelButton>();
+    b.background = &background;
+    b.solvedSprite = b.currentSprite = b.lockedSprite = "@rounded:55";
+    b.solvedColor = Green;
+    b.currentColor = Accent;
+    b.lockedColor = engine::Color::FromHex("#3a5a58");
+    b.levelText =
+        &Text(n, "LevelText", "", {30, 0}, {400, 80}, 40, Ink, engine::FontFace::ArabicBold);
+    Node& center = Place(n.AddChild("CenterPoint"), {-220, 0}, {96, 96});
+    b.centerPoint = &center;
+    return n;
+}
+
+}  // namespace
+
+void BuildLevelListScene(engine::Scene& scene) {
+    Node& canvas = MenuLook::BuildCanvas(scene.CreateRoot("Canvas"));
+    auto& controller = canvas.AddComponent<SelectLevelController>();
+    controller.sceneName = kLevelListSceneName;
+    controller.music = Music::Type::Menu;
+    controller.donotDestroyOnLoad = [](Node& parent) -> Node& {
+        Node& services = parent.AddChild("Services");
+        BuildPersistentServices(services);
+        return services;
+    };
+    controller.mainUI = &canvas;
+
+    auto& utils = canvas.AddChild("MonoUtils").AddComponent<MonoUtils>();
+    utils.levelButton = [](Node& parent) -> Node& { return BuildLevelButton(parent); };
+
+    Node& top = Place(canvas.AddChild("TopBar"), {0, 575}, {720, 130});
+    // The pack button stored its label as shown.
+    const std::string name = Prefs::currentSubWorldName();
+    const std::string fallback = "الحزمة " + std::to_string(Prefs::currentSubWorld() + 1);
+    engine::Label& title = Text(top, "Title", fallback, {0, 0}, {440, 90}, 52, Palette::Cream,
+                                engine::FontFace::ArabicBold);
+    if (name != PrefCatalog::current_subworld_name.textDefault && !name.empty())
+        title.SetText(name);
+    engine::Button& back = MenuLook::RoundButton(top, "BackButton", "\u2192", {290, 0}, [] {
+        if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
+        SceneRequests::Load(kWorldListSceneName);
+    });
+    canvas.AddComponent<BackKey>().button = &back;
+
+    Node& view = Place(canvas.AddChild("Scroll View"), {0, -40}, kViewport);
+    Node& content = view.AddChild("Content");
+    engine::EnsureRectTransform(content).SetSize({kViewport.x, 274});
+    auto& scroll = view.AddComponent<ListScroll>();
+    scroll.content = &content;
+    auto& center = view.AddComponent<CenterToObjectLevel>();
+    center.scroll = &scroll;
+    controller.scrollRect = &scroll;
+    controller.scrollContent = &content;
+    controller.mainContent = &content;
+    controller.CTObjectL = &center;
+}

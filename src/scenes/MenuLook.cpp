@@ -1,0 +1,75 @@
+#include "scenes/MenuLook.h"
+
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "scenes/GridTemplates.h"
+#include "scenes/dialogs/DialogKit.h"
+
+using namespace DialogKit;
+using engine::Node;
+using engine::Vec2;
+
+namespace MenuLook {
+
+Node& BuildCanvas(Node& root) {
+    root.AddComponent<engine::Canvas>();
+    Node& background = root.AddChild("Background");
+    Stretch(background);
+    Fill(background, "@gradient:#1f6b63", Palette::BackgroundTop);
+    return root;
+}
+
+Node& BuildPanel(Node& canvas, const std::string& name, const std::string& title, Vec2 cardSize) {
+    Node& panel = canvas.AddChild(name);
+    Stretch(panel);
+    Node& dim = panel.AddChild("Backdrop");
+    Stretch(dim);
+    Fill(dim, "", {0, 0, 0, 0.55f}, true);
+    Node& shadow = Place(panel.AddChild("Shadow"), {0, -8}, cardSize);
+    Fill(shadow, "@rounded:36", {0, 0, 0, 0.25f});
+    Node& card = Place(panel.AddChild("Card"), {0, 0}, cardSize);
+    Fill(card, "@rounded:36", Card, true);
+    const float top = cardSize.y / 2;
+    Node& ribbon = Place(card.AddChild("Ribbon"), {0, top}, {cardSize.x * 0.72f, 92});
+    Fill(ribbon, "@rounded:46", Accent);
+    Text(ribbon, "Title", title, {0, 4}, {cardSize.x * 0.7f, 80}, 40, Ink,
+         engine::FontFace::ArabicBold);
+    Node* self = &panel;
+    MakeButton(card, "Close", "", {cardSize.x / 2 - 18, top - 18}, {68, 68}, Ruby,
+               engine::Color::White(), [self] { self->SetActive(false); });
+    Text(*card.Find("Close"), "X", "×", {0, 3}, {68, 68}, 40, engine::Color::White(),
+         engine::FontFace::Latin);
+    return card;
+}
+
+engine::Button& BigButton(Node& parent, const std::string& name, const std::string& text,
+                          const std::string& glyph, Vec2 center, engine::Color fill,
+                          engine::Color textColor, std::function<void()> onClick) {
+    constexpr Vec2 kSize{480, 112};
+    engine::Button& b = MakeButton(parent, name, "", center, kSize, fill, textColor, onClick);
+    Text(b.node(), "Label", text, {-30, 0}, {360, 100}, 44, textColor,
+         engine::FontFace::ArabicBold);
+    if (!glyph.empty()) {
+        Node& disc = Place(b.node().AddChild("Glyph"), {kSize.x / 2 - 62, 0}, {80, 80});
+        Fill(disc, "@circle", {1, 1, 1, 0.22f});
+        Text(disc, "Text", glyph, {0, 2}, {80, 80}, 40, textColor, engine::FontFace::Latin);
+    }
+    return b;
+}
+
+engine::Button& RoundButton(Node& parent, const std::string& name, const std::string& glyph,
+                            Vec2 center, std::function<void()> onClick) {
+    constexpr float kSize = 84;
+    engine::Button& b = MakeButton(parent, name, "", center, {kSize, kSize}, {1, 1, 1, 0.14f},
+                                   Palette::Cream, std::move(onClick));
+    Node& face = Place(b.node().AddChild("Face"), {0, 0}, {kSize - 6, kSize - 6});
+    Fill(face, "@circle", engine::Color::FromHex("#17504d"));
+    Text(b.node(), "Glyph", glyph, {0, 2}, {kSize, kSize}, 36, Palette::Cream,
+         engine::FontFace::Latin);
+    return b;
+}
+
+}  // namespace MenuLook

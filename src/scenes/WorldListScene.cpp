@@ -1,0 +1,107 @@
+#include "scenes/WorldListScene.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "progress/CenterToObject.h"
+#include "progress/ListScroll.h"
+#include "progress/PrefCatalog.h"
+#include "progress/WorldController.h"
+#include "progress/WorldItem.h"
+#include "scenes/BackKey.h"
+#include "scenes/GridTemplates.h"
+#include "scenes/HomeScene.h"
+#include "scenes/MenuLook.h"
+#include "scenes/dialogs/DialogKit.h"
+#include "ui/SceneRequests.h"
+#include "ui/Sound.h"
+
+using namespace DialogKit;
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+// Packs of each group, numbered across the groups as the level content has them.
+struct GroupPacks {
+    const char* name;
+    int first, last;
+};
+constexpr std::array<GroupPacks, 3> kGroups = {
+    GroupPacks{"مبتدئ", 0, 16}, GroupPacks{"متوسط", 17, 142}, GroupPacks{"متقدم", 143, 202}};
+
+constexpr Vec2 kViewport{640, 1000};
+constexpr Vec2 kItem{560, 116};
+constexpr float kPitch = 136;
+constexpr float kTopPad = 24;
+
+const engine::Color kUnreached = engine::Color::FromHex("#3a5a58");
+
+WorldItem& BuildItem(Node& content, int world, int subWorld, int row) {
+    Node& n = content.AddChild("Pack" + std::to_string(subWorld + 1));
+    auto& rt = engine::EnsureRectTransform(n);
+    rt.SetAnchors({0.5f, 1}, {0.5f, 1});
+    rt.SetPivot({0.5f, 1});
+    rt.SetSize(kItem);
+    rt.SetAnchoredPosition({0, -(kTopPad + kPitch * static_cast<float>(row))});
+    Fill(n, "@rounded:58", Card, true);
+    auto& button = n.AddComponent<engine::Button>();
+    Node& badge = Place(n.AddChild("Number"), {kItem.x / 2 - 70, 0}, {88, 88});
+    Fill(badge, "@circle", Accent);
+    Text(badge, "Text", std::to_string(subWorld + 1), {0, 2}, {88, 88}, 34, Ink,
+         engine::FontFace::Latin);
+    auto& item = n.AddComponent<WorldItem>();
+    item.button = &button;
+    item.playUnactive = "@rounded:58";
+    item.playUnactiveColor = kUnreached;
+    item.subWorldName = &Text(n, "SubWorldName", "الحزمة " + std::to_string(subWorld + 1), {20, 0},
+                              {360, 80}, 38, Ink, engine::FontFace::ArabicBold);
+    item.processText =
+        &Text(n, "ProcessText", "", {-200, 0}, {120, 60}, 26, Muted, engine::FontFace::Latin);
+    item.world = world;
+    item.subWorld = subWorld;
+    return item;
+}
+
+}  // namespace
+
+void BuildWorldListScene(engine::Scene& scene) {
+    Node& canvas = MenuLook::BuildCanvas(scene.CreateRoot("Canvas"));
+    auto& controller = canvas.AddComponent<WorldController>();
+    controller.sceneName = kWorldListSceneName;
+    controller.music = Music::Type::Menu;
+
+    const int active = PrefCatalog::GetInt(PrefCatalog::activeWorld);
+    Node& top = Place(canvas.AddChild("TopBar"), {0, 575}, {720, 130});
+    Text(top, "Title",
+         active >= 0 && active < 3 ? kGroups[static_cast<std::size_t>(active)].name : "المراحل",
+         {0, 0}, {440, 90}, 52, Palette::Cream, engine::FontFace::ArabicBold);
+    engine::Button& back = MenuLook::RoundButton(top, "BackButton", "\u2192", {290, 0}, [] {
+        if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
+        SceneRequests::Load(kHomeSceneName);
+    });
+    canvas.AddComponent<BackKey>().button = &back;
+
+    for (int g = 0; g < 3; ++g) {
+        const GroupPacks& packs = kGroups[static_cast<std::size_t>(g)];
+        Node& list = Place(canvas.AddChild("List" + std::to_string(g)), {0, -40}, kViewport);
+        Node& content = list.AddChild("Content");
+        auto& crt = engine::EnsureRectTransform(content);
+        const int count = packs.last - packs.first + 1;
+        crt.SetSize({kViewport.x, kTopPad * 2 + kPitch * static_cast<float>(count - 1) + kItem.y});
+        auto& scroll = list.AddComponent<ListScroll>();
+        scroll.content = &content;
+        for (int s = packs.first; s <= packs.last; ++s)
+            controller.arrayWorldItem.push_back(&BuildItem(content, g, s, s - packs.first));
+        auto& center = list.AddComponent<CenterToObject>();
+        center.scroll = &scroll;
+        controller.CTObject.push_back(&center);
+        list.SetActive(g == active || (g == 0 && (active < 0 || active > 2)));
+    }
+}

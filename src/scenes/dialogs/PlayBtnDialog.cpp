@@ -1,0 +1,27 @@
+#include "engine/core/Node.h"
+#include "engine/ui/Label.h"
+#include "scenes/dialogs/DialogKit.h"
+#include "scenes/dialogs/DialogTemplates.h"
+#include "ui/Dialog.h"
+
+using namespace DialogKit;
+
+// The home screen's offer to go on from the furthest level, or to pick a group.
+engine::Node& BuildPlayBtnDialog(engine::Node& parent) {
+    Frame f = Make<Dialog>(parent, "PlayBtnDialog", {600, 460}, "متابعة اللعب");
+    auto* d = f.root->GetComponent<Dialog>();
+    d->message =
+        &Text(*f.panel, "Message", "هل تريد المتابعة من حيث توقفت؟", {0, 50}, {540, 140}, 34, Ink)
+             .node();
+    MakeButton(*f.panel, "Yes", "متابعة", {130, -140}, {230, 92}, Accent, Ink, [d] {
+        d->PlayButton();
+        d->yesBtnFirstScreen();
+        d->Close();
+    });
+    MakeButton(*f.panel, "Levels", "المراحل", {-130, -140}, {230, 92}, Teal, Card, [d] {
+        d->PlayButton();
+        d->gotolevelsBtnFirstScreen();
+        d->Close();
+    });
+    return *f.root;
+}
