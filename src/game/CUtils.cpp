@@ -1,7 +1,17 @@
 #include "game/CUtils.h"
 
+#include "ui/SceneRequests.h"
+
 engine::Vec3 CUtils::GetMiddlePoint(engine::Vec3 begin, engine::Vec3 end, float delta) {
     const engine::Vec3 d = end - begin;
     const engine::Vec3 normal = engine::Vec3(-d.y, d.x, 0).Normalized();
     return (begin + end) * 0.5f + normal * delta;
+}
+
+void CUtils::LoadScene(int sceneIndex, bool useScreenFader) {
+    SceneRequests::Load(sceneIndex, useScreenFader);
+}
+
+void CUtils::ReloadScene(bool useScreenFader) {
+    SceneRequests::Reload(useScreenFader);
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/BaseController.h"
+#include "scenes/ScreenFaderView.h"
 #include "scenes/dialogs/DialogKit.h"
 #include "scenes/dialogs/DialogTemplates.h"
 #include "ui/DialogController.h"
@@ -41,6 +42,8 @@ void BuildPersistentServices(engine::Node& persistent) {
     // By Music::Type: none, menu, then one track for each group of levels.
     music.musicClips = {"", "music/calm1.ogg", "music/calm2.ogg", "music/calm3.ogg",
                         "music/calm1.ogg"};
+
+    BuildScreenFader(persistent);
 }
 
 engine::Node& EnsurePersistentServices() {

@@ -1,0 +1,7 @@
+#include "ui/LoadNextScene.h"
+
+#include "ui/SceneRequests.h"
+
+void LoadNextScene::loadNext() {
+    SceneRequests::Reload(false);
+}
