@@ -13,6 +13,7 @@
 void WheelHighlights::Rebuild() {
     for (auto* d : discs_) d->Destroy();
     discs_.clear();
+    letters_.clear();
     // Neighbouring marks keep a gap however many letters share the circle.
     const auto& slots = pan->letterLocalPositions;
     float size = discSize;
@@ -26,8 +27,16 @@ void WheelHighlights::Rebuild() {
         image.SetSprite(engine::Renderer::kCircle);
         image.SetColor(accent);
         image.SetRaycastTarget(false);
+        engine::Node& letter = n.AddChild("Letter");
+        engine::EnsureRectTransform(letter).SetSizeDelta({110, 110});
+        auto& label = letter.AddComponent<engine::Label>();
+        label.SetFont(engine::FontFace::ArabicBold);
+        label.SetColor(selectedText);
+        label.SetWrap(false);
+        label.SetRaycastTarget(false);
         n.SetActive(false);
         discs_.push_back(&n);
+        letters_.push_back(&label);
     }
     shown_.assign(discs_.size(), false);
 }
@@ -43,10 +52,13 @@ void WheelHighlights::LateUpdate() {
         if (on == shown_[s]) continue;
         shown_[s] = on;
         discs_[s]->SetActive(on);
-        if (s < static_cast<int>(pan->indexes.size())) {
-            const int letter = pan->indexes[s];
-            if (letter >= 0 && letter < static_cast<int>(pan->letterTexts.size()))
-                pan->letterTexts[letter]->SetColor(on ? selectedText : idleText);
-        }
+        if (!on || s >= static_cast<int>(pan->indexes.size())) continue;
+        // The copy takes the letter as it stands on the wheel: its text, size and tilt.
+        const int letter = pan->indexes[s];
+        if (letter < 0 || letter >= static_cast<int>(pan->letterTexts.size())) continue;
+        const engine::Label& source = *pan->letterTexts[letter];
+        letters_[s]->SetText(source.text());
+        letters_[s]->SetFontSize(source.fontSize());
+        letters_[s]->node().SetLocalRotationZ(source.node().localRotationZ());
     }
 }

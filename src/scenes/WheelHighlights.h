@@ -6,18 +6,19 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Label;
 class Node;
-}
+}  // namespace engine
 class Pan;
 
-// Marks the letters of the swipe in progress: an accent disc behind each selected slot and a
-// dark letter on it. Follows the swipe handler's selection once per frame.
+// Marks the letters of the swipe in progress: an accent disc on each selected slot carrying a
+// dark copy of the slot's letter, so the marks can lie on a layer above the swipe line while
+// the wheel's own letters stay below it. Follows the swipe handler's selection once per frame.
 class WheelHighlights : public engine::Component {
   public:
     Pan* pan = nullptr;
     engine::Color accent;
     engine::Color selectedText;
-    engine::Color idleText;
     float discSize = 96;
 
     void LateUpdate() override;
@@ -26,5 +27,6 @@ class WheelHighlights : public engine::Component {
   private:
     void Rebuild();
     std::vector<engine::Node*> discs_;
+    std::vector<engine::Label*> letters_;
     std::vector<bool> shown_;
 };

@@ -92,18 +92,20 @@ void BuildWheel(Node& parent, const WheelLayout& layout, WheelView& view) {
     Fill(Centered(wheel, "Halo", {0, 0}, {d + 8, d + 8}), engine::Renderer::kCircle,
          Color(1, 1, 1, 0.06f));
     Fill(Centered(wheel, "Disc", {0, 0}, {d, d}), engine::Renderer::kCircle, Color(1, 1, 1, 0.13f));
-    // The letters lie above the swipe line, which lies above the screen's canvas: they get a
-    // root canvas of their own, drawn in the same place.
-    Node* letterLayer = &wheel;
+    // The marks of the swipe in progress (discs and their letters) lie above the swipe line,
+    // which lies above the screen's canvas: they get a root canvas of their own, drawn in the
+    // same place. The idle letters stay on the screen's canvas, so the panels laid over the
+    // wheel there (dictionary, win displays) cover them.
+    Node& centre = Centered(wheel, "CenterPoint", {0, 0}, {d, d});
+    Node* markLayer = &wheel;
     engine::Scene* scene = layout.lettersSortingOrder >= 0 ? parent.scene() : nullptr;
     if (scene) {
         Node& layer = scene->CreateRoot("WheelLetters");
         layer.AddComponent<engine::Canvas>().SetSortingOrder(layout.lettersSortingOrder);
-        letterLayer = &Place(layer, "Wheel", layout.center, {d, d});
+        markLayer = &Place(layer, "Wheel", layout.center, {d, d});
         view.letterCanvas = &layer;
     }
-    Node& highlights = Centered(*letterLayer, "Highlights", {0, 0}, {d, d});
-    Node& centre = Centered(*letterLayer, "CenterPoint", {0, 0}, {d, d});
+    Node& highlights = Centered(*markLayer, "Highlights", {0, 0}, {d, d});
     view.root = &wheel;
 
     auto& pan = wheel.AddComponent<Pan>();
@@ -122,7 +124,6 @@ void BuildWheel(Node& parent, const WheelLayout& layout, WheelView& view) {
     marks.pan = &pan;
     marks.accent = kAccent;
     marks.selectedText = kDarkText;
-    marks.idleText = kLightText;
 }
 
 void BuildLine(Node& parent, const WheelLayout& layout, WheelView& view) {

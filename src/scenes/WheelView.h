@@ -21,9 +21,9 @@ struct WheelLayout {
     float previewHeight = 76;
     engine::Vec2 shuffleCenter{80, 400};
     float buttonSize = 90;
-    // Draw order against the screen's canvas (order 0): the line above it, the letters above
-    // the line. Whatever must cover the wheel needs a canvas above both (dialogs use 100).
-    // A negative letters order keeps the letters on the parent's canvas, under the line.
+    // Draw order against the screen's canvas (order 0): the line above it, the marks of the
+    // selected letters above the line; the idle letters stay on the screen's canvas. A
+    // negative letters order keeps the marks on the parent's canvas too, under the line.
     int lineSortingOrder = 0;
     int lettersSortingOrder = 1;
 };
@@ -31,7 +31,7 @@ struct WheelLayout {
 // What BuildWheelView made; the game scene wires the rest of the screen to these.
 struct WheelView {
     engine::Node* root = nullptr;          // the wheel's disc
-    engine::Node* letterCanvas = nullptr;  // the root canvas of the letters (null outside a scene)
+    engine::Node* letterCanvas = nullptr;  // the root canvas of the marks (null outside a scene)
     engine::Node* lineObject = nullptr;    // the swipe handler's object (what panels switch off)
     engine::Node* previewObject = nullptr;
     engine::Node* shuffleObject = nullptr;
