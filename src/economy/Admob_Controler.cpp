@@ -6,6 +6,7 @@
 #include "economy/SingleInstance.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AdNetworks.h"
+#include "engine/platform/PreferenceStore.h"
 
 using engine::Log;
 
@@ -39,7 +40,8 @@ void Admob_Controler::Start() {
     handlers_.push_back(
         network.onRewardedLeftApplication.Add([this] { HandleRewardBasedVideoLeftApplication(); }));
     RequestRewardBasedVideo();
-    if (show_Banner) {
+    // A player who paid to remove adverts gets no banner on later starts either.
+    if (show_Banner && engine::PreferenceStore::Instance().GetInt("RemoveAds", 0) != 1) {
         RequestBanner();
         showBanner();
     }

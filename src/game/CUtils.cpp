@@ -1,5 +1,6 @@
 #include "game/CUtils.h"
 
+#include "progress/CPlayerPrefs.h"
 #include "ui/SceneRequests.h"
 
 engine::Vec3 CUtils::GetMiddlePoint(engine::Vec3 begin, engine::Vec3 end, float delta) {
@@ -14,4 +15,16 @@ void CUtils::LoadScene(int sceneIndex, bool useScreenFader) {
 
 void CUtils::ReloadScene(bool useScreenFader) {
     SceneRequests::Reload(useScreenFader);
+}
+
+void CUtils::RateGame() {
+    SetRateGame();
+}
+
+void CUtils::SetRateGame() {
+    CPlayerPrefs::SetBool("rate_game", true);
+}
+
+bool CUtils::IsGameRated() {
+    return CPlayerPrefs::GetBool("rate_game", false);
 }

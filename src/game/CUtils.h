@@ -12,4 +12,9 @@ class CUtils {
     static void LoadScene(int sceneIndex, bool useScreenFader);
     // The active scene again.
     static void ReloadScene(bool useScreenFader);
+
+    // The rated flag ("rate_game"); rating opens no page.
+    static void RateGame();
+    static void SetRateGame();
+    static bool IsGameRated();
 };

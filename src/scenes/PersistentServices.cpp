@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/BaseController.h"
+#include "scenes/AdvertServices.h"
 #include "scenes/ScreenFaderView.h"
 #include "scenes/dialogs/DialogKit.h"
 #include "scenes/dialogs/DialogTemplates.h"
@@ -44,6 +45,7 @@ void BuildPersistentServices(engine::Node& persistent) {
                         "music/calm1.ogg"};
 
     BuildScreenFader(persistent);
+    BuildAdvertServices(persistent);
 }
 
 engine::Node& EnsurePersistentServices() {
