@@ -2,6 +2,7 @@
 
 #include <libnotify/notify.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -128,11 +129,13 @@ void DesktopNotifications::Poll() {
 
 std::optional<std::string> DesktopNotifications::DeliverDue() {
     const std::int64_t now = NowSeconds();
+    const auto due = [now](const Entry& e) { return e.dueEpochSeconds <= now; };
+    if (std::none_of(pending_.begin(), pending_.end(), due)) return std::nullopt;
     std::optional<std::string> last;
     std::vector<Entry> kept;
-    for (Entry& e : pending_) {
-        if (e.dueEpochSeconds > now) {
-            kept.push_back(std::move(e));
+    for (const Entry& e : pending_) {
+        if (!due(e)) {
+            kept.push_back(e);
             continue;
         }
         if (!display_(e.notification))
@@ -140,10 +143,8 @@ std::optional<std::string> DesktopNotifications::DeliverDue() {
                          " could not be shown");
         last = e.notification.data;
     }
-    if (kept.size() != pending_.size()) {
-        pending_ = std::move(kept);
-        Store();
-    }
+    pending_ = std::move(kept);
+    Store();
     return last;
 }
 

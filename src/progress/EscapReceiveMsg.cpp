@@ -1,17 +1,28 @@
 #include "progress/EscapReceiveMsg.h"
 
+#include <algorithm>
+
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "engine/platform/UrlOpener.h"
 
 void EscapReceiveMsg::OnEnable() {
-    ++shownPanels_;
+    Forget();
+    shown_.push_back(this);
     EscapeRecieve = true;
 }
 
 void EscapReceiveMsg::OnDisable() {
-    if (shownPanels_ > 0) --shownPanels_;
-    EscapeRecieve = shownPanels_ > 0;
+    Forget();
+}
+
+EscapReceiveMsg::~EscapReceiveMsg() {
+    Forget();
+}
+
+void EscapReceiveMsg::Forget() {
+    std::erase(shown_, this);
+    EscapeRecieve = !shown_.empty();
 }
 
 void EscapReceiveMsg::Update() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "ui/LinkSettings.h"
@@ -20,7 +21,10 @@ class EscapReceiveMsg : public engine::Component {
 
     void WebsiteLink();
 
+    ~EscapReceiveMsg() override;
+
   private:
+    void Forget();
     // Panels shown now: one panel closing leaves the flag on while another is open.
-    static inline int shownPanels_ = 0;
+    static inline std::vector<const EscapReceiveMsg*> shown_;
 };
