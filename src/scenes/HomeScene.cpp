@@ -17,6 +17,7 @@
 #include "scenes/MenuLook.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/dialogs/DialogKit.h"
+#include "ui/ButtonGotoScene.h"
 #include "ui/DialogController.h"
 #include "ui/Sound.h"
 
@@ -27,22 +28,8 @@ namespace PC = PrefCatalog;
 
 namespace {
 
-constexpr int kWorldListArg = 1;  // group buttons load build index 2
-
 void PlayClick() {
     if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
-}
-
-// The group buttons: choose the group, leave the mode flags, then the pack list.
-void ChooseGroup(int group) {
-    PC::SetInt(PC::activeWorld, group);
-    PC::SetInt(PC::UnlockSub, group == 2 ? 143 : group == 1 ? 17 : 0);
-    PC::SetInt(PC::RandomLevels, 0);
-    PC::SetInt(PC::Daily, 0);
-    PlayClick();
-    if (DialogController::instance)
-        DialogController::instance->ShowDialog(DialogType::LoadingScreen, DialogShow::STACK);
-    if (FirstSceneController::instance) FirstSceneController::instance->LoadScene(kWorldListArg);
 }
 
 Node& BuildModePanel(Node& canvas) {
@@ -50,11 +37,17 @@ Node& BuildModePanel(Node& canvas) {
     Text(card, "Hint", "تبدأ كل مجموعة من أول حزمة تصل إليها", {0, 200}, {540, 60}, 28, Muted);
     const std::array<const char*, 3> names = {"مبتدئ", "متوسط", "متقدم"};
     const std::array<engine::Color, 3> fills = {Green, Accent, Ruby};
-    for (int g = 0; g < 3; ++g)
-        MenuLook::BigButton(card, "Group" + std::to_string(g), names[g],
-                            std::string(static_cast<std::size_t>(g + 1), '*'),
-                            {0, 80.0f - 140.0f * g}, fills[g], g == 1 ? Ink : Card,
-                            [g] { ChooseGroup(g); });
+    for (int g = 0; g < 3; ++g) {
+        engine::Button& b =
+            MenuLook::BigButton(card, "Group" + std::to_string(g), names[g],
+                                std::string(static_cast<std::size_t>(g + 1), '*'),
+                                {0, 80.0f - 140.0f * g}, fills[g], g == 1 ? Ink : Card, nullptr);
+        // The group is chosen before the click goes on to the pack list.
+        auto& go = b.node().AddComponent<ButtonGotoScene>();
+        go.sceneIndex = 1;
+        ButtonGotoScene* self = &go;
+        b.onClick.AddForever([self, g] { self->Mode(g); });
+    }
     return *card.parent();
 }
 

@@ -15,14 +15,12 @@
 #include "progress/PrefCatalog.h"
 #include "progress/Prefs.h"
 #include "progress/SelectLevelController.h"
-#include "scenes/BackKey.h"
 #include "scenes/GridTemplates.h"
 #include "scenes/MenuLook.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/WorldListScene.h"
 #include "scenes/dialogs/DialogKit.h"
-#include "ui/SceneRequests.h"
-#include "ui/Sound.h"
+#include "ui/ButtonGotoScene.h"
 
 using namespace DialogKit;
 using engine::Node;
@@ -75,11 +73,10 @@ void BuildLevelListScene(engine::Scene& scene) {
                                 engine::FontFace::ArabicBold);
     if (name != PrefCatalog::current_subworld_name.textDefault && !name.empty())
         title.SetText(name);
-    engine::Button& back = MenuLook::RoundButton(top, "BackButton", "\u2192", {290, 0}, [] {
-        if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
-        SceneRequests::Load(kWorldListSceneName);
-    });
-    canvas.AddComponent<BackKey>().button = &back;
+    engine::Button& back = MenuLook::RoundButton(top, "BackButton", "\u2192", {290, 0}, nullptr);
+    auto& goBack = back.node().AddComponent<ButtonGotoScene>();
+    goBack.sceneIndex = 1;
+    goBack.useKeyCode = true;
 
     Node& view = Place(canvas.AddChild("Scroll View"), {0, -40}, kViewport);
     Node& content = view.AddChild("Content");

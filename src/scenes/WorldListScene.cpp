@@ -14,13 +14,10 @@
 #include "progress/PrefCatalog.h"
 #include "progress/WorldController.h"
 #include "progress/WorldItem.h"
-#include "scenes/BackKey.h"
 #include "scenes/GridTemplates.h"
-#include "scenes/HomeScene.h"
 #include "scenes/MenuLook.h"
 #include "scenes/dialogs/DialogKit.h"
-#include "ui/SceneRequests.h"
-#include "ui/Sound.h"
+#include "ui/ButtonGotoScene.h"
 
 using namespace DialogKit;
 using engine::Node;
@@ -82,11 +79,10 @@ void BuildWorldListScene(engine::Scene& scene) {
     Text(top, "Title",
          active >= 0 && active < 3 ? kGroups[static_cast<std::size_t>(active)].name : "المراحل",
          {0, 0}, {440, 90}, 52, Palette::Cream, engine::FontFace::ArabicBold);
-    engine::Button& back = MenuLook::RoundButton(top, "BackButton", "\u2192", {290, 0}, [] {
-        if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
-        SceneRequests::Load(kHomeSceneName);
-    });
-    canvas.AddComponent<BackKey>().button = &back;
+    engine::Button& back = MenuLook::RoundButton(top, "BackButton", "\u2192", {290, 0}, nullptr);
+    auto& goBack = back.node().AddComponent<ButtonGotoScene>();
+    goBack.sceneIndex = 0;
+    goBack.useKeyCode = true;
 
     for (int g = 0; g < 3; ++g) {
         const GroupPacks& packs = kGroups[static_cast<std::size_t>(g)];
