@@ -8,7 +8,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/platform/ArabicShaper.h"
-#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Utf8.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +18,7 @@
 #include "game/MonoUtils.h"
 #include "progress/CPlayerPrefs.h"
 #include "progress/CryptoPlayerPrefsX.h"
+#include "progress/PrefCatalog.h"
 #include "progress/Prefs.h"
 
 WordRegion* WordRegion::instance = nullptr;
@@ -26,12 +26,6 @@ std::u32string WordRegion::Answer;
 
 namespace {
 
-int Plain(std::string_view key) {
-    return engine::PreferenceStore::Instance().GetInt(key, 0);
-}
-void SetPlain(std::string_view key, int value) {
-    engine::PreferenceStore::Instance().SetInt(key, value);
-}
 std::string Utf8(const std::u32string& s) {
     return engine::Utf8::Encode(s);
 }
@@ -43,18 +37,19 @@ std::u32string UpperCase(std::u32string s) {
 }
 
 std::string ProgressKey() {
-    return "level_progress" + std::to_string(Plain("activeWorld"));
+    return PrefCatalog::Key(PrefCatalog::level_progress,
+                            PrefCatalog::GetInt(PrefCatalog::activeWorld));
 }
 
 // The stored level of the active difficulty group, when it is the level being played.
 bool AtFrontier() {
     int frontier;
-    switch (Plain("activeWorld")) {
+    switch (PrefCatalog::GetInt(PrefCatalog::activeWorld)) {
         case 2:
-            frontier = Plain("HighLevels");
+            frontier = PrefCatalog::GetInt(PrefCatalog::HighLevels);
             break;
         case 1:
-            frontier = Plain("MediumLevels");
+            frontier = PrefCatalog::GetInt(PrefCatalog::MediumLevels);
             break;
         case 0:
             frontier = Prefs::unlockedLevel();
@@ -114,8 +109,8 @@ void WordRegion::Load(const GameLevel& level) {
     hasLongLine = layout.hasLongLine;
 
     const std::vector<std::string> progress = FetchProgress();
-    const bool daily = Plain("Daily") == 1;
-    const bool random = Plain("RandomLevels") == 1;
+    const bool daily = PrefCatalog::GetInt(PrefCatalog::Daily) == 1;
+    const bool random = PrefCatalog::GetInt(PrefCatalog::RandomLevels) == 1;
 
     MonoUtils* utils = MonoUtils::instance;
     if (!utils) engine::Log::Error("WordRegion: no template holder in the scene");
@@ -157,12 +152,13 @@ void WordRegion::Load(const GameLevel& level) {
 
 std::vector<std::string> WordRegion::FetchProgress() {
     std::vector<std::string> progress;
-    const bool random = Plain("RandomLevels") == 1;
-    const bool daily = Plain("Daily") == 1;
-    if (Plain("CameFromPrevious") == 1 && !random && !daily) {
-        SetPlain("activeWorld", Plain("LastTimeActiveWorld"));
+    const bool random = PrefCatalog::GetInt(PrefCatalog::RandomLevels) == 1;
+    const bool daily = PrefCatalog::GetInt(PrefCatalog::Daily) == 1;
+    if (PrefCatalog::GetInt(PrefCatalog::CameFromPrevious) == 1 && !random && !daily) {
+        PrefCatalog::SetInt(PrefCatalog::activeWorld,
+                            PrefCatalog::GetInt(PrefCatalog::LastTimeActiveWorld));
         progress = GetLevelProgress();
-        SetPlain("CameFromPrevious", 0);
+        PrefCatalog::SetInt(PrefCatalog::CameFromPrevious, 0);
     } else if (daily) {
         progress = GetLevelProgress_daily();
         for (const auto& s : progress) engine::Log::Info(s);
@@ -225,8 +221,9 @@ void WordRegion::CheckAnswer(const std::u32string& checkWord) {
 }
 
 WordRegion::SaveRule WordRegion::ProgressRule() const {
-    if (Plain("RandomLevels") == 1 || Plain("Daily") == 1)
-        return Plain("Daily") == 1 ? SaveRule::Daily : SaveRule::None;
+    if (PrefCatalog::GetInt(PrefCatalog::RandomLevels) == 1 ||
+        PrefCatalog::GetInt(PrefCatalog::Daily) == 1)
+        return PrefCatalog::GetInt(PrefCatalog::Daily) == 1 ? SaveRule::Daily : SaveRule::None;
     return AtFrontier() ? SaveRule::Campaign : SaveRule::None;
 }
 
@@ -276,11 +273,13 @@ std::vector<std::string> WordRegion::ProgressRecord() const {
 
 void WordRegion::SaveLevelProgress() {
     CryptoPlayerPrefsX::SetStringArray(ProgressKey(), ProgressRecord());
-    SetPlain("LastTimeActiveWorld", Plain("activeWorld"));
+    PrefCatalog::SetInt(PrefCatalog::LastTimeActiveWorld,
+                        PrefCatalog::GetInt(PrefCatalog::activeWorld));
 }
 
 void WordRegion::SaveLevelProgress_daily() {
-    CryptoPlayerPrefsX::SetStringArray("level_progress_daily", ProgressRecord());
+    CryptoPlayerPrefsX::SetStringArray(std::string(PrefCatalog::level_progress_daily.name),
+                                       ProgressRecord());
 }
 
 std::vector<std::string> WordRegion::GetLevelProgress() const {
@@ -288,7 +287,7 @@ std::vector<std::string> WordRegion::GetLevelProgress() const {
 }
 
 std::vector<std::string> WordRegion::GetLevelProgress_daily() const {
-    return CryptoPlayerPrefsX::GetStringArray("level_progress_daily");
+    return CryptoPlayerPrefsX::GetStringArray(std::string(PrefCatalog::level_progress_daily.name));
 }
 
 void WordRegion::ClearLevelProgress() {
@@ -296,7 +295,7 @@ void WordRegion::ClearLevelProgress() {
 }
 
 void WordRegion::ClearLevelProgress_daily() {
-    CPlayerPrefs::DeleteKey("level_progress_daily");
+    CPlayerPrefs::DeleteKey(std::string(PrefCatalog::level_progress_daily.name));
 }
 
 void WordRegion::HintClick_Madrik(LineWord& row, Cell& cell) {
@@ -333,12 +332,14 @@ void WordRegion::DeactivateQmarks() {
 }
 
 void WordRegion::AddLevelAchievements(int delta) {
-    SetPlain("LevelAchievements", Plain("LevelAchievements") + delta);
+    PrefCatalog::SetInt(PrefCatalog::LevelAchievements,
+                        PrefCatalog::GetInt(PrefCatalog::LevelAchievements) + delta);
     RefreshLabels();
 }
 
 void WordRegion::RefreshLabels() {
     if (LevelAchievementText)
-        LevelAchievementText->SetText(std::to_string(Plain("LevelAchievements")));
+        LevelAchievementText->SetText(
+            std::to_string(PrefCatalog::GetInt(PrefCatalog::LevelAchievements)));
     if (HintText) HintText->SetText(std::to_string(hintCost));
 }
