@@ -22,6 +22,11 @@ void Admob_Controler::OnDestroy() {
     UnregisterSingle(instance, *this);
 }
 
+// Objects freed without a destroy (a process ending) leave no dangling instance.
+Admob_Controler::~Admob_Controler() {
+    UnregisterSingle(instance, *this);
+}
+
 void Admob_Controler::Start() {
     if (instance != this) return;
     KeepAcrossScenes(*this);

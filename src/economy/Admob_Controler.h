@@ -47,6 +47,7 @@ class Admob_Controler : public engine::Component {
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    ~Admob_Controler() override;
     std::string TypeName() const override { return "Admob_Controler"; }
 
   private:

@@ -15,6 +15,11 @@ void AdsManager::OnDestroy() {
     UnregisterSingle(instance, *this);
 }
 
+// Objects freed without a destroy (a process ending) leave no dangling instance.
+AdsManager::~AdsManager() {
+    UnregisterSingle(instance, *this);
+}
+
 void AdsManager::showAD() {
     // Removed adverts stay removed; only the videos the player asks for still play.
     if (engine::PreferenceStore::Instance().GetInt("RemoveAds", 0) == 1) return;

@@ -25,5 +25,6 @@ class AdsManager : public engine::Component {
 
     void Awake() override;
     void OnDestroy() override;
+    ~AdsManager() override;
     std::string TypeName() const override { return "AdsManager"; }
 };

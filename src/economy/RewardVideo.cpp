@@ -20,6 +20,11 @@ void RewardVideo::OnDestroy() {
     UnregisterSingle(instance, *this);
 }
 
+// Objects freed without a destroy (a process ending) leave no dangling instance.
+RewardVideo::~RewardVideo() {
+    UnregisterSingle(instance, *this);
+}
+
 void RewardVideo::Start() {
     if (instance != this) return;
     KeepAcrossScenes(*this);

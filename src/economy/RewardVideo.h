@@ -36,6 +36,7 @@ class RewardVideo : public engine::Component {
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    ~RewardVideo() override;
     std::string TypeName() const override { return "RewardVideo"; }
 
   private:

@@ -17,6 +17,11 @@ void VideoAdsController::OnDestroy() {
     UnregisterSingle(instance, *this);
 }
 
+// Objects freed without a destroy (a process ending) leave no dangling instance.
+VideoAdsController::~VideoAdsController() {
+    UnregisterSingle(instance, *this);
+}
+
 void VideoAdsController::Start() {
     if (instance != this) return;
     KeepAcrossScenes(*this);

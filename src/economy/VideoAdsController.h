@@ -25,5 +25,6 @@ class VideoAdsController : public engine::Component {
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    ~VideoAdsController() override;
     std::string TypeName() const override { return "VideoAdsController"; }
 };

@@ -41,6 +41,11 @@ void VungleController::OnDestroy() {
     UnregisterSingle(instance, *this);
 }
 
+// Objects freed without a destroy (a process ending) leave no dangling instance.
+VungleController::~VungleController() {
+    UnregisterSingle(instance, *this);
+}
+
 void VungleController::Start() {
     if (instance != this) return;
     KeepAcrossScenes(*this);

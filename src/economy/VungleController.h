@@ -48,6 +48,7 @@ class VungleController : public engine::Component {
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    ~VungleController() override;
     std::string TypeName() const override { return "VungleController"; }
 
   private:
