@@ -1,5 +1,6 @@
 #include "economy/ShowRemoveAds.h"
 
+#include "economy/AdvertService.h"
 #include "economy/CurrencyController.h"
 #include "engine/core/Node.h"
 #include "engine/platform/ArabicShaper.h"
@@ -24,6 +25,8 @@ void ShowRemoveAds::YesBtn() {
     auto& store = engine::PreferenceStore::Instance();
     store.SetInt("RemoveAds", 1);
     store.Save();
+    // Paid for: the banner goes now, not at the next start.
+    AdvertService::Get().Destroy_Banner();
     if (RemoveAdsBtn) RemoveAdsBtn->SetActive(false);
     SetStatement(doneStatement);
 }

@@ -171,7 +171,7 @@ TEST_P(RemoveAdsPanelTest, OffersTheConfirmOnlyFrom2000) {
     EXPECT_EQ(store->GetInt("RemoveAds"), 1);
     EXPECT_FALSE(removeBtn.activeSelf());
     EXPECT_EQ(statement.text(), engine::ArabicShaper::shape(panel.doneStatement, true, false));
-    EXPECT_EQ(adverts.bannersDestroyed, 0);
+    EXPECT_EQ(adverts.bannersDestroyed, 1) << "paid for: the banner goes at once";
 
     // Pressed again with the rubies gone: refused, adverts stay as they are.
     store->DeleteKey("RemoveAds");
