@@ -8,7 +8,6 @@
 #include "engine/core/Node.h"
 #include "engine/core/Weak.h"
 #include "engine/platform/ArabicShaper.h"
-#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/Utf8.h"
 #include "engine/platform/WebRequest.h"
@@ -20,6 +19,7 @@
 #include "game/MainController.h"
 #include "game/MonoUtils.h"
 #include "game/WordRegion.h"
+#include "progress/PrefCatalog.h"
 #include "progress/Prefs.h"
 
 using engine::Tween;
@@ -30,10 +30,6 @@ ExtraWord* ExtraWord::instance = nullptr;
 namespace {
 
 constexpr const char* kDictionaryPath = "/ar/dict/ar-ar/";
-
-int Plain(std::string_view key) {
-    return engine::PreferenceStore::Instance().GetInt(key, 0);
-}
 
 std::vector<std::u32string> Decode(const std::vector<std::string>& words) {
     std::vector<std::u32string> out;
@@ -54,7 +50,8 @@ void ExtraWord::OnDestroy() {
 void ExtraWord::Start() {
     // A random level's list is keyed by the word set the controller draws in its own Start.
     MainController* controller = MainController::instance;
-    if (!randomWordSet && controller && !controller->started() && Plain("RandomLevels") == 1) {
+    if (!randomWordSet && controller && !controller->started() &&
+        PrefCatalog::GetInt(PrefCatalog::RandomLevels) == 1) {
         Invoke(0, [this] { LoadList(); });
         return;
     }
@@ -62,8 +59,8 @@ void ExtraWord::Start() {
 }
 
 ExtraWord::Store ExtraWord::StoreRule() const {
-    if (Plain("RandomLevels") == 1) return Store::Random;
-    if (Plain("Daily") == 1) return Store::None;
+    if (PrefCatalog::GetInt(PrefCatalog::RandomLevels) == 1) return Store::Random;
+    if (PrefCatalog::GetInt(PrefCatalog::Daily) == 1) return Store::None;
     return Store::Campaign;
 }
 
@@ -152,9 +149,9 @@ void ExtraWord::AddNewExtraWord(const std::u32string& word) {
     SaveList();
     Prefs::extraProgress(Prefs::extraProgress() + 1);
     Prefs::totalExtraAdded(Prefs::totalExtraAdded() + 1);
-    auto& store = engine::PreferenceStore::Instance();
-    store.SetInt("LevelAchievements",
-                 store.GetInt("LevelAchievements", 0) + static_cast<int>(word.size()));
+    PrefCatalog::SetInt(
+        PrefCatalog::LevelAchievements,
+        PrefCatalog::GetInt(PrefCatalog::LevelAchievements) + static_cast<int>(word.size()));
     if (WordRegion::instance) WordRegion::instance->RefreshLabels();
     if (word.size() > 3) CurrencyController::CreditBalance(1);
 }

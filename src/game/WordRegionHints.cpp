@@ -2,9 +2,9 @@
 
 #include "economy/CurrencyController.h"
 #include "engine/core/Log.h"
-#include "engine/platform/PreferenceStore.h"
 #include "game/LineWord.h"
 #include "game/WordRegion.h"
+#include "progress/PrefCatalog.h"
 #include "progress/Prefs.h"
 #include "ui/DialogController.h"
 #include "ui/Sound.h"
@@ -50,8 +50,8 @@ void WordRegion::PickedLetterHint(LineWord& row, Cell& cell) {
         row.ShowHint_Madrik(cell);
         updateValues();
         CurrencyController::DebitBalance(hintCost);
-        auto& store = engine::PreferenceStore::Instance();
-        store.SetInt("LevelAchievements", store.GetInt("LevelAchievements", 0) - 1);
+        PrefCatalog::SetInt(PrefCatalog::LevelAchievements,
+                            PrefCatalog::GetInt(PrefCatalog::LevelAchievements) - 1);
         RefreshLabels();
         CheckGameComplete();
         CountHint();

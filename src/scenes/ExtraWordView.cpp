@@ -11,7 +11,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/ArabicShaper.h"
-#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/MonoUtils.h"
 #include "game/WordRegion.h"
+#include "progress/PrefCatalog.h"
 #include "progress/Prefs.h"
 #include "scenes/GameState.h"
 #include "scenes/GridTemplates.h"
@@ -270,8 +270,7 @@ ExtraWord& ExtraWordView::Build(Node& canvas, WordRegion& grid, MonoUtils& utils
         out["extraProgress"] = Prefs::extraProgress();
         out["extraTarget"] = Prefs::extraTarget();
         out["totalExtraAdded"] = Prefs::totalExtraAdded();
-        out["levelAchievements"] =
-            engine::PreferenceStore::Instance().GetInt("LevelAchievements", 0);
+        out["levelAchievements"] = PrefCatalog::GetInt(PrefCatalog::LevelAchievements);
         out["extraMessage"] = ExtraWord::instance->isMessageShowing;
     });
     GameState::AddSection("bonusList", ListState);

@@ -8,10 +8,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/ArabicShaper.h"
-#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/Label.h"
 #include "progress/FirstSceneController.h"
+#include "progress/PrefCatalog.h"
 #include "ui/SceneRequests.h"
 #include "ui/Sound.h"
 #include "ui/Timer.h"
@@ -99,10 +99,9 @@ void Dialog::PlayButton() {
 
 void Dialog::GoHome(int showMode, int showRandom, int dailyMenu) {
     SceneRequests::Load("Home");
-    auto& store = engine::PreferenceStore::Instance();
-    store.SetInt("ShowMode", showMode);
-    store.SetInt("ShowRandom", showRandom);
-    store.SetInt("DailyMenu", dailyMenu);
+    PrefCatalog::SetInt(PrefCatalog::ShowMode, showMode);
+    PrefCatalog::SetInt(PrefCatalog::ShowRandom, showRandom);
+    PrefCatalog::SetInt(PrefCatalog::DailyMenu, dailyMenu);
     Close();
 }
 
@@ -149,7 +148,7 @@ void Dialog::showRewardVideo() {
 
 void Dialog::RateUs() {
     engine::UrlOpener::Instance().Open(rateUsPage);
-    engine::PreferenceStore::Instance().SetInt("Rated", 1);
+    PrefCatalog::SetInt(PrefCatalog::Rated, 1);
 }
 
 void Dialog::Describe(nlohmann::json& out) const {
