@@ -206,6 +206,8 @@ void MainController::Start() {
 }
 
 void MainController::Update() {
+    // A win display on screen answers the back key itself.
+    if (!winDisplay_.empty()) return;
     if (engine::Input::Main().GetBackDown()) OpenDialog(dialogType, dialogShow);
 }
 

@@ -380,8 +380,5 @@ void BuildGameScene(engine::Scene& scene) {
         BuildPersistentServices(services);
         return services;
     };
-    WinDisplaysView::Build(canvas, controller, [] {
-        if (engine::SceneManager::instance)
-            engine::SceneManager::instance->LoadScene(kGameSceneIndex);
-    });
+    WinDisplaysView::Build(canvas, controller);
 }

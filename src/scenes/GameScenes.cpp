@@ -7,14 +7,17 @@
 #include "scenes/DemoScene.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameState.h"
+#include "scenes/LevelListScene.h"
 #include "scenes/LoaderScene.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/PresentationDemo.h"
+#include "scenes/ScenePlaceholders.h"
 #include "scenes/WheelCommands.h"
 #include "ui/DialogCommands.h"
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.RegisterScene(kLoaderSceneIndex, "Loader", BuildLoaderScene);
+    scenes.RegisterScene(kLevelListSceneIndex, kLevelListSceneName, BuildLevelListPlaceholder);
     scenes.RegisterScene(91, "Demo", BuildDemoScene);
     scenes.RegisterScene(kGameSceneIndex, kGameSceneName, BuildGameScene);
     scenes.RegisterScene(90, "PresentationDemo", BuildPresentationDemo);

@@ -6,23 +6,24 @@
 #include "progress/Prefs.h"
 #include "scenes/GameScene.h"
 
-void LoaderController::StartNewPlayer() {
+void LoadGame::StartNewPlayer() {
     if (Prefs::currentLevel() == 0) Prefs::currentLevel(1);
     if (Prefs::unlockedLevel() == 0) Prefs::unlockedLevel(1);
 }
 
-void LoaderController::Start() {
+void LoadGame::Start() {
     engine::SceneManager* scenes = engine::SceneManager::instance;
     if (!scenes) return;
-    if (scenes->ResolveScene("Home")) {
-        scenes->LoadScene("Home");
+    const int next = node().scene() ? node().scene()->buildIndex() + 1 : kLoaderSceneIndex + 1;
+    if (scenes->HasScene(next)) {
+        scenes->LoadScene(next);
         return;
     }
     StartNewPlayer();
-    engine::Log::Info("No home screen yet: opening the game screen");
+    engine::Log::Info("No home screen: opening the game screen");
     scenes->LoadScene(kGameSceneIndex);
 }
 
 void BuildLoaderScene(engine::Scene& scene) {
-    scene.CreateRoot("Loader").AddComponent<LoaderController>();
+    scene.CreateRoot("Loader").AddComponent<LoadGame>();
 }

@@ -6,13 +6,13 @@ namespace engine {
 class Scene;
 }
 
-// First scene of the chain: sends the player on at once. To the home screen once it exists;
-// until then straight to the game screen on the stored campaign level (level 1 for a new
-// player, as the level list would pick it).
-class LoaderController : public engine::Component {
+// First scene of the chain: goes on at once to the next build index, the home screen. A
+// build without one goes straight to the game screen on the stored campaign level (level 1
+// for a new player, as the level list would pick it).
+class LoadGame : public engine::Component {
   public:
     void Start() override;
-    std::string TypeName() const override { return "LoaderController"; }
+    std::string TypeName() const override { return "LoadGame"; }
 
     // The campaign address a new player starts from.
     static void StartNewPlayer();

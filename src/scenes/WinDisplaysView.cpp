@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/MainController.h"
+#include "game/WinDialog.h"
 
 namespace {
 
@@ -59,11 +60,25 @@ struct Display {
     engine::Node* root;
     engine::Node* card;
     engine::Label* reward;
+    WinDialog* dialog;
 };
 
-// Backdrop, card with a title, the reward line (ruby and " +N") and the continue button.
+engine::Node& ButtonNode(engine::Node& parent, const char* name, Vec2 size, Vec2 offset, Color fill,
+                         Color ink, int fontSize, const std::string& caption) {
+    engine::Node& button = parent.AddChild(name);
+    Place(button, size, offset);
+    Fill(button, fill, "@rounded:" + std::to_string(static_cast<int>(size.y / 2)));
+    button.AddComponent<engine::Button>();
+    engine::Node& label = button.AddChild("Label");
+    Stretch(label);
+    Text(label, engine::FontFace::ArabicUi, fontSize, ink, caption);
+    return button;
+}
+
+// Backdrop, card with a title, the level's name, the reward line (ruby and " +N") and the
+// two ways on: the next level and the level list.
 Display BuildDisplay(engine::Node& parent, const char* name, const std::string& title,
-                     const std::string& subtitle, const std::function<void()>& onContinue) {
+                     const std::string& subtitle) {
     engine::Node& root = parent.AddChild(name);
     Stretch(root);
     Fill(root, Color::FromHex("#000000").WithAlpha(0.55f));  // blocks the game beneath
@@ -79,29 +94,40 @@ Display BuildDisplay(engine::Node& parent, const char* name, const std::string& 
     Text(titleNode, engine::FontFace::ArabicBold, 64, kInk, title);
 
     engine::Node& sub = card.AddChild("Subtitle");
-    Place(sub, {560, 70}, {0, 110});
+    Place(sub, {560, 70}, {0, 125});
     Text(sub, engine::FontFace::ArabicUi, 36, kInk, subtitle);
 
+    engine::Node& levelPill = card.AddChild("LevelName");
+    Place(levelPill, {150, 64}, {0, 55});
+    Fill(levelPill, kInk.WithAlpha(0.1f), "@rounded:32").SetRaycastTarget(false);
+    engine::Node& levelText = levelPill.AddChild("Text");
+    Stretch(levelText);
+    engine::Label& levelName = Text(levelText, engine::FontFace::Latin, 40, kInk, "");
+
     engine::Node& gem = card.AddChild("Ruby");
-    Place(gem, {72, 72}, {-80, 0});
+    Place(gem, {72, 72}, {-80, -35});
     Fill(gem, kRuby, "@circle").SetRaycastTarget(false);
     engine::Node& shine = gem.AddChild("Shine");
     Place(shine, {22, 22}, {-14, 14});
     Fill(shine, Color(1, 1, 1, 0.55f), "@circle").SetRaycastTarget(false);
     engine::Node& amount = card.AddChild("Reward");
-    Place(amount, {220, 90}, {50, 0});
+    Place(amount, {220, 90}, {50, -35});
     engine::Label& reward = Text(amount, engine::FontFace::Latin, 60, kInk, "");
 
-    engine::Node& button = card.AddChild("ContinueButton");
-    Place(button, {360, 110}, {0, -200});
-    Fill(button, Color::FromHex("#1f6b63"), "@rounded:55");
-    button.AddComponent<engine::Button>().onClick.AddForever(onContinue);
-    engine::Node& label = button.AddChild("Label");
-    Stretch(label);
-    Text(label, engine::FontFace::ArabicUi, 44, kCream, "متابعة");
+    auto& dialog = root.AddComponent<WinDialog>();
+    dialog.dialogType = DialogType::Win;
+    dialog.Level_name = &levelName;
+    ButtonNode(card, "NextButton", {360, 100}, {0, -160}, Color::FromHex("#1f6b63"), kCream, 44,
+               "التالي")
+        .GetComponent<engine::Button>()
+        ->onClick.AddForever([&dialog] { dialog.NextClick(); });
+    ButtonNode(card, "LevelsButton", {280, 72}, {0, -262}, kInk.WithAlpha(0.12f), kInk, 34,
+               "قائمة المستويات")
+        .GetComponent<engine::Button>()
+        ->onClick.AddForever([&dialog] { dialog.GotolevelSeleciton(); });
 
     root.SetActive(false);
-    return {&root, &card, &reward};
+    return {&root, &card, &reward, &dialog};
 }
 
 // Rings of light round a ruby: shown for the first second of a campaign win.
@@ -127,22 +153,18 @@ engine::Node& BuildFlower(engine::Node& parent) {
 
 }  // namespace
 
-void WinDisplaysView::Build(engine::Node& canvas, MainController& controller,
-                            std::function<void()> onContinue) {
-    const Display campaign =
-        BuildDisplay(canvas, "WinDialog", "أحسنت!", "اكتمل المستوى", onContinue);
+void WinDisplaysView::Build(engine::Node& canvas, MainController& controller) {
+    const Display campaign = BuildDisplay(canvas, "WinDialog", "أحسنت!", "اكتمل المستوى");
     controller.WinDialog = campaign.root;
     controller.winTxt = campaign.reward;
     controller.content = campaign.card;
     controller.flower = &BuildFlower(*campaign.root);
 
-    const Display daily =
-        BuildDisplay(canvas, "WinDialogD", "تحدي اليوم", "أنجزت التحدي", onContinue);
+    const Display daily = BuildDisplay(canvas, "WinDialogD", "تحدي اليوم", "أنجزت التحدي");
     controller.WinDialogD = daily.root;
     controller.winDTxt = daily.reward;
 
-    const Display random =
-        BuildDisplay(canvas, "WinDialogR", "رائع!", "أنهيت المستوى العشوائي", onContinue);
+    const Display random = BuildDisplay(canvas, "WinDialogR", "رائع!", "أنهيت المستوى العشوائي");
     controller.WinDialogR = random.root;
     controller.winRtext = random.reward;
 }

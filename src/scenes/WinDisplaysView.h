@@ -1,18 +1,15 @@
 #pragma once
 
-#include <functional>
-
 namespace engine {
 class Node;
 }
 class MainController;
 
 // The three win displays of the game screen (campaign, daily challenge, random level), built
-// hidden and linked into the controller: each shows its reward as " +N" and a button that
-// goes on. The campaign display opens with a flower burst before its content.
+// hidden and linked into the controller: each shows the level's name, its reward as " +N" and
+// the win dialog's two buttons (next level, level list). The campaign display opens with a
+// flower burst before its content.
 class WinDisplaysView {
   public:
-    // onContinue: what the displays' button does (reload the game scene for now).
-    static void Build(engine::Node& canvas, MainController& controller,
-                      std::function<void()> onContinue);
+    static void Build(engine::Node& canvas, MainController& controller);
 };

@@ -1,0 +1,121 @@
+#include "game/WinDialog.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "economy/AdvertService.h"
+#include "economy/CurrencyController.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Label.h"
+#include "game/CUtils.h"
+#include "game/MainController.h"
+#include "progress/PrefCatalog.h"
+#include "progress/Prefs.h"
+
+namespace C = PrefCatalog;
+
+void WinDialog::Start() {
+    Dialog::Start();
+    // The win displays are switched on by the controller rather than shown by the dialog
+    // controller, so they have no show animation: they count as showing from the start.
+    Show();
+    if (!isShowing) {
+        isShowing = true;
+        onDialogOpened.Raise(*this);
+    }
+    if (Level_name && MainController::instance && MainController::instance->levelNameText)
+        Level_name->SetText(MainController::instance->levelNameText->text());
+    if (C::GetInt(C::RandomLevels) != 1 && C::GetInt(C::Daily) != 1) CheckUnlock();
+    if (engine::Scene* scene = node().scene())
+        if (engine::Node* canvas = scene->Find("Canvas"); canvas && canvas != &node()) {
+            if (node().parent() != canvas) node().SetParent(*canvas);
+            node().SetAsLastSibling();
+        }
+}
+
+// The back key leaves a won level the way its level-list button does; the dialog system's
+// plain close would leave the player on a finished grid with nothing to do.
+void WinDialog::Update() {
+    if (isShowing && engine::Input::Main().GetBackDown()) GotolevelSeleciton();
+}
+
+int WinDialog::HighestLevel(int world, int pack) const {
+    if (highestLevel) return highestLevel(world, pack);
+    if (!MainController::instance) return 0;
+    return MainController::instance->get_HI_level_value(world, pack);
+}
+
+void WinDialog::CheckUnlock() {
+    current_highest_level = HighestLevel(Prefs::currentWorld() + 1, Prefs::currentSubWorld() + 1);
+    subWorld = Prefs::currentSubWorld();
+    level = Prefs::currentLevel();
+
+    if (Prefs::unlockedLevel() < level + 1) Prefs::unlockedLevel(level + 1);
+    // Level numbers run on across packs and groups: the next pack starts at level + 1 too.
+    Prefs::currentLevel(level + 1);
+    engine::Log::Info("current level is: " + std::to_string(level) +
+                      ", highest Level: " + std::to_string(current_highest_level));
+
+    if (level == current_highest_level) {
+        isLastLevel = true;
+        Prefs::currentSubWorld(subWorld + 1);
+        CurrencyController::CreditBalance(kPackBonus);
+        const bool endOfWorld0 = subWorld == kLastSubWorldOfWorld0 && Prefs::currentWorld() == 0;
+        const bool endOfWorld1 = subWorld == kLastSubWorldOfWorld1 && Prefs::currentWorld() == 1;
+        if (endOfWorld0 || endOfWorld1) {
+            Prefs::currentWorld(endOfWorld0 ? 1 : 2);
+            // A player who chose a later group and replayed an earlier one is already past it:
+            // the group stays within the three that exist.
+            C::SetInt(C::activeWorld, std::min(C::GetInt(C::activeWorld) + 1, 2));
+        }
+    }
+
+    // Only the end of the furthest pack moves the unlocked address on.
+    if (isLastLevel && Prefs::unlockedLevel() == Prefs::currentLevel()) {
+        Prefs::unlockedWorld(Prefs::currentWorld());
+        Prefs::unlockedLevel(Prefs::currentLevel());
+        Prefs::unlockedSubWorld(Prefs::currentSubWorld());
+    }
+}
+
+void WinDialog::ShowInterstitial() {
+    if (showAD) {
+        showAD();
+        return;
+    }
+    AdvertService::Get().showAD();
+}
+
+void WinDialog::NextClick() {
+    ShowInterstitial();
+    Close();
+    PlayButton();
+    const int challenge = C::GetInt(C::DL_available);
+    if (C::GetInt(C::Daily) == 1 && (challenge < 3 || challenge > 7)) {
+        // All five challenges are done: home, on its main page.
+        CUtils::LoadScene(kHomeSceneIndex, true);
+        C::SetInt(C::DailyMenu, 0);
+        C::SetInt(C::ShowMode, 0);
+        C::SetInt(C::ShowRandom, 0);
+        return;
+    }
+    CUtils::ReloadScene(false);
+}
+
+void WinDialog::GotolevelSeleciton() {
+    Close();
+    PlayButton();
+    CUtils::LoadScene(kLevelListSceneIndex, true);
+}
+
+void WinDialog::Describe(nlohmann::json& out) const {
+    Dialog::Describe(out);
+    out["isLastLevel"] = isLastLevel;
+    out["level"] = level;
+    out["subWorld"] = subWorld;
+    out["current_highest_level"] = current_highest_level;
+}

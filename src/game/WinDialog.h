@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/Dialog.h"
+
+namespace engine {
+class Label;
+}
+
+// The level-complete dialog on each of the game screen's win displays. On a campaign win it
+// moves the player on: the next level, the end of a pack (with its bonus) and the step into the
+// next difficulty group. Its buttons go to the next level and to the level list.
+class WinDialog : public Dialog {
+  public:
+    // Last packs of groups 0 and 1.
+    static constexpr int kLastSubWorldOfWorld0 = 16;
+    static constexpr int kLastSubWorldOfWorld1 = 142;
+    static constexpr int kPackBonus = 10;
+    static constexpr int kHomeSceneIndex = 1;
+    static constexpr int kLevelListSceneIndex = 3;
+
+    int current_highest_level = 0;
+    bool isLastLevel = false;
+    int subWorld = 0;
+    int level = 0;
+    engine::Label* Level_name = nullptr;
+
+    // ---- replacements of the services the dialog calls (tests) ----
+    // Highest level number of a pack, as the level database counts (world and pack from 1).
+    // Unset: the game screen controller's database.
+    std::function<int(int world, int subWorld)> highestLevel;
+    // Unset: the advert facade's interstitial.
+    std::function<void()> showAD;
+
+    void Start() override;
+    void Update() override;
+    std::string TypeName() const override { return "WinDialog"; }
+    void Describe(nlohmann::json& out) const override;
+
+    void CheckUnlock();
+    void NextClick();
+    void GotolevelSeleciton();
+
+  private:
+    int HighestLevel(int world, int subWorld) const;
+    void ShowInterstitial();
+};

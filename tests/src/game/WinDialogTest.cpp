@@ -1,0 +1,186 @@
+#include "game/WinDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "economy/CurrencyController.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scheduler.h"
+#include "engine/platform/MemoryPreferenceStore.h"
+#include "progress/CPlayerPrefs.h"
+#include "progress/PrefCatalog.h"
+#include "progress/Prefs.h"
+
+namespace {
+
+namespace C = PrefCatalog;
+
+struct Address {
+    int world, subWorld, level;
+    bool operator==(const Address&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Address& a) {
+    return os << "(" << a.world << ", " << a.subWorld << ", " << a.level << ")";
+}
+
+Address Current() {
+    return {Prefs::currentWorld(), Prefs::currentSubWorld(), Prefs::currentLevel()};
+}
+Address Unlocked() {
+    return {Prefs::unlockedWorld(), Prefs::unlockedSubWorld(), Prefs::unlockedLevel()};
+}
+
+class WinDialogTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::PreferenceStore::SetInstance(std::make_unique<engine::MemoryPreferenceStore>());
+        CPlayerPrefs::useSecure = true;
+        engine::Frame::Reset();
+        engine::Scheduler::Clear();
+        engine::Log::SetEcho(false);
+        engine::Log::Clear();
+    }
+    void TearDown() override {
+        root.reset();
+        engine::Scheduler::Clear();
+        engine::Frame::Reset();
+        engine::PreferenceStore::SetInstance(nullptr);
+    }
+
+    // A win display as the controller shows it: built hidden, then switched on; its dialog
+    // starts in the next frame. highest is the pack's highest level in the level data.
+    WinDialog& ShowDisplay(int highest) {
+        root = std::make_unique<engine::Node>("WinDialog");
+        root->SetActive(false);
+        WinDialog& d = root->AddComponent<WinDialog>();
+        d.highestLevel = [this, highest](int world, int subWorld) {
+            asked = {world, subWorld, 0};
+            return highest;
+        };
+        root->SetActive(true);
+        engine::Frame::Step();
+        return d;
+    }
+
+    std::unique_ptr<engine::Node> root;
+    Address asked{-1, -1, -1};
+};
+
+struct UnlockCase {
+    const char* name;
+    Address current, unlocked;
+    int activeWorld, highest;
+    Address expectCurrent, expectUnlocked;
+    int expectActiveWorld, expectBonus;
+};
+
+TEST_F(WinDialogTest, CampaignWinMovesTheAddressesOn) {
+    const UnlockCase cases[] = {
+        {"mid-pack at the frontier", {0, 3, 57}, {0, 3, 57}, 0, 60, {0, 3, 58}, {0, 3, 58}, 0, 0},
+        {"mid-pack replay", {0, 3, 57}, {0, 5, 80}, 0, 60, {0, 3, 58}, {0, 5, 80}, 0, 0},
+        {"end of a pack at the frontier",
+         {0, 3, 60},
+         {0, 3, 60},
+         0,
+         60,
+         {0, 4, 61},
+         {0, 4, 61},
+         0,
+         10},
+        {"end of an earlier pack", {0, 3, 60}, {0, 5, 80}, 0, 60, {0, 4, 61}, {0, 5, 80}, 0, 10},
+        {"end of group 0", {0, 16, 136}, {0, 16, 136}, 0, 136, {1, 17, 137}, {1, 17, 137}, 1, 10},
+        {"end of group 1",
+         {1, 142, 1144},
+         {1, 142, 1144},
+         1,
+         1144,
+         {2, 143, 1145},
+         {2, 143, 1145},
+         2,
+         10},
+        {"end of group 0 replayed from group 2",
+         {0, 16, 136},
+         {2, 150, 1200},
+         2,
+         136,
+         {1, 17, 137},
+         {2, 150, 1200},
+         2,
+         10},
+        // Pack 16 is group 0's last only within group 0.
+        {"pack 16 outside group 0",
+         {1, 16, 136},
+         {1, 16, 136},
+         1,
+         136,
+         {1, 17, 137},
+         {1, 17, 137},
+         1,
+         10},
+        {"no rows for the pack", {0, 3, 57}, {0, 3, 50}, 0, 0, {0, 3, 58}, {0, 3, 58}, 0, 0},
+    };
+    for (const UnlockCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        engine::PreferenceStore::SetInstance(std::make_unique<engine::MemoryPreferenceStore>());
+        Prefs::currentWorld(k.current.world);
+        Prefs::currentSubWorld(k.current.subWorld);
+        Prefs::currentLevel(k.current.level);
+        Prefs::unlockedWorld(k.unlocked.world);
+        Prefs::unlockedSubWorld(k.unlocked.subWorld);
+        Prefs::unlockedLevel(k.unlocked.level);
+        C::SetInt(C::activeWorld, k.activeWorld);
+        const int balance = CurrencyController::GetBalance();
+
+        WinDialog& d = ShowDisplay(k.highest);
+        // The level data counts worlds and packs from 1.
+        EXPECT_EQ(asked, (Address{k.current.world + 1, k.current.subWorld + 1, 0}));
+        EXPECT_EQ(Current(), k.expectCurrent);
+        EXPECT_EQ(Unlocked(), k.expectUnlocked);
+        EXPECT_EQ(C::GetInt(C::activeWorld), k.expectActiveWorld);
+        EXPECT_EQ(CurrencyController::GetBalance() - balance, k.expectBonus);
+        EXPECT_EQ(d.isLastLevel, k.expectBonus > 0);
+        EXPECT_EQ(d.level, k.current.level);
+        EXPECT_EQ(d.subWorld, k.current.subWorld);
+        EXPECT_TRUE(engine::Log::Contains("current level is: " + std::to_string(k.current.level) +
+                                          ", highest Level: " + std::to_string(k.highest)));
+        EXPECT_TRUE(d.IsShowing());
+    }
+}
+
+TEST_F(WinDialogTest, RandomAndDailyWinsLeaveTheCampaignAlone) {
+    for (const PrefKey* mode : {&C::RandomLevels, &C::Daily}) {
+        SCOPED_TRACE(mode->name);
+        engine::PreferenceStore::SetInstance(std::make_unique<engine::MemoryPreferenceStore>());
+        C::SetInt(*mode, 1);
+        Prefs::currentWorld(0);
+        Prefs::currentSubWorld(3);
+        Prefs::currentLevel(60);
+        Prefs::unlockedWorld(0);
+        Prefs::unlockedSubWorld(3);
+        Prefs::unlockedLevel(60);
+        const int balance = CurrencyController::GetBalance();
+        WinDialog& d = ShowDisplay(60);
+        EXPECT_EQ(asked.world, -1);
+        EXPECT_EQ(Current(), (Address{0, 3, 60}));
+        EXPECT_EQ(Unlocked(), (Address{0, 3, 60}));
+        EXPECT_EQ(CurrencyController::GetBalance(), balance);
+        EXPECT_FALSE(d.isLastLevel);
+    }
+}
+
+// The unlocking runs when the display first starts, not each time it is switched on.
+TEST_F(WinDialogTest, UnlocksOncePerDisplay) {
+    Prefs::currentLevel(5);
+    Prefs::unlockedLevel(5);
+    ShowDisplay(8);
+    root->SetActive(false);
+    root->SetActive(true);
+    engine::Frame::Step();
+    EXPECT_EQ(Prefs::currentLevel(), 6);
+}
+
+}  // namespace
