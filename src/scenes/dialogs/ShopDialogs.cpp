@@ -66,11 +66,14 @@ Node& BuildShopDialog(Node& parent) {
         Fill(row, "@rounded:24", engine::Color::White());
         Node& gem = Place(row.AddChild("Ruby"), {235, 0}, {54, 54});
         Fill(gem, "@circle", Ruby);
-        Text(row, "Count", std::to_string(packs[i].rubies), {150, 2}, {110, 70}, 36, Ink,
-             engine::FontFace::Latin);
-        Text(row, "Name", packs[i].name, {10, 0}, {170, 70}, 30, Teal);
+        // The count hugs its gem and the name hugs the count, so a long name keeps clear.
+        Text(row, "Count", std::to_string(packs[i].rubies), {138, 2}, {110, 70}, 36, Ink,
+             engine::FontFace::Latin)
+            .SetAlignment(engine::HAlign::Right, engine::VAlign::Middle);
+        Text(row, "Name", packs[i].name, {-8, 0}, {170, 70}, 28, Teal)
+            .SetAlignment(engine::HAlign::Right, engine::VAlign::Middle);
         auto buy = packs[i].buy;
-        MakeButton(row, "Buy", "احصل عليها", {-175, 0}, {190, 72}, Accent, Ink, [shop, buy] {
+        MakeButton(row, "Buy", "احصل عليها", {-188, 0}, {168, 72}, Accent, Ink, [shop, buy] {
             shop->PlayButton();
             (shop->*buy)();
         });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,8 @@
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/PersistentServices.h"
 #include "ui/AudioPlayer.h"
 #include "ui/Dialog.h"
@@ -127,4 +130,49 @@ TEST_F(DialogTemplatesTest, PauseGoesOnToHowToPlay) {
     controller->current()->node().Find("Panel/HowToPlay")->GetComponent<engine::Button>()->Click();
     EXPECT_TRUE(controller->IsDialogShowing(DialogType::HowtoPlay));
     EXPECT_EQ(controller->dialogs().size(), 1u);
+}
+
+namespace {
+
+// Where a label's glyphs are drawn: the laid-out text, as aligned in the label's rectangle,
+// one font size high a line (the fonts' line skip adds room above and below).
+engine::Rect Ink(engine::Label& label) {
+    const engine::Rect r = label.node().GetComponent<engine::RectTransform>()->canvasRect();
+    const float w = label.layout().width();
+    const float h = std::min(static_cast<float>(label.fontSize() * label.lineCount()), r.height);
+    float x = r.x + (r.width - w) / 2;
+    if (label.horizontalAlignment() == engine::HAlign::Left) x = r.x;
+    if (label.horizontalAlignment() == engine::HAlign::Right) x = r.xMax() - w;
+    return {x, r.y + (r.height - h) / 2, w, h};
+}
+
+// Side by side, texts keep a word space apart, else they read as one.
+bool RunTogether(const engine::Rect& a, const engine::Rect& b) {
+    const float gap = 12;
+    return a.x < b.xMax() + gap && b.x < a.xMax() + gap && a.y < b.yMax() - 1 && b.y < a.yMax() - 1;
+}
+
+}  // namespace
+
+// No text of a dialog runs into another: names, counts and captions side by side keep apart.
+TEST_F(DialogTemplatesTest, NoTwoTextsOfADialogRunIntoEachOther) {
+    for (DialogType type :
+         {DialogType::Pause, DialogType::Settings, DialogType::Shop, DialogType::removeAdsDialog,
+          DialogType::HowtoPlay, DialogType::YesNo, DialogType::Ok, DialogType::QuitGame,
+          DialogType::RateUsScreen, DialogType::About}) {
+        SCOPED_TRACE(std::string(DialogTypeName(type)));
+        controller->ShowDialog(type, DialogShow::REPLACE_CURRENT);
+        Seconds(0.5f);
+        Dialog* d = controller->current();
+        ASSERT_NE(d, nullptr);
+        std::vector<engine::Label*> labels;
+        for (engine::Label* l : d->node().GetComponentsInChildren<engine::Label>())
+            if (!l->text().empty() && l->node().activeInHierarchy()) labels.push_back(l);
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            for (std::size_t j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(RunTogether(Ink(*labels[i]), Ink(*labels[j])))
+                    << labels[i]->node().path() << " and " << labels[j]->node().path();
+        controller->CloseCurrentDialog();
+        Seconds(0.5f);
+    }
 }
