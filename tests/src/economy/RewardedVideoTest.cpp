@@ -20,6 +20,7 @@
 #include "progress/CPlayerPrefs.h"
 #include "scenes/dialogs/RewardedDialogs.h"
 #include "ui/DialogController.h"
+#include "ui/Sound.h"
 
 class RewardedVideoTest : public ::testing::Test {
   protected:
@@ -31,6 +32,8 @@ class RewardedVideoTest : public ::testing::Test {
         engine::Scheduler::Clear();
         engine::Input::Main().Reset();
         engine::Log::SetEcho(false);
+        // Other tests free their sound player without a destroy.
+        Sound::instance = nullptr;
     }
     void TearDown() override {
         root.reset();
@@ -73,12 +76,12 @@ TEST_F(RewardedVideoTest, DialogShowsTheAmountAndPaysItOnceHoweverItCloses) {
 
     const int before = CurrencyController::GetBalance();
     dialog.Claim();
+    dialog.Close();  // a second close in the same frame
     // The back key while the dialog plays its closing animation.
     engine::Input::Main().InjectBack();
     engine::Input::Main().BeginFrame();
     engine::Frame::Step();
     engine::Input::Main().BeginFrame();
-    dialog.Close();
     Seconds(1);
     EXPECT_EQ(CurrencyController::GetBalance(), before + 70);
     EXPECT_EQ(controller->current(), nullptr);
