@@ -8,6 +8,7 @@
 #include "data/DataError.h"
 #include "data/DataService.h"
 #include "data/Utils.h"
+#include "economy/AdvertService.h"
 #include "economy/CurrencyController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -311,7 +312,10 @@ void MainController::Deactivate_Qmark() {
 }
 
 void MainController::showRewardVideo() {
-    if (showRewardVideoAdmob) showRewardVideoAdmob();
+    if (showRewardVideoAdmob)
+        showRewardVideoAdmob();
+    else
+        AdvertService::Get().showRewardVideoAdmob();
 }
 
 std::optional<std::vector<int>> MainController::uniqueRandomNumbers(int min, int max, int howMany,
