@@ -31,7 +31,7 @@ void WinDialog::Start() {
         Level_name->SetText(MainController::instance->levelNameText->text());
     if (C::GetInt(C::RandomLevels) != 1 && C::GetInt(C::Daily) != 1) CheckUnlock();
     if (engine::Scene* scene = node().scene())
-        if (engine::Node* canvas = scene->Find("Canvas"); canvas && canvas != &node()) {
+        if (engine::Node* canvas = scene->Find(canvasName); canvas && canvas != &node()) {
             if (node().parent() != canvas) node().SetParent(*canvas);
             node().SetAsLastSibling();
         }

@@ -25,6 +25,8 @@ class WinDialog : public Dialog {
     int subWorld = 0;
     int level = 0;
     engine::Label* Level_name = nullptr;
+    // The scene root the dialog moves under when it starts, on top of its siblings.
+    std::string canvasName = "Canvas";
 
     // ---- replacements of the services the dialog calls (tests) ----
     // Highest level number of a pack, as the level database counts (world and pack from 1).

@@ -1,10 +1,13 @@
 #include "scenes/ScreenFaderView.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "scenes/GameState.h"
 #include "ui/ScreenFader.h"
 
 ScreenFader& BuildScreenFader(engine::Node& parent) {
@@ -43,5 +46,14 @@ ScreenFader& BuildScreenFader(engine::Node& parent) {
     fader.cover = &cover;
     fader.circle = &circle;
     fader.anim = &anim;
+
+    GameState::AddSection("fader", []() -> nlohmann::json {
+        if (!ScreenFader::instance) return nullptr;
+        nlohmann::json out;
+        ScreenFader::instance->Describe(out);
+        if (ScreenFader::instance->anim)
+            out["state"] = ScreenFader::instance->anim->currentStateName();
+        return out;
+    });
     return fader;
 }

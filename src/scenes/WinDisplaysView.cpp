@@ -3,14 +3,20 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/ArabicShaper.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/MainController.h"
 #include "game/WinDialog.h"
+#include "scenes/GameState.h"
 
 namespace {
 
@@ -117,6 +123,7 @@ Display BuildDisplay(engine::Node& parent, const char* name, const std::string& 
     auto& dialog = root.AddComponent<WinDialog>();
     dialog.dialogType = DialogType::Win;
     dialog.Level_name = &levelName;
+    dialog.canvasName = WinDisplaysView::kRootName;
     ButtonNode(card, "NextButton", {360, 100}, {0, -160}, Color::FromHex("#1f6b63"), kCream, 44,
                "التالي")
         .GetComponent<engine::Button>()
@@ -151,9 +158,29 @@ engine::Node& BuildFlower(engine::Node& parent) {
     return flower;
 }
 
+// The win dialog on screen, looked up afresh: a closed one is gone with its display.
+nlohmann::json WinDialogState() {
+    engine::SceneManager* scenes = engine::SceneManager::instance;
+    engine::Scene* scene = scenes ? scenes->activeScene() : nullptr;
+    if (!scene) return nullptr;
+    for (const auto& root : scene->roots())
+        for (WinDialog* dialog : root->GetComponentsInChildren<WinDialog>()) {
+            nlohmann::json out;
+            dialog->Describe(out);
+            out["display"] = dialog->node().name();
+            out["Level_name"] = dialog->Level_name ? dialog->Level_name->text() : "";
+            return out;
+        }
+    return nullptr;
+}
+
 }  // namespace
 
-void WinDisplaysView::Build(engine::Node& canvas, MainController& controller) {
+void WinDisplaysView::Build(engine::Node& gameCanvas, MainController& controller) {
+    // A canvas of their own, so that the wheel's letters, drawn above the game screen's
+    // canvas, stay beneath; dialogs opened over a win (the rating prompt) still come on top.
+    engine::Node& canvas = gameCanvas.scene()->CreateRoot(kRootName);
+    canvas.AddComponent<engine::Canvas>().SetSortingOrder(kSortingOrder);
     const Display campaign = BuildDisplay(canvas, "WinDialog", "أحسنت!", "اكتمل المستوى");
     controller.WinDialog = campaign.root;
     controller.winTxt = campaign.reward;
@@ -167,4 +194,6 @@ void WinDisplaysView::Build(engine::Node& canvas, MainController& controller) {
     const Display random = BuildDisplay(canvas, "WinDialogR", "رائع!", "أنهيت المستوى العشوائي");
     controller.WinDialogR = random.root;
     controller.winRtext = random.reward;
+
+    GameState::AddSection("winDialog", WinDialogState);
 }

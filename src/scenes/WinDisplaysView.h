@@ -11,5 +11,11 @@ class MainController;
 // flower burst before its content.
 class WinDisplaysView {
   public:
-    static void Build(engine::Node& canvas, MainController& controller);
+    // The scene root that holds the displays, and its canvas's sorting order: above the
+    // wheel's letters, below the dialogs.
+    static constexpr const char* kRootName = "WinDisplays";
+    static constexpr int kSortingOrder = 50;
+
+    // gameCanvas: the game screen's canvas (its scene gets the displays' root).
+    static void Build(engine::Node& gameCanvas, MainController& controller);
 };
