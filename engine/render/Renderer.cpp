@@ -61,12 +61,17 @@ std::string Renderer::Gradient(const std::string& bottomHex) {
     return "@gradient:" + bottomHex;
 }
 
-Renderer::Renderer(SDL_Renderer* target) : target_(target) {
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+bool Renderer::IsSoftware(SDL_Renderer* target) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(target_, &info) == 0 && info.name &&
-        std::string(info.name) == "software")
-        geometry_.SetFillRects(true);
+    return SDL_GetRendererInfo(target, &info) == 0 && info.name &&
+           std::string(info.name) == "software";
+}
+
+// The software renderer copies unmodulated textures on a fast path: shapes there carry their
+// colour in the texture.
+Renderer::Renderer(SDL_Renderer* target) : target_(target), shapes_(target, IsSoftware(target)) {
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    if (IsSoftware(target_)) geometry_.SetFillRects(true);
 }
 
 Renderer::~Renderer() {
@@ -113,6 +118,8 @@ void Renderer::Draw(SceneManager& scenes, int width, int height) {
     Flush();
     SDL_RenderSetClipRect(target_, nullptr);
     SweepLabels();
+    texturesCreated_ += shapes_.created();
+    shapes_.EndFrame();
 }
 
 void Renderer::DrawNode(const Node& node) {
@@ -185,13 +192,23 @@ void Renderer::DrawImage(Image& image) {
     if (sprite.empty()) {
         geometry_.AddRoundedRect(r.x, r.y, r.w, r.h, 0, color);
     } else if (sprite == kCircle) {
-        geometry_.AddCircle({r.x + r.w / 2, r.y + r.h / 2}, std::min(r.w, r.h) / 2, color);
+        const int side = static_cast<int>(std::lround(std::min(r.w, r.h)));
+        const SDL_Rect box{static_cast<int>(std::lround(r.x + (r.w - side) / 2)),
+                           static_cast<int>(std::lround(r.y + (r.h - side) / 2)), side, side};
+        DrawShape(box, side / 2.0f, color);
     } else if (sprite.rfind("@rounded:", 0) == 0) {
         const float radius = std::strtof(sprite.c_str() + 9, nullptr) * scale_;
-        geometry_.AddRoundedRect(r.x, r.y, r.w, r.h, radius, color);
+        const int x0 = static_cast<int>(std::lround(r.x));
+        const int y0 = static_cast<int>(std::lround(r.y));
+        DrawShape({x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0,
+                   static_cast<int>(std::lround(r.y + r.h)) - y0},
+                  radius, color);
     } else if (sprite.rfind("@gradient:", 0) == 0) {
         Flush();
         if (SDL_Texture* texture = GradientTexture(image.color(), sprite.substr(10), r)) {
+            // Opaque: a plain copy, much cheaper than blending in the software renderer.
+            SDL_SetTextureBlendMode(texture,
+                                    color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetTextureAlphaMod(texture, color.a);
             SDL_RenderCopyF(target_, texture, nullptr, &r);
         }
@@ -216,6 +233,15 @@ void Renderer::DrawImage(Image& image) {
                             static_cast<int>(std::ceil(Canvas::kReferenceHeight * scale_))};
         SDL_RenderSetClipRect(target_, &clip);
     }
+}
+
+// Whole pixels, so that the copy is a plain blit (no scaling) in the software renderer; edges
+// land where the triangles' fringe would have put them within half a pixel.
+void Renderer::DrawShape(const SDL_Rect& box, float radius, SDL_Color color) {
+    SDL_Texture* texture = shapes_.Get(box.w, box.h, radius, color);
+    if (!texture) return;
+    Flush();
+    SDL_RenderCopy(target_, texture, nullptr, &box);
 }
 
 // Made once per colour pair and pixel size: a software renderer fills a plain copy much faster

@@ -10,6 +10,7 @@
 #include "engine/core/Weak.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/ShapeCache.h"
 
 namespace engine {
 
@@ -24,8 +25,8 @@ class SceneManager;
 // root canvases and line renderers by sorting order, each canvas in hierarchy order (later
 // siblings on top). Images name their sprite: "" a plain rectangle, "@circle", "@rounded:R"
 // (corner radius R canvas units), "@gradient:#rrggbb" (top = the colour, bottom = this), or
-// a PNG path under the assets folder. Labels are rasterised once per text/size/width change
-// and tinted at draw time.
+// a PNG path under the assets folder. Labels are rasterised once per text/size/width change,
+// circles and rounded rectangles once per pixel size (ShapeCache), and tinted at draw time.
 class Renderer {
   public:
     explicit Renderer(SDL_Renderer* target);
@@ -40,12 +41,15 @@ class Renderer {
     // Textures made in the last Draw (labels rasterised, sprites loaded): the cache at work.
     int texturesCreated() const { return texturesCreated_; }
     size_t cachedLabels() const { return labels_.size(); }
+    const ShapeCache& shapes() const { return shapes_; }
 
     static constexpr const char* kCircle = "@circle";
     static std::string Rounded(float radius);
     static std::string Gradient(const std::string& bottomHex);
 
   private:
+    static bool IsSoftware(SDL_Renderer* target);
+
     struct LabelTexture {
         Weak<Label> label;
         std::uint64_t version = 0;
@@ -57,6 +61,7 @@ class Renderer {
     void DrawImage(Image& image);
     void DrawLabel(Label& label);
     void DrawLine(const LineRenderer& line);
+    void DrawShape(const SDL_Rect& box, float radius, SDL_Color color);
     void Flush(SDL_Texture* texture = nullptr);
     SDL_Texture* Sprite(const std::string& name);
     SDL_Texture* GradientTexture(Color top, const std::string& bottomHex, const SDL_FRect& r);
@@ -66,6 +71,7 @@ class Renderer {
     SDL_Renderer* target_;
     Camera camera_;
     Geometry geometry_;
+    ShapeCache shapes_;
     float scale_ = 1;
     Vec2 origin_{};
     int texturesCreated_ = 0;

@@ -118,9 +118,14 @@ TEST_F(RenderScene, DrawsShapesInHierarchyOrderWithGroupAlphaAndFill) {
         EnsureRectTransform(group);
         group.AddComponent<CanvasGroup>().SetAlpha(0.5f);
         AddImage(group, "", Color(0, 0, 0), {200, 600}, {100, 100});
+        AddImage(group, Renderer::kCircle, Color(1, 1, 1), {450, 600}, {60, 60});
         auto& bar = AddImage(canvas, "", Color(1, 1, 1), {360, 300}, {400, 50});
         bar.SetType(Image::Type::Filled);
         bar.SetFillAmount(0.25f);
+        auto& rounded =
+            AddImage(canvas, Renderer::Rounded(20), Color(0, 1, 1), {360, 200}, {400, 50});
+        rounded.SetType(Image::Type::Filled);
+        rounded.SetFillAmount(0.5f);
     });
     Draw();
     ExpectColor(At(200, 1000), 0, 0, 255, "circle centre");
@@ -131,6 +136,14 @@ TEST_F(RenderScene, DrawsShapesInHierarchyOrderWithGroupAlphaAndFill) {
     ExpectColor(At(200, 600), 128, 0, 0, "half-transparent group over red");
     ExpectColor(At(180, 300), 255, 255, 255, "filled part");
     ExpectColor(At(400, 300), 255, 0, 0, "unfilled part");
+    ExpectColor(At(450, 600), 255, 128, 128, "circle in the half-transparent group");
+    ExpectColor(At(300, 200), 0, 255, 255, "filled part of a rounded bar");
+    ExpectColor(At(420, 200), 255, 0, 0, "unfilled part of a rounded bar");
+    ExpectColor(At(162, 224), 255, 0, 0, "the rounded bar's corner");
+    // Drawn again, no shape is made anew.
+    Draw();
+    EXPECT_EQ(renderer_->texturesCreated(), 0);
+    EXPECT_EQ(renderer_->shapes().size(), 4u);
 }
 
 TEST_F(RenderScene, SortsLinesAmongCanvases) {
