@@ -225,10 +225,12 @@ void BuildGameScene(engine::Scene& scene) {
     Node& levelWord = top.AddChild("LevelWord");
     Place(levelWord, {400, 1226}, {150, 60});
     Text(levelWord, "Text", Shaped("المستوى"), 40, engine::FontFace::ArabicBold, Palette::Cream);
+    // The number ends a space before the word whatever its digits, as "المستوى 137" reads.
     Node& levelNumber = top.AddChild("LevelNumber");
-    Place(levelNumber, {300, 1228}, {90, 60});
+    Place(levelNumber, {268, 1228}, {130, 60});
     Label& levelNumberText =
         Text(levelNumber, "Text", "", 40, engine::FontFace::Latin, Palette::Cream);
+    levelNumberText.SetAlignment(engine::HAlign::Right, engine::VAlign::Middle);
     Node& counter = top.AddChild("LevelAchievements");
     Place(counter, {360, 1172}, {140, 34});
     Fill(counter, "@rounded:17", Color(0, 0, 0, 0.22f));
@@ -369,6 +371,8 @@ void BuildGameScene(engine::Scene& scene) {
     Node& controllerNode = canvas.AddChild("MainController");
     auto& controller = controllerNode.AddComponent<MainController>();
     controller.levelNameText = &levelNumberText;
+    // The back key over an open dialog closes that dialog only; pause comes on a free screen.
+    controller.dialogShow = DialogShow::DONT_SHOW_IF_OTHERS_SHOWING;
     controller.loadWheel = [](GameLevel& level) {
         if (Pan::instance) Pan::instance->Load(level);
     };
