@@ -15,6 +15,7 @@
 #include "progress/PrefCatalog.h"
 #include "scenes/GridTemplates.h"
 #include "scenes/MenuLook.h"
+#include "scenes/MenuState.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/dialogs/DialogKit.h"
 #include "ui/ButtonGotoScene.h"
@@ -141,6 +142,7 @@ Node& BuildCoinNotification(Node& canvas, NotificationsScript& timer) {
 }  // namespace
 
 void BuildHomeScene(engine::Scene& scene) {
+    RegisterMenuState();
     Node& canvas = MenuLook::BuildCanvas(scene.CreateRoot("Canvas"));
 
     // The shared services come first: the controllers below use the dialogs.

@@ -17,6 +17,7 @@
 #include "progress/SelectLevelController.h"
 #include "scenes/GridTemplates.h"
 #include "scenes/MenuLook.h"
+#include "scenes/MenuState.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/WorldListScene.h"
 #include "scenes/dialogs/DialogKit.h"
@@ -51,6 +52,7 @@ Node& BuildLevelButton(Node& parent) {
 }  // namespace
 
 void BuildLevelListScene(engine::Scene& scene) {
+    RegisterMenuState();
     Node& canvas = MenuLook::BuildCanvas(scene.CreateRoot("Canvas"));
     auto& controller = canvas.AddComponent<SelectLevelController>();
     controller.sceneName = kLevelListSceneName;

@@ -14,6 +14,11 @@ void LoadGame::StartNewPlayer() {
 void LoadGame::Start() {
     engine::SceneManager* scenes = engine::SceneManager::instance;
     if (!scenes) return;
+    // A load asked for before the first frame (the script driver's) goes first.
+    if (scenes->loadPending()) {
+        StartNewPlayer();
+        return;
+    }
     const int next = node().scene() ? node().scene()->buildIndex() + 1 : kLoaderSceneIndex + 1;
     if (scenes->HasScene(next)) {
         scenes->LoadScene(next);

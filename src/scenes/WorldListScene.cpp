@@ -16,6 +16,7 @@
 #include "progress/WorldItem.h"
 #include "scenes/GridTemplates.h"
 #include "scenes/MenuLook.h"
+#include "scenes/MenuState.h"
 #include "scenes/dialogs/DialogKit.h"
 #include "ui/ButtonGotoScene.h"
 
@@ -69,6 +70,7 @@ WorldItem& BuildItem(Node& content, int world, int subWorld, int row) {
 }  // namespace
 
 void BuildWorldListScene(engine::Scene& scene) {
+    RegisterMenuState();
     Node& canvas = MenuLook::BuildCanvas(scene.CreateRoot("Canvas"));
     auto& controller = canvas.AddComponent<WorldController>();
     controller.sceneName = kWorldListSceneName;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A campaign address without rows, and the way home before a home screen exists: both are
-# logged and end on the stand-in scene, never in a crash or an empty wheel.
+# A campaign address without rows, and the way home: both are logged and end on the home
+# screen, never in a crash or an empty wheel.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 PYTHONPATH="$here/lib" exec python3 - "$@" <<'PY'
@@ -15,7 +15,7 @@ try:
     s.ok("load 4")
     s.frames(3)
     st = s.state()
-    check(st["scene"] == "Demo", "a missing level stayed on %s" % st["scene"])
+    check(st["scene"] == "Home", "a missing level stayed on %s" % st["scene"])
     check(any("No level in the database at world 0, sub-world 0, level 9999" in l
               for l in s.log()), "the missing level was not logged")
 
@@ -27,11 +27,11 @@ try:
     home = [n for p, n in nodes(s) if p.endswith("TopBar/HomeButton")][0]
     tap_at(s, *centre(home))
     s.seconds(0.7)
-    check(s.state()["scene"] == "Demo", "the home button did not leave the game")
+    check(s.state()["scene"] == "Home", "the home button did not leave the game")
     prefs = s.ok("prefs")["prefs"]
     check(prefs.get("ShowMode") == 0, "the menu flags were not reset")
-    check(s.cmd("load 2").get("ok") is False, "an unregistered scene loaded")
-    check(s.state()["scene"] == "Demo", "a refused load changed the scene")
+    check(s.cmd("load 7").get("ok") is False, "an unregistered scene loaded")
+    check(s.state()["scene"] == "Home", "a refused load changed the scene")
 finally:
     s.close()
     shutil.rmtree(root, ignore_errors=True)

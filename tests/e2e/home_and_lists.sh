@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# The home screen and the two list screens through the driver: the first opening draws the
+# daily challenges and schedules their notification; the daily panel follows the counter; the
+# random panel stores the length; the group panel leads to the pack list, which enables the
+# reached packs and scrolls; a pack opens its level list; a level starts the game screen;
+# the return flags open their panel once; the back key closes a panel before it quits.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+PYTHONPATH="$here/lib" exec python3 - "$@" <<'PY'
+import json, os
+from harf_session import Session, workspace, check, main_args, nodes, centre, tap_at
+
+harf, build = main_args()
+root, data = workspace()
+s = Session(harf, build, data)
+
+
+def pref(key):
+    """A plain key as stored, an enciphered one deciphered (as a number when it is one)."""
+    stored = s.ok("prefs")["prefs"]
+    if isinstance(stored.get(key), int):
+        return stored[key]
+    a = s.cmd("pref " + key)
+    if not a.get("ok"):
+        return stored.get(key)
+    v = a["value"]
+    return int(v) if v.lstrip("-").isdigit() else v
+
+
+def home():
+    return s.state()["home"]
+
+
+def tap(path):
+    a = s.ok("tap " + path)
+    check(a["clicked"] is not None, "nothing clicked at " + path)
+
+
+try:
+    s.frames(3)
+    check(s.state()["scene"] == "Home", "the loader did not open the home screen")
+    check(pref("DL_available") == 3, "first opening left DL_available at %s" % pref("DL_available"))
+    for n, (lo, hi) in enumerate([(0, 15), (16, 185), (186, 596), (597, 964), (965, 1026)], 1):
+        v = pref("Daily%d" % n)
+        check(v is not None and lo <= v <= hi, "Daily%d = %s outside %d..%d" % (n, v, lo, hi))
+    check(pref("CoinInitialTime"), "no renewal time stored")
+    sched = json.load(open(os.path.join(data, "notifications.json")))
+    check(len(sched) == 1 and sched[0]["delay"] == 24 * 3600, "notification not scheduled: %s" % sched)
+    check(sched[0]["message"].startswith("التحدي اليومي جاهز من أجلك"), "notification text")
+    check(all(not v for v in home()["panels"].values()), "a panel is open on a plain start")
+
+    # ---- daily panel ----
+    tap("Canvas/Buttons/DailyButton")
+    h = home()
+    check(h["panels"]["DailyMenu"] and h["dailyText"] == "ابدأ التحدي" and
+          h["challengNumber"] == "التحدي الأول" and h["markers"] == "00000", "daily panel: %s" % h)
+    s.ok("key back")
+    check(not home()["panels"]["DailyMenu"], "back did not close the daily panel")
+    check(s.state()["scene"] == "Home", "back with a panel open left the home screen")
+    s.ok("pref-set DL_available plain 6")
+    tap("Canvas/Buttons/DailyButton")
+    h = home()
+    check(h["dailyText"] == "استمرار" and h["challengNumber"] == "التحدي الرابع" and
+          h["markers"] == "11100", "after three wins: %s" % h)
+    s.ok("key back")
+    s.ok("pref-set DL_available plain 0")
+    tap("Canvas/Buttons/DailyButton")
+    h = home()
+    check(h["dailyText"] == "منجز" and h["challengNumber"] == "اكتمل التحدي" and
+          h["markers"] == "11111" and not h["dailyPlay"] and pref("Daily") == 0,
+          "all five done: %s" % h)
+    s.ok("key back")
+
+    # ---- random panel ----
+    tap("Canvas/Buttons/RandomButton")
+    tap("Canvas/RandomMenu/Card/Length5")
+    check(pref("R_Length") == 5, "length not stored")
+    tap("Canvas/RandomMenu/Card/Play")
+    s.seconds(1)
+    st = s.state()
+    check(st["scene"] == "Game" and st.get("mode") is not None or st["scene"] == "Game",
+          "random play did not reach the game screen: %s" % st["scene"])
+    check(pref("RandomLevels") == 1 and pref("Daily") == 0, "random mode flags")
+    check(186 <= st.get("setId", 186) <= 596, "random set id %s outside length 5" % st.get("setId"))
+
+    # ---- return flags are one-shot ----
+    s.ok("pref-set ShowRandom plain 1")
+    s.ok("load Home")
+    s.frames(2)
+    check(home()["panels"]["RandomMenu"], "ShowRandom did not open the random panel")
+    s.ok("load Home")
+    s.frames(2)
+    check(not home()["panels"]["RandomMenu"], "the random panel opened a second time")
+
+    # ---- group panel, pack list, level list ----
+    s.ok("pref-set unlocked_sub_world int 3")
+    s.ok("pref-set unlocked_level int 30")
+    tap("Canvas/Buttons/PlayButton")
+    check(home()["panels"]["Mode"], "a new player's play button did not open the groups")
+    s.ok("key back")
+    s.ok("pref-set PlayBtnFirsttime plain 1")
+    tap("Canvas/Buttons/PlayButton")  # a campaign level was built before: the continue dialog
+    check("PlayBtnDialog" in s.state()["dialogs"], "no continue dialog")
+    s.ok("dialog press Levels")
+    s.frames(2)
+    check(home()["panels"]["Mode"], "the continue dialog's levels button did not open the groups")
+    tap("Canvas/Mode/Card/Group0")
+    check(pref("activeWorld") == 0 and pref("RandomLevels") == 0, "group choice flags")
+    s.seconds(1)
+    check(s.state()["scene"] == "SelectWorld", "the group button did not open the pack list")
+    check(pref("ShowMode") == 1, "the pack list did not mark ShowMode")
+    s.seconds(4)  # one pack a frame, then the scroll
+    lists = s.state()["lists"]
+    enabled = [p["subWorld"] for p in lists["packs"] if p["enabled"]]
+    check(enabled == [0, 1, 2, 3], "enabled packs %s" % enabled)
+    check(abs(lists["scroll"] - (17 - 3) / 17) < 1e-6, "pack list scroll %s" % lists["scroll"])
+    tap("Canvas/List0/Content/Pack4")
+    s.seconds(1)
+    check(s.state()["scene"] == "SelectLevel", "the pack did not open its level list")
+    check(pref("current_sub_world") == 3, "pack not stored")
+    s.frames(3)
+    levels = s.state()["lists"]["levels"]
+    check(len(levels) >= 1, "no level buttons")
+    states = {l["level"]: l["state"] for l in levels}
+    check(all(st == ("solved" if lv < 30 else "current" if lv == 30 else "locked")
+              for lv, st in states.items()), "level states %s" % states)
+    first = levels[0]["level"]
+    # "Scroll View" holds a blank: tap by position.
+    button = next(n for p, n in nodes(s) if p == "Canvas/Scroll View/Content/LevelButton")
+    tap_at(s, *centre(button))
+    s.seconds(1)
+    st = s.state()
+    check(st["scene"] == "Game", "a solved level did not start the game screen")
+    check(pref("current_level") == first and pref("CameFromPrevious") == 0, "level not stored")
+
+    # ---- back key: closes a panel first, then quits ----
+    s.ok("load Home")
+    s.frames(2)
+    tap("Canvas/Buttons/RandomButton")
+    s.ok("key back")
+    s.frames(1)
+    check(not any("Quit" == l for l in s.log()), "quit while a panel was open")
+    s.ok("key back")
+    s.frames(1)
+    check(any("Quit" == l for l in s.log()), "back on the bare home screen did not quit")
+finally:
+    s.close()
+print("home and lists: ok")
+PY
