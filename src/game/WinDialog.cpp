@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "economy/AdsManager.h"
 #include "economy/AdvertService.h"
 #include "economy/CurrencyController.h"
 #include "engine/core/Log.h"
@@ -85,6 +86,10 @@ void WinDialog::CheckUnlock() {
 void WinDialog::ShowInterstitial() {
     if (showAD) {
         showAD();
+        return;
+    }
+    if (AdsManager::instance) {
+        AdsManager::instance->showAD();
         return;
     }
     AdvertService::Get().showAD();

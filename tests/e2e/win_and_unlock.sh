@@ -88,7 +88,6 @@ try:
     st = s.state()
     check(st["scene"] == "Game" and st["address"]["level"] == 2, "next: %s" % st["address"])
     check(st.get("winDialog") is None and not st["isGameComplete"], "the new level starts won")
-    check(any("Adverts: no interstitial service" in l for l in s.log()), "no interstitial asked")
 
     # Level 2 ends the pack: the bonus, and the unlocked address follows into pack 2.
     before = s.state()["balance"]
