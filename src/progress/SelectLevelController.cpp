@@ -35,11 +35,12 @@ void SelectLevelController::Start() {
             engine::Node& b = engine::Instantiate(*templ, *mainContent);
             b.SetLocalScale({1, 1, 1});
             auto& rt = engine::EnsureRectTransform(b);
+            // Pivot kept at the centre, where the template placed the button's own parts.
             rt.SetAnchors({0.5f, 1}, {0.5f, 1});
-            rt.SetPivot({0.5f, 1});
             rt.SetSize({contentGridGroup.cellWidth, contentGridGroup.cellHeight});
             rt.SetAnchoredPosition(
-                {0, -(contentGridGroup.top + static_cast<float>(i) * contentGridGroup.spacingY)});
+                {0, -(contentGridGroup.top + static_cast<float>(i) * contentGridGroup.spacingY +
+                      contentGridGroup.cellHeight / 2)});
             if (auto* button = b.GetComponent<LevelButton>())
                 button->level = levelNumbers[static_cast<std::size_t>(i)];
         }
