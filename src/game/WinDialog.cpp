@@ -44,6 +44,13 @@ void WinDialog::Update() {
     if (isShowing && engine::Input::Main().GetBackDown()) GotolevelSeleciton();
 }
 
+void WinDialog::Close() {
+    if (!isShowing) return;
+    isShowing = false;
+    node().SetActive(false);
+    onDialogClosed.Raise(*this);
+}
+
 int WinDialog::HighestLevel(int world, int pack) const {
     if (highestLevel) return highestLevel(world, pack);
     if (!MainController::instance) return 0;

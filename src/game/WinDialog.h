@@ -37,6 +37,9 @@ class WinDialog : public Dialog {
 
     void Start() override;
     void Update() override;
+    // Hides the display rather than destroying it: the display belongs to the game screen,
+    // whose controller still reaches into it (the campaign's second stage) until the scene goes.
+    void Close() override;
     std::string TypeName() const override { return "WinDialog"; }
     void Describe(nlohmann::json& out) const override;
 

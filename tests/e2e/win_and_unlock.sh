@@ -32,13 +32,14 @@ def unlocked():
     return tuple(secure(k) for k in ("unlocked_world", "unlocked_sub_world", "unlocked_level"))
 
 
-def play_to_win():
+def play_to_win(wait=3.7):
     st = s.state()
     check(st["scene"] == "Game", "not on the game screen: %s" % st["scene"])
     for word in st["level"]["answers"]:
         s.ok("swipe-word " + word)
         s.seconds(1.5)
-    s.seconds(2.2)  # the display, then the campaign's content
+    # The display comes 1 s after the last answer, the campaign's content 1 s later.
+    s.seconds(wait - 1.5)
     st = s.state()
     check(st["isGameComplete"] and st.get("winDialog"), "no win dialog: %s" % st.get("winDialog"))
     return st
@@ -110,7 +111,8 @@ try:
     s.ok("pref-set activeWorld plain 0")
     s.ok("load 4")
     s.frames(3)
-    st = play_to_win()
+    # Just before the campaign's second stage, which then comes while the fader is down.
+    st = play_to_win(wait=1.95)
     check(st["winDialog"]["isLastLevel"], "level 34 did not end pack 17")
     check(address() == (1, 17, 35), "into group 1: %s" % (address(),))
     check(unlocked() == (1, 20, 41), "the unlocked address moved: %s" % (unlocked(),))

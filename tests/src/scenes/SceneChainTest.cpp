@@ -273,6 +273,9 @@ TEST_F(SceneChainTest, WinDialogGoesOnToTheNextLevelTheLevelListOrHome) {
                 break;
         }
         const bool covered = ScreenFader::instance->covered();
+        // Closed by hiding: the game screen's controller still holds the display.
+        EXPECT_FALSE(dialog->IsShowing());
+        EXPECT_FALSE(dialog->node().activeSelf());
         Step(20);
         ASSERT_EQ(loads.size(), 1u);
         EXPECT_EQ(loads[0].index, k.expectIndex);
