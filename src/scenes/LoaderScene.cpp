@@ -14,17 +14,15 @@ void LoadGame::StartNewPlayer() {
 void LoadGame::Start() {
     engine::SceneManager* scenes = engine::SceneManager::instance;
     if (!scenes) return;
+    // Whichever screen comes first, a new player's campaign address is the first level.
+    StartNewPlayer();
     // A load asked for before the first frame (the script driver's) goes first.
-    if (scenes->loadPending()) {
-        StartNewPlayer();
-        return;
-    }
+    if (scenes->loadPending()) return;
     const int next = node().scene() ? node().scene()->buildIndex() + 1 : kLoaderSceneIndex + 1;
     if (scenes->HasScene(next)) {
         scenes->LoadScene(next);
         return;
     }
-    StartNewPlayer();
     engine::Log::Info("No home screen: opening the game screen");
     scenes->LoadScene(kGameSceneIndex);
 }

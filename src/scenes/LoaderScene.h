@@ -7,8 +7,8 @@ class Scene;
 }
 
 // First scene of the chain: goes on at once to the next build index, the home screen. A
-// build without one goes straight to the game screen on the stored campaign level (level 1
-// for a new player, as the level list would pick it).
+// build without one goes straight to the game screen on the stored campaign level. A new
+// player starts on level 1, as the level list would pick it.
 class LoadGame : public engine::Component {
   public:
     void Start() override;

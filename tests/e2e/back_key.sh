@@ -8,9 +8,9 @@ trap 'rm -rf "$work"' EXIT
 
 cat > "$work/script.txt" <<'SCRIPT'
 wait 0.5
-pref-set coins int 5
 load 4
 wait 0.5
+pref-set coins int 5
 tap Canvas/HintButton
 wait 1
 state

@@ -24,7 +24,7 @@ struct Case {
 TEST(LoaderScene, SendsThePlayerOn) {
     engine::Log::SetEcho(false);
     for (const Case k : {Case{false, 0, 0, "Game", 1, 1}, Case{false, 7, 9, "Game", 7, 9},
-                         Case{true, 0, 0, "Home", 0, 0}}) {
+                         Case{true, 0, 0, "Home", 1, 1}}) {
         SCOPED_TRACE(k.expectScene);
         engine::PreferenceStore::SetInstance(std::make_unique<engine::MemoryPreferenceStore>());
         Prefs::currentLevel(k.storedLevel);
