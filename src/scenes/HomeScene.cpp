@@ -33,6 +33,12 @@ void PlayClick() {
     if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
 }
 
+std::string Stars(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "\u2605";
+    return s;
+}
+
 Node& BuildModePanel(Node& canvas) {
     Node& card = MenuLook::BuildPanel(canvas, "Mode", "اختر الصعوبة", {600, 640});
     Text(card, "Hint", "تبدأ كل مجموعة من أول حزمة تصل إليها", {0, 200}, {540, 60}, 28, Muted);
@@ -40,16 +46,23 @@ Node& BuildModePanel(Node& canvas) {
     const std::array<engine::Color, 3> fills = {Green, Accent, Ruby};
     for (int g = 0; g < 3; ++g) {
         engine::Button& b =
-            MenuLook::BigButton(card, "Group" + std::to_string(g), names[g],
-                                std::string(static_cast<std::size_t>(g + 1), '*'),
-                                {0, 80.0f - 140.0f * g}, fills[g], g == 1 ? Ink : Card, nullptr);
+            MenuLook::BigButton(card, "Group" + std::to_string(g), names[g], Stars(g + 1),
+                                {0, 110.0f - 135.0f * g}, fills[g], g == 1 ? Ink : Card, nullptr);
         // The group is chosen before the click goes on to the pack list.
         auto& go = b.node().AddComponent<ButtonGotoScene>();
         go.sceneIndex = 1;
         ButtonGotoScene* self = &go;
         b.onClick.AddForever([self, g] { self->Mode(g); });
     }
-    return *card.parent();
+    // The dictionary site, from the panel that carries the back-key component.
+    Node* panel = card.parent();
+    engine::Button& site = MakeButton(card, "WebsiteLink", "", {0, -262}, {360, 56},
+                                      engine::Color::Clear(), Teal, nullptr);
+    Text(site.node(), "Label", "القاموس على الإنترنت", {0, 0}, {360, 56}, 26, Teal);
+    site.onClick.AddForever([panel] {
+        if (auto* link = panel->GetComponent<EscapReceiveMsg>()) link->WebsiteLink();
+    });
+    return *panel;
 }
 
 Node& BuildRandomPanel(Node& canvas, FirstSceneController& home) {

@@ -55,7 +55,9 @@ engine::Button& BigButton(Node& parent, const std::string& name, const std::stri
     if (!glyph.empty()) {
         Node& disc = Place(b.node().AddChild("Glyph"), {kSize.x / 2 - 62, 0}, {80, 80});
         Fill(disc, "@circle", {1, 1, 1, 0.22f});
-        Text(disc, "Text", glyph, {0, 2}, {80, 80}, 40, textColor, engine::FontFace::Latin);
+        // Up to three glyphs fit the disc (bytes: one glyph of the symbol range is 3).
+        const int size = glyph.size() <= 3 ? 40 : glyph.size() <= 6 ? 28 : 20;
+        Text(disc, "Text", glyph, {0, 2}, {80, 80}, size, textColor, engine::FontFace::Latin);
     }
     return b;
 }
