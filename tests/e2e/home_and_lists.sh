@@ -133,6 +133,21 @@ try:
     check(st["scene"] == "Game", "a solved level did not start the game screen")
     check(pref("current_level") == first and pref("CameFromPrevious") == 0, "level not stored")
 
+    # ---- continue: the furthest level, through the continue dialog ----
+    s.ok("pref-set ShowMode plain 0")  # the pack list's return flag, spent here
+    s.ok("load Home")
+    s.frames(2)
+    s.ok("pref-set unlocked_sub_world int 0")
+    s.ok("pref-set unlocked_level int 2")
+    tap("Canvas/Buttons/PlayButton")
+    s.ok("dialog press Yes")
+    s.seconds(1)
+    st = s.state()
+    check(st["scene"] == "Game" and st["address"] == {"world": 0, "subWorld": 0, "level": 2},
+          "continue did not start the furthest level: %s %s" % (st["scene"], st.get("address")))
+    # (the grid spends CameFromPrevious as it restores the level)
+    check(pref("current_level") == 2 and pref("CameFromPrevious") == 0, "continue address")
+
     # ---- back key: closes a panel first, then quits ----
     s.ok("load Home")
     s.frames(2)

@@ -15,13 +15,14 @@ engine::Node& BuildPlayBtnDialog(engine::Node& parent) {
              .node();
     MakeButton(*f.panel, "Yes", "متابعة", {130, -140}, {230, 92}, Accent, Ink, [d] {
         d->PlayButton();
-        d->yesBtnFirstScreen();
+        // Closed first: the loading screen the answer opens must not stack on this dialog.
         d->Close();
+        d->yesBtnFirstScreen();
     });
     MakeButton(*f.panel, "Levels", "المراحل", {-130, -140}, {230, 92}, Teal, Card, [d] {
         d->PlayButton();
-        d->gotolevelsBtnFirstScreen();
         d->Close();
+        d->gotolevelsBtnFirstScreen();
     });
     return *f.root;
 }
