@@ -93,6 +93,19 @@ void LineDrawer::Update() {
     if (IsDialogShowing && IsDialogShowing()) return;
     const engine::Input& in = In();
 
+    if (isDragging && !in.GetPointer() && !in.GetPointerUp()) {
+        // The finger came off while a dialog was open: that swipe is dropped, unchecked, so no
+        // marks, line or preview stay on the wheel once the dialog is gone.
+        isDragging = false;
+        currentIndexes.clear();
+        points.clear();
+        ClearLine();
+        if (textPreview) {
+            textPreview->SetText("");
+            textPreview->SetActive(false);
+        }
+    }
+
     if (in.GetPointerDown()) {
         // A release missed while a dialog was open must not carry its letters into this swipe.
         currentIndexes.clear();

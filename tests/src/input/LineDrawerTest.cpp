@@ -161,8 +161,17 @@ TEST_F(LineDrawerTest, AnOpenDialogFreezesTheSwipe) {
     EXPECT_TRUE(checked.empty());
     EXPECT_TRUE(drawer->isDragging);
 
-    // The release went by unseen; the next swipe starts afresh all the same.
+    // The release went by unseen: once the dialog is gone the swipe is dropped, unchecked,
+    // with its line and preview.
     dialog = false;
+    FrameWith(Ptr::None);
+    EXPECT_TRUE(drawer->currentIndexes.empty());
+    EXPECT_FALSE(drawer->isDragging);
+    EXPECT_EQ(line->positionCount(), 0);
+    EXPECT_FALSE(preview->content->activeSelf());
+    EXPECT_TRUE(checked.empty());
+
+    // The next swipe starts afresh.
     FrameWith(Ptr::Down, Slot(4));
     FrameWith(Ptr::Up, Slot(4));
     EXPECT_EQ(checked, std::vector<std::u32string>{U"E"});
