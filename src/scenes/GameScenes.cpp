@@ -13,7 +13,6 @@
 #include "scenes/LoaderScene.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/PresentationDemo.h"
-#include "scenes/ScenePlaceholders.h"
 #include "scenes/WheelCommands.h"
 #include "scenes/WorldListScene.h"
 #include "ui/DialogCommands.h"
