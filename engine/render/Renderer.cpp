@@ -238,7 +238,17 @@ void Renderer::DrawImage(Image& image) {
 // Whole pixels, so that the copy is a plain blit (no scaling) in the software renderer; edges
 // land where the triangles' fringe would have put them within half a pixel.
 void Renderer::DrawShape(const SDL_Rect& box, float radius, SDL_Color color) {
-    SDL_Texture* texture = shapes_.Get(box.w, box.h, radius, color);
+    SDL_Texture* texture = nullptr;
+    if (shapes_.bakesColors()) {
+        texture = shapes_.Get(box.w, box.h, radius, color);
+    } else {
+        // A GPU scales for free: shapes growing or shrinking in an animation share a few
+        // textures instead of making one per frame.
+        const int w = ShapeCache::SharedSide(box.w), h = ShapeCache::SharedSide(box.h);
+        const float k = std::min(static_cast<float>(w) / std::max(box.w, 1),
+                                 static_cast<float>(h) / std::max(box.h, 1));
+        texture = shapes_.Get(w, h, radius * k, color);
+    }
     if (!texture) return;
     Flush();
     SDL_RenderCopy(target_, texture, nullptr, &box);

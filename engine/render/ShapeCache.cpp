@@ -28,6 +28,13 @@ ShapeCache::~ShapeCache() {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
 
+int ShapeCache::SharedSide(int side) {
+    if (side <= 32) return side;
+    int step = 1;
+    while (step * 32 <= side) step *= 2;  // side / 32 < step <= side / 16
+    return (side + step - 1) / step * step;
+}
+
 std::uint8_t ShapeCache::Coverage(int x, int y, int width, int height, float radius) {
     const float r = HalfPixels(width, height, radius) / 2.0f;
     // Signed distance from the pixel's centre to the outline, negative inside.

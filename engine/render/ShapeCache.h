@@ -17,7 +17,7 @@ namespace engine {
 // holds more than its pixel budget.
 class ShapeCache {
   public:
-    static constexpr std::int64_t kDefaultPixelBudget = 2'000'000;  // 8 MB of texels
+    static constexpr std::int64_t kDefaultPixelBudget = 1'000'000;  // 4 MB of texels
 
     ShapeCache(SDL_Renderer* target, bool bakeColors,
                std::int64_t pixelBudget = kDefaultPixelBudget);
@@ -37,6 +37,10 @@ class ShapeCache {
     std::int64_t pixels() const { return pixels_; }
     // Textures made since the last EndFrame.
     int created() const { return created_; }
+
+    // A side rounded up to a step of about 1/16 of it (whole pixels up to 32): the texture
+    // size to draw a shape of that side from when the renderer scales smoothly.
+    static int SharedSide(int side);
 
     // Coverage (0..255) of pixel (x, y) by the shape: one pixel of linear fade across the edge.
     static std::uint8_t Coverage(int x, int y, int width, int height, float radius);

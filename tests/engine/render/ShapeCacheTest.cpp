@@ -80,6 +80,20 @@ TEST_F(ShapeCacheTest, DropsIdleShapesOverBudgetLeastRecentFirstButNeverThisFram
     EXPECT_EQ(cache.pixels(), 400);
 }
 
+TEST(ShapeCache, SharedSidesCoverNearbySizesWithinASixteenth) {
+    int distinct = 0, last = 0;
+    for (int side = 1; side <= 2000; ++side) {
+        const int shared = ShapeCache::SharedSide(side);
+        ASSERT_GE(shared, side);
+        ASSERT_LE(shared - side, std::max(1, side / 16)) << side;
+        ASSERT_GE(shared, last) << side;
+        distinct += shared != last;
+        last = shared;
+    }
+    EXPECT_EQ(ShapeCache::SharedSide(20), 20);
+    EXPECT_LT(distinct, 400) << "a growing shape reuses textures";
+}
+
 TEST(ShapeCoverage, IsSolidInsideClearOutsideAndFadesAcrossTheOutline) {
     struct Case {
         int x, y, w, h;
