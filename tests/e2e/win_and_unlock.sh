@@ -140,7 +140,9 @@ try:
     p = prefs()
     check((p.get("DailyMenu"), p.get("ShowMode"), p.get("ShowRandom")) == (0, 0, 0),
           "menu flags: %s" % p)
-    check(not s.state()["fader"]["covered"], "the fader stayed down")
+    st = s.state()
+    check(st["scene"] == "Home", "the fifth challenge's next went to %s" % st["scene"])
+    check(not st["fader"]["covered"], "the fader stayed down")
 finally:
     s.close()
     shutil.rmtree(root, ignore_errors=True)
