@@ -25,3 +25,10 @@ void NetworkAdvertService::Destroy_Banner() {
     else
         engine::Log::Warning("Adverts: no banner network");
 }
+
+void NetworkAdvertService::showAD() {
+    if (AdsManager::instance)
+        AdsManager::instance->showAD();
+    else
+        engine::Log::Warning("Adverts: no advert facade");
+}

@@ -8,4 +8,5 @@ class NetworkAdvertService : public AdvertService {
     void showRewardVideo() override;
     void showRewardVideoAdmob() override;
     void Destroy_Banner() override;
+    void showAD() override;
 };

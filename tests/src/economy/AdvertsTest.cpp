@@ -95,7 +95,7 @@ TEST_F(AdvertsTest, InterstitialShowsOnlyWhatHasLoadedAndLoadsForTheNextWin) {
     Seconds(1.1f);
     net->settings().fillInterstitial = true;
 
-    AdsManager::instance->showAD();  // nothing loaded: a load starts, nothing shows
+    AdvertService::Get().showAD();  // nothing loaded: a load starts, nothing shows
     EXPECT_EQ(net->showingKind(), "");
     Seconds(1.1f);
     AdsManager::instance->showAD();
