@@ -3,6 +3,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/platform/LocalNotifications.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/UrlOpener.h"
@@ -38,6 +40,13 @@ int main(int argc, char** argv) {
     if (options.headless)
         engine::UrlOpener::SetInstance(std::make_unique<engine::RecordingUrlOpener>());
     engine::Application app(options);
+    // Nor pop up desktop notifications: the schedule is kept as usual, showing is only logged.
+    if (options.headless)
+        engine::LocalNotifications::SetInstance(
+            engine::DesktopNotifications::InDataFolder([](const engine::LocalNotification& n) {
+                engine::Log::Info("Notification shown: " + n.title);
+                return true;
+            }));
     app.SetBackend(std::move(backend));
     engine::Audio::Main().Open(app.backend().isHeadless());
     app.driver().RegisterCommand("shape", engine::RenderCommands::Shape);

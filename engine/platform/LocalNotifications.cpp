@@ -71,12 +71,15 @@ DesktopNotifications::Entry FromJson(const nlohmann::json& j) {
 
 LocalNotifications& LocalNotifications::Instance() {
     auto& installed = Installed();
-    if (!installed) {
-        const std::string dir = Paths::PersistentDataPath();
-        installed = std::make_unique<DesktopNotifications>(
-            (std::filesystem::path(dir) / "notifications.json").string(), "Harf");
-    }
+    if (!installed) installed = DesktopNotifications::InDataFolder();
     return *installed;
+}
+
+std::unique_ptr<DesktopNotifications> DesktopNotifications::InDataFolder(Display display) {
+    const std::string dir = Paths::PersistentDataPath();
+    return std::make_unique<DesktopNotifications>(
+        (std::filesystem::path(dir) / "notifications.json").string(), "Harf", nullptr,
+        std::move(display));
 }
 
 void LocalNotifications::SetInstance(std::unique_ptr<LocalNotifications> notifications) {

@@ -79,6 +79,8 @@ class DesktopNotifications : public LocalNotifications {
 
     DesktopNotifications(std::string scheduleFile, std::string appName,
                          std::function<Clock::time_point()> now = {}, Display display = {});
+    // The game's schedule in the persistent data folder (the process's default instance).
+    static std::unique_ptr<DesktopNotifications> InDataFolder(Display display = {});
 
     void Schedule(const LocalNotification& notification) override;
     void CancelAll() override;

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # A headless run keeps the links its buttons would open (mail, store, rating) instead of
-# handing them to the desktop.
+# handing them to the desktop, and logs a notification that comes due instead of popping it up.
 set -euo pipefail
 harf="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+
+mkdir -p "$work/data"
+cat > "$work/data/notifications.json" <<'JSON'
+[{"due": 1, "id": 9, "title": "Harf test", "message": "due long ago", "data": "daily"}]
+JSON
 
 cat > "$work/script.txt" <<'SCRIPT'
 # the loader hands over to the game screen first; a scene change would close the dialog
@@ -32,6 +37,8 @@ assert len(opened) == 3, lines
 assert opened[0].startswith("mailto:"), opened
 assert all(u.split(":")[0] in ("http", "https", "market", "mailto") for u in opened), opened
 assert not any("Link not opened" in l for l in lines), lines
+assert "Notification shown: Harf test" in lines, lines
+assert not any("could not be shown" in l for l in lines), lines
 prefs = [a for a in answers if a["cmd"] == "prefs"][-1]["prefs"]
 assert prefs.get("Rated") == 1, prefs
 PY
