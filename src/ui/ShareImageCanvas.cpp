@@ -42,8 +42,11 @@ engine::Routine ShareImageCanvas::ShareScreenshot() {
     isProcessing = true;
     co_await engine::EndOfFrame();
     auto& capture = engine::ScreenCapture::Instance();
+    // A file address is absolute whatever the data folder was given as.
+    std::error_code ec;
     const std::string path =
-        (std::filesystem::path(engine::Paths::PersistentDataPath()) / FileName(LocalNow()))
+        std::filesystem::absolute(
+            std::filesystem::path(engine::Paths::PersistentDataPath()) / FileName(LocalNow()), ec)
             .string();
     std::string error;
     bool shared = capture.ReadScreen(error) && capture.EncodePng(path, error);
