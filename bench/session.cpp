@@ -99,6 +99,12 @@ void BM_SessionWindowDefault(benchmark::State& state) {
 }
 BENCHMARK(BM_SessionWindowDefault)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The accelerated renderer even where its GL driver rasterises on the CPU.
+void BM_SessionWindowAccelerated(benchmark::State& state) {
+    Session(state, false, "accelerated");
+}
+BENCHMARK(BM_SessionWindowAccelerated)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/render/GpuProbe.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/Screenshot.h"
 
@@ -42,12 +43,11 @@ double RefreshInterval(SDL_Window* window) {
 std::unique_ptr<SdlBackend> SdlBackend::Open(Options options, std::string* error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    // HARF_RENDERER=software picks the software renderer (benchmarks, odd GPU drivers).
-    const char* wanted = SDL_getenv("HARF_RENDERER");
-    bool software = options.software || (wanted && std::string(wanted) == "software");
-    // Otherwise SDL probes OpenGL with a hidden window to choose how to show the software
-    // frame, which maps the whole GL driver (tens of MB) for nothing.
-    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // HARF_RENDERER=software picks the software renderer (benchmarks, odd GPU drivers);
+    // HARF_RENDERER=accelerated keeps an accelerated one even when it rasterises on the CPU.
+    const char* wantedEnv = SDL_getenv("HARF_RENDERER");
+    const std::string wanted = wantedEnv ? wantedEnv : "";
+    bool software = options.software || wanted == "software";
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return Fail("SDL video failed", error);
     // Without a display SDL settles for an invisible offscreen driver; a window nobody can
@@ -59,6 +59,22 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(Options options, std::string* error
         SDL_SetError("no screen to open a window on (SDL video driver %s)", driver.c_str());
         return Fail("SDL video failed", error);
     }
+    // A GL driver rasterising on the CPU draws our frames no faster than SDL's software
+    // renderer, in more threads, and maps its whole code generator (tens of MB) besides.
+    // Without a GPU device nothing else can be there, and not even the probe loads it.
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (!software && wanted != "accelerated") {
+        const std::string gl =
+            GpuProbe::HasDrmDevice() ? GpuProbe::GlRendererName() : "no GPU device";
+        if (gl == "no GPU device" || GpuProbe::IsCpuRasteriser(gl)) {
+            Log::Info("Render: " + gl + ", rasterising on the CPU: the software renderer");
+            software = true;
+        }
+    }
+#endif
+    // Otherwise SDL probes OpenGL with a hidden window to choose how to show the software
+    // frame, which maps the whole GL driver (tens of MB) for nothing.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int w = options.width, h = options.height;
     if (w <= 0 || h <= 0) {
         w = 720;

@@ -11,7 +11,8 @@
 namespace engine {
 
 // A resizable, high-DPI aware portrait window with an SDL renderer (hardware, or software when
-// asked or when no accelerated one exists), presenting with vsync where the renderer offers it.
+// asked, when no accelerated one exists or when the GL driver rasterises on the CPU),
+// presenting with vsync where the renderer offers it.
 // Mouse and the first touch drive the pointer, Escape and the Android back key the back key.
 class SdlBackend : public Backend {
   public:
