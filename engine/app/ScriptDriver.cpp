@@ -158,11 +158,19 @@ void ScriptDriver::RegisterBuiltins() {
         app_.Steps(n);
         return json{{"frames", n}, {"frame", Time::frameCount()}, {"time", Time::time()}};
     });
-    auto pointer = [this](const char* usage, void (Input::*inject)(Vec2)) {
-        return [this, usage, inject](const Args& a) {
+    // Scripts speak canvas units (top-left, y down); input arrives in screen pixels, which
+    // differ from canvas units in a window of any other size.
+    auto toScreen = [this](Vec2 topLeft) {
+        const Backend& backend = app_.backend();
+        const Vec2 screen{static_cast<float>(backend.screenWidth()),
+                          static_cast<float>(backend.screenHeight())};
+        return Canvas::CanvasToScreen(Canvas::FromTopLeft(topLeft), screen);
+    };
+    auto pointer = [this, toScreen](const char* usage, void (Input::*inject)(Vec2)) {
+        return [this, usage, inject, toScreen](const Args& a) {
             Expect(a, 2, usage);
             const Vec2 p{ParseFloat(a[0], "X"), ParseFloat(a[1], "Y")};
-            (app_.input().*inject)(p);
+            (app_.input().*inject)(toScreen(p));
             app_.Step();
             return json{{"x", p.x}, {"y", p.y}, {"ui", app_.input().pointerClaimedByUi()}};
         };
@@ -170,23 +178,26 @@ void ScriptDriver::RegisterBuiltins() {
     RegisterCommand("down", pointer("down X Y", &Input::InjectPointerDown));
     RegisterCommand("move", pointer("move X Y", &Input::InjectPointerMove));
     RegisterCommand("up", pointer("up X Y", &Input::InjectPointerUp));
-    RegisterCommand("tap", [this](const Args& a) {
-        Expect(a, 1, "tap PATH");
-        Node* node = app_.scenes().Find(a[0]);
-        if (!node) throw DriverError("no node at " + a[0]);
-        if (!node->activeInHierarchy()) throw DriverError("node is inactive: " + a[0]);
+    RegisterCommand("tap", [this, toScreen](const Args& a) {
+        if (a.empty()) throw DriverError("usage: tap PATH");
+        // Node names may hold blanks ("Scroll View"): the path is the rest of the line.
+        std::string path = a[0];
+        for (std::size_t i = 1; i < a.size(); ++i) path += " " + a[i];
+        Node* node = app_.scenes().Find(path);
+        if (!node) throw DriverError("no node at " + path);
+        if (!node->activeInHierarchy()) throw DriverError("node is inactive: " + path);
         const auto* rt = node->GetComponent<RectTransform>();
-        if (!rt) throw DriverError("node has no rectangle: " + a[0]);
+        if (!rt) throw DriverError("node has no rectangle: " + path);
         const Vec2 c = Canvas::ToTopLeft(rt->canvasRect().center());
         const long long clicksBefore = UiPointer::clickCount();
-        app_.input().InjectPointerDown(c);
+        app_.input().InjectPointerDown(toScreen(c));
         app_.Step();
-        app_.input().InjectPointerUp(c);
+        app_.input().InjectPointerUp(toScreen(c));
         app_.Step();
         json clicked = nullptr;
         if (UiPointer::clickCount() != clicksBefore)
             if (Button* b = UiPointer::lastClicked()) clicked = b->node().path();
-        return json{{"path", a[0]}, {"x", c.x}, {"y", c.y}, {"clicked", clicked}};
+        return json{{"path", path}, {"x", c.x}, {"y", c.y}, {"clicked", clicked}};
     });
     RegisterCommand("key", [this](const Args& a) {
         Expect(a, 1, "key back");

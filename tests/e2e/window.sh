@@ -64,4 +64,20 @@ assert os.path.getsize(sys.argv[3]) > 1000
 PY
     rm -f "$work/shot.png"
 done
+# On a screen too small for the canvas the window is scaled down: a tap must still land on
+# the button it names, so the driver speaks canvas units, not pixels.
+cat > "$work/tap.txt" <<SCRIPT
+frames 1
+load Demo
+tap Canvas/DemoButton
+quit
+SCRIPT
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+HARF_RENDERER=software timeout 120 xvfb-run -a -s "-screen 0 800x700x24" "$harf" \
+    --data-dir "$work/tap" --script "$work/tap.txt" > "$work/tap.jsonl" 2> /dev/null
+python3 - "$work/tap.jsonl" <<'PY'
+import json, sys
+tap = [json.loads(l) for l in open(sys.argv[1]) if '"tap"' in l][0]
+assert tap["ok"] and tap["clicked"] == "Canvas/DemoButton", tap
+PY
 echo "window checks passed"
