@@ -145,9 +145,15 @@ TEST_F(AdvertsTest, FacadeRewardedVideoPrefersTheFirstNetworkAndPaysOnce) {
         EXPECT_EQ(Balance() - before, c.pays);
         EXPECT_EQ(facadeWatched, c.pays ? 1 : 0);
         EXPECT_EQ(directWatched, 0);
-        if (!c.log.empty()) EXPECT_TRUE(engine::Log::Contains(c.log));
-        if (c.pays) EXPECT_TRUE(engine::Log::Contains("Rewaed user here"));
-        if (c.shown == "rewarded") EXPECT_EQ(net->shownCount("video"), 0);
+        if (!c.log.empty()) {
+            EXPECT_TRUE(engine::Log::Contains(c.log));
+        }
+        if (c.pays) {
+            EXPECT_TRUE(engine::Log::Contains("Rewaed user here"));
+        }
+        if (c.shown == "rewarded") {
+            EXPECT_EQ(net->shownCount("video"), 0);
+        }
     }
 }
 

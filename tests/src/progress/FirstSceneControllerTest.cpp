@@ -133,7 +133,9 @@ TEST_F(FirstSceneTest, DailyPanelFollowsTheChallengeCounter) {
         EXPECT_EQ(c.DL_Available->activeSelf(), k.open);
         EXPECT_FALSE(c.DL_NotAvailable->activeSelf());
         EXPECT_EQ(Int(PC::Daily), k.open ? 1 : 0);
-        if (k.open) EXPECT_EQ(c.ChallengeValue->text(), std::to_string(k.available));
+        if (k.open) {
+            EXPECT_EQ(c.ChallengeValue->text(), std::to_string(k.available));
+        }
     }
     // 2 and 8 count as open but name no challenge: labels and markers stay as they were.
     Set(PC::DL_available, 4);
