@@ -29,30 +29,58 @@ Rect RectTransform::ParentRect() const {
             Canvas::kReferenceHeight};
 }
 
-Vec2 RectTransform::AnchorReference() const {
-    const Rect p = ParentRect();
+Vec2 RectTransform::AnchorReferenceIn(const Rect& p) const {
     const Vec2 anchor = Lerp(anchorMin_, anchorMax_, pivot_);
     return {p.x + p.width * anchor.x, p.y + p.height * anchor.y};
 }
 
-Vec2 RectTransform::size() const {
+Vec2 RectTransform::AnchorReference() const {
+    return AnchorReferenceIn(ParentRect());
+}
+
+Vec2 RectTransform::SizeIn(const Rect& p) const {
     // A root canvas always covers the reference canvas.
     if (const auto* c = node().GetComponent<Canvas>(); c && c->isRootCanvas())
         return {Canvas::kReferenceWidth, Canvas::kReferenceHeight};
-    const Rect p = ParentRect();
     return {p.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
             p.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
 }
 
+Vec2 RectTransform::size() const {
+    return SizeIn(ParentRect());
+}
+
 void RectTransform::SetSize(Vec2 size) {
     const Rect p = ParentRect();
-    sizeDelta_ = {size.x - p.width * (anchorMax_.x - anchorMin_.x),
-                  size.y - p.height * (anchorMax_.y - anchorMin_.y)};
+    SetSizeDelta({size.x - p.width * (anchorMax_.x - anchorMin_.x),
+                  size.y - p.height * (anchorMax_.y - anchorMin_.y)});
+}
+
+void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
+    const Rect before = rect();
+    sizeDelta_ = sizeDelta;
+    KeepChildrenAnchored(before, rect());
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
+    const Vec2 s = SizeIn(parent);
+    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 
 Rect RectTransform::rect() const {
-    const Vec2 s = size();
-    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+    return RectIn(ParentRect());
+}
+
+void RectTransform::KeepChildrenAnchored(const Rect& before, const Rect& after) {
+    if (before == after) return;
+    for (const auto& child : node().children()) {
+        auto* rt = child->GetComponent<RectTransform>();
+        if (!rt) continue;
+        const Vec2 shift = rt->AnchorReferenceIn(after) - rt->AnchorReferenceIn(before);
+        const Vec3 p = child->localPosition();
+        child->SetLocalPosition({p.x + shift.x, p.y + shift.y, p.z});
+        rt->KeepChildrenAnchored(rt->RectIn(before), rt->RectIn(after));
+    }
 }
 
 Rect RectTransform::rectInParent() const {
@@ -74,15 +102,19 @@ void RectTransform::SetAnchoredPosition(Vec2 a) {
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     const Vec2 anchored = anchoredPosition();
+    const Rect before = rect();
     anchorMin_ = min;
     anchorMax_ = max;
     SetAnchoredPosition(anchored);
+    KeepChildrenAnchored(before, rect());
 }
 
 void RectTransform::SetPivot(Vec2 pivot) {
     const Vec2 anchored = anchoredPosition();
+    const Rect before = rect();
     pivot_ = pivot;
     SetAnchoredPosition(anchored);
+    KeepChildrenAnchored(before, rect());
 }
 
 Canvas* RectTransform::canvas() const {

@@ -12,6 +12,8 @@ class Canvas;
 // local position stays the one truth: it is the pivot's offset from the parent's pivot, and
 // the anchored position is that offset measured from the anchor reference point instead.
 // A parent without a RectTransform counts as the full reference canvas centred on it.
+// When a rectangle changes size, pivot or anchors its children keep their anchored positions,
+// so they stay hung from the edges they are anchored to.
 class RectTransform : public Component {
   public:
     Vec2 anchorMin() const { return anchorMin_; }
@@ -24,7 +26,7 @@ class RectTransform : public Component {
     void SetAnchorMax(Vec2 max) { SetAnchors(anchorMin_, max); }
     // Keeps the anchored position (the rectangle moves round the pivot).
     void SetPivot(Vec2 pivot);
-    void SetSizeDelta(Vec2 sizeDelta) { sizeDelta_ = sizeDelta; }
+    void SetSizeDelta(Vec2 sizeDelta);
 
     Vec2 anchoredPosition() const;
     void SetAnchoredPosition(Vec2 p);
@@ -48,6 +50,13 @@ class RectTransform : public Component {
   private:
     Rect ParentRect() const;
     Vec2 AnchorReference() const;
+    // Own size and anchor reference point for a given parent rectangle.
+    Vec2 SizeIn(const Rect& parent) const;
+    Vec2 AnchorReferenceIn(const Rect& parent) const;
+    Rect RectIn(const Rect& parent) const;
+    // Moves the children (and, where they stretch, their children) from this node's rectangle
+    // `before` to `after` so that their anchored positions stay.
+    void KeepChildrenAnchored(const Rect& before, const Rect& after);
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};

@@ -42,11 +42,9 @@ void ListScroll::SetVerticalNormalizedPosition(float position) {
 void ListScroll::Apply() {
     if (!content) return;
     auto& rt = engine::EnsureRectTransform(*content);
-    // Hung from the viewport's top by its centre: children place themselves round the
-    // parent's centre whatever its pivot.
     rt.SetAnchors({0.5f, 1}, {0.5f, 1});
-    rt.SetPivot({0.5f, 0.5f});
-    rt.SetAnchoredPosition({0, -rt.size().y / 2 + overflow() * (1 - position_)});
+    rt.SetPivot({0.5f, 1});
+    rt.SetAnchoredPosition({0, overflow() * (1 - position_)});
 }
 
 void ListScroll::Update() {

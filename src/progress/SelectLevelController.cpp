@@ -30,6 +30,11 @@ void SelectLevelController::Start() {
     if (made != n)
         engine::Log::Warning("Level list: " + std::to_string(n) + " levels counted, " +
                              std::to_string(levelNumbers.size()) + " numbers found");
+    // Sized before the buttons go in, so they hang from its final top edge.
+    if (scrollContent) {
+        auto& rt = engine::EnsureRectTransform(*scrollContent);
+        rt.SetSize({rt.size().x, static_cast<float>(n - 1) * contentGridGroup.spacingY + 274});
+    }
     if (templ && mainContent) {
         for (int i = 0; i < made; ++i) {
             engine::Node& b = engine::Instantiate(*templ, *mainContent);
@@ -47,10 +52,6 @@ void SelectLevelController::Start() {
     }
 
     numRow = n;
-    if (scrollContent) {
-        auto& rt = engine::EnsureRectTransform(*scrollContent);
-        rt.SetSize({rt.size().x, static_cast<float>(n - 1) * contentGridGroup.spacingY + 274});
-    }
 }
 
 void SelectLevelController::call() {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "../core/EngineFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -88,6 +90,64 @@ TEST_F(UiTest, AnchorsPivotAndSizesGiveRectanglesInParentAndCanvas) {
     // Scaling the parent scales the canvas rectangle round the parent's pivot.
     bar.node().SetLocalScale({0.5f, 0.5f, 1});
     ExpectRect(r.canvasRect(), {185, 1185, 30, 15});
+}
+
+TEST_F(UiTest, ChildrenStayOnTheirAnchoredEdgesWhenTheParentChanges) {
+    // A centred panel with an item hung from its top, one in its lower-left corner and a
+    // stretched inset whose own child sits in the inset's top-right corner.
+    Node& panelNode = scene->Find("Canvas")->AddChild("Panel");
+    auto& panel = EnsureRectTransform(panelNode);
+    panel.SetSize({400, 200});
+    const auto add = [](Node& parent, const char* name, Vec2 min, Vec2 max, Vec2 pivot,
+                        Vec2 sizeDelta, Vec2 at) -> RectTransform& {
+        auto& r = EnsureRectTransform(parent.AddChild(name));
+        r.SetAnchors(min, max);
+        r.SetPivot(pivot);
+        r.SetSizeDelta(sizeDelta);
+        r.SetAnchoredPosition(at);
+        return r;
+    };
+    auto& top = add(panelNode, "Top", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {100, 20}, {0, -30});
+    auto& corner = add(panelNode, "Corner", {0, 0}, {0, 0}, {0, 0}, {40, 40}, {10, 10});
+    auto& inset = add(panelNode, "Inset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {0, 0});
+    auto& mark = add(inset.node(), "Mark", {1, 1}, {1, 1}, {1, 1}, {10, 10}, {0, 0});
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"taller",
+         [&] {
+             panel.SetSize({400, 900});
+         }},
+        {"narrower by size delta",
+         [&] {
+             panel.SetSizeDelta({250, 900});
+         }},
+        {"pivot at the top",
+         [&] {
+             panel.SetPivot({0.5f, 1});
+         }},
+        {"pivot at a corner",
+         [&] {
+             panel.SetPivot({0, 0});
+         }},
+        {"stretched over the canvas",
+         [&] {
+             panel.SetAnchors({0, 0}, {1, 1});
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.change);
+        k.apply();
+        const Rect p = panel.canvasRect();
+        ExpectRect(top.canvasRect(), {p.center().x - 50, p.yMax() - 40, 100, 20});
+        ExpectRect(corner.canvasRect(), {p.x + 10, p.y + 10, 40, 40});
+        ExpectRect(inset.canvasRect(), {p.x + 10, p.y + 10, p.width - 20, p.height - 20});
+        ExpectRect(mark.canvasRect(), {p.xMax() - 20, p.yMax() - 20, 10, 10});
+        EXPECT_EQ(top.anchoredPosition(), Vec2(0, -30));
+    }
 }
 
 TEST_F(UiTest, RaycastFindsTheTopMostTargetAndGroupsCanBlockIt) {

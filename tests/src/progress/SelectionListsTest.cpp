@@ -3,6 +3,7 @@
 #include "HomeFixture.h"
 #include "engine/platform/ArabicShaper.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -209,6 +210,20 @@ TEST_F(LevelListTest, AFreshStoreMakesTheFirstLevelCurrent) {
     EXPECT_EQ(buttons[0]->state(), State::Current);
     EXPECT_EQ(buttons[1]->state(), State::Locked);
     EXPECT_FLOAT_EQ(controller->scrollRect->verticalNormalizedPosition(), 1.0f);
+
+    // Scrolled to the top, the rows hang from the viewport's top edge, one pitch apart; the
+    // seven that fit in the 1000-high viewport are shown, the eighth runs past it.
+    const auto& grid = controller->contentGridGroup;
+    const engine::Rect view =
+        engine::EnsureRectTransform(controller->scrollRect->node()).canvasRect();
+    std::string shown;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const engine::Rect r = engine::EnsureRectTransform(buttons[i]->node()).canvasRect();
+        EXPECT_NEAR(r.yMax(), view.yMax() - grid.top - static_cast<float>(i) * grid.spacingY, 1e-3)
+            << "row " << i;
+        shown += buttons[i]->node().GetComponent<engine::CanvasGroup>()->alpha() > 0 ? '1' : '0';
+    }
+    EXPECT_EQ(shown, "11111110");
 }
 
 TEST_F(SelectionTest, LetterPreviewRepeatsTheWheelsFirstOrder) {
