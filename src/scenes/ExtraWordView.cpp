@@ -25,6 +25,7 @@
 #include "scenes/GameState.h"
 #include "scenes/GridTemplates.h"
 #include "scenes/PersistentServices.h"
+#include "scenes/ViewKit.h"
 #include "ui/DialogAnimation.h"
 #include "ui/DialogController.h"
 
@@ -33,52 +34,15 @@ using engine::Label;
 using engine::Node;
 using engine::Vec2;
 
+using ViewKit::Fill;
+using ViewKit::Place;
+using ViewKit::Shaped;
+using ViewKit::Stretch;
+using ViewKit::Text;
+
 namespace {
 
 constexpr int kDialogSortingOrder = 100;
-
-std::string Shaped(const char* utf8) {
-    return engine::ArabicShaper::shape(utf8, true, false);
-}
-
-engine::RectTransform& Place(Node& n, Vec2 center, Vec2 size, Vec2 anchor = {0, 0}) {
-    auto& rt = engine::EnsureRectTransform(n);
-    rt.SetAnchors(anchor, anchor);
-    rt.SetPivot({0.5f, 0.5f});
-    rt.SetSize(size);
-    rt.SetAnchoredPosition(center);
-    return rt;
-}
-
-void Stretch(Node& n) {
-    auto& rt = engine::EnsureRectTransform(n);
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetPivot({0.5f, 0.5f});
-    rt.SetSizeDelta({0, 0});
-    rt.SetAnchoredPosition({0, 0});
-}
-
-engine::Image& Fill(Node& n, const std::string& sprite, Color color, bool hit = false) {
-    auto& image = n.AddComponent<engine::Image>();
-    image.SetSprite(sprite);
-    image.SetColor(color);
-    image.SetRaycastTarget(hit);
-    return image;
-}
-
-Label& Text(Node& parent, const std::string& name, const std::string& text, int size,
-            engine::FontFace face, Color color) {
-    Node& n = parent.AddChild(name);
-    Stretch(n);
-    auto& label = n.AddComponent<Label>();
-    label.SetFont(face);
-    label.SetFontSize(size);
-    label.SetColor(color);
-    label.SetWrap(false);
-    label.SetRaycastTarget(false);
-    label.SetText(text);
-    return label;
-}
 
 // A rounded button with a caption, centred at center in its parent's anchor frame.
 engine::Button& MakeButton(Node& parent, const std::string& name, const std::string& caption,

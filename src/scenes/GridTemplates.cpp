@@ -14,10 +14,12 @@
 #include "game/Cell.h"
 #include "game/LineWord.h"
 #include "game/MonoUtils.h"
+#include "scenes/ViewKit.h"
 
 using engine::Node;
 using engine::Vec2;
 using engine::Vec3;
+using ViewKit::Stretch;
 
 namespace {
 
@@ -38,14 +40,6 @@ engine::RectTransform& Rect(Node& n, Vec2 size, Vec2 anchor = {0.5f, 0.5f},
     rt.SetPivot(pivot);
     rt.SetSize(size);
     return rt;
-}
-
-void Stretch(Node& n) {
-    auto& rt = engine::EnsureRectTransform(n);
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetPivot({0.5f, 0.5f});
-    rt.SetSizeDelta({0, 0});
-    rt.SetAnchoredPosition({0, 0});
 }
 
 Node& CellTemplate(Node& parent) {

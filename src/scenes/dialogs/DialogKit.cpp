@@ -11,10 +11,6 @@
 
 namespace DialogKit {
 
-std::string Shaped(const std::string& text) {
-    return engine::ArabicShaper::shape(text, true, false);
-}
-
 engine::Node& Place(engine::Node& n, engine::Vec2 center, engine::Vec2 size) {
     auto& rt = engine::EnsureRectTransform(n);
     rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -22,22 +18,6 @@ engine::Node& Place(engine::Node& n, engine::Vec2 center, engine::Vec2 size) {
     rt.SetSize(size);
     rt.SetAnchoredPosition(center);
     return n;
-}
-
-void Stretch(engine::Node& n) {
-    auto& rt = engine::EnsureRectTransform(n);
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetPivot({0.5f, 0.5f});
-    rt.SetSizeDelta({0, 0});
-    rt.SetAnchoredPosition({0, 0});
-}
-
-engine::Image& Fill(engine::Node& n, const std::string& sprite, engine::Color color, bool hit) {
-    auto& image = n.AddComponent<engine::Image>();
-    image.SetSprite(sprite);
-    image.SetColor(color);
-    image.SetRaycastTarget(hit);
-    return image;
 }
 
 engine::Label& Text(engine::Node& parent, const std::string& name, const std::string& text,

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/platform/FontRegistry.h"
+#include "scenes/ViewKit.h"
 
 namespace engine {
 class Button;
@@ -44,9 +45,9 @@ Frame Make(engine::Node& parent, const std::string& name, engine::Vec2 cardSize,
 
 // Places n at center (card units, origin at the card's centre) with the given size.
 engine::Node& Place(engine::Node& n, engine::Vec2 center, engine::Vec2 size);
-void Stretch(engine::Node& n);
-engine::Image& Fill(engine::Node& n, const std::string& sprite, engine::Color color,
-                    bool hit = false);
+using ViewKit::Fill;
+using ViewKit::Shaped;
+using ViewKit::Stretch;
 engine::Label& Text(engine::Node& parent, const std::string& name, const std::string& text,
                     engine::Vec2 center, engine::Vec2 size, int fontSize, engine::Color color,
                     engine::FontFace face = engine::FontFace::ArabicUi);
@@ -54,7 +55,6 @@ engine::Label& Text(engine::Node& parent, const std::string& name, const std::st
 engine::Button& MakeButton(engine::Node& parent, const std::string& name, const std::string& text,
                            engine::Vec2 center, engine::Vec2 size, engine::Color fill,
                            engine::Color textColor, std::function<void()> onClick);
-std::string Shaped(const std::string& text);
 
 // Internal: the parts of Make that do not depend on D.
 Frame Decorate(Dialog& dialog, engine::Node& root, engine::Vec2 cardSize, const std::string& title,
