@@ -9,23 +9,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "scenes/ViewKit.h"
 
 namespace {
 
 using engine::Color;
 using engine::Vec2;
+using ViewKit::Fill;
+using ViewKit::Stretch;
 
 constexpr Vec2 kCardSize{640, 820};
 constexpr float kHeaderHeight = 120;
 constexpr Vec2 kViewportSize{540, 600};
-
-engine::RectTransform& Stretch(engine::Node& node) {
-    auto& rt = engine::EnsureRectTransform(node);
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetSizeDelta({0, 0});
-    rt.SetAnchoredPosition({0, 0});
-    return rt;
-}
 
 // A rectangle anchored at a point of its parent (anchor = pivot), offset from it.
 engine::RectTransform& Place(engine::Node& node, Vec2 anchor, Vec2 size, Vec2 offset) {
@@ -35,13 +30,6 @@ engine::RectTransform& Place(engine::Node& node, Vec2 anchor, Vec2 size, Vec2 of
     rt.SetSizeDelta(size);
     rt.SetAnchoredPosition(offset);
     return rt;
-}
-
-engine::Image& Fill(engine::Node& node, Color color, const std::string& sprite = "") {
-    auto& image = node.AddComponent<engine::Image>();
-    image.SetColor(color);
-    image.SetSprite(sprite);
-    return image;
 }
 
 engine::Label& Text(engine::Node& node, engine::FontFace face, int size, Color color,
@@ -66,19 +54,19 @@ engine::Node& DictionaryPanelView::Build(engine::Node& canvas) {
     Stretch(content);
     engine::Node& dim = content.AddChild("Backdrop");  // 2
     Stretch(dim);
-    Fill(dim, Color::FromHex("#000000").WithAlpha(0.6f));
+    Fill(dim, "", Color::FromHex("#000000").WithAlpha(0.6f), true);
     dim.AddComponent<engine::Button>().onClick.AddForever([&panel] { Close(panel); });
 
     engine::Node& card = content.AddChild("Card");  // 3
     Place(card, {0.5f, 0.5f}, kCardSize, {0, 20});
-    Fill(card, Color::FromHex("#f6efe0"), "@rounded:32");
+    Fill(card, "@rounded:32", Color::FromHex("#f6efe0"), true);
     engine::Node& header = card.AddChild("Header");  // 4
     Place(header, {0.5f, 1}, {kCardSize.x, kHeaderHeight}, {0, 0});
-    Fill(header, Color::FromHex("#f4b942"), "@rounded:32");
+    Fill(header, "@rounded:32", Color::FromHex("#f4b942"), true);
 
     engine::Node& close = card.AddChild("CloseButton");  // 5
     Place(close, {0, 1}, {76, 76}, {22, -22});
-    Fill(close, ink, "@circle");
+    Fill(close, "@circle", ink, true);
     close.AddComponent<engine::Button>().onClick.AddForever([&panel] { Close(panel); });
     engine::Node& closeMark = close.AddChild("CloseLabel");  // 6
     Stretch(closeMark);
@@ -103,10 +91,10 @@ engine::Node& DictionaryPanelView::Build(engine::Node& canvas) {
 
     engine::Node& bar = card.AddChild("Scrollbar");  // 11
     Place(bar, {1, 1}, {10, kViewportSize.y}, {-26, -(kHeaderHeight + 40)});
-    Fill(bar, Color::FromHex("#0e3b3c").WithAlpha(0.12f)).SetRaycastTarget(false);
+    Fill(bar, "", Color::FromHex("#0e3b3c").WithAlpha(0.12f));
     engine::Node& handle = bar.AddChild("Handle");  // 12
     Place(handle, {0.5f, 1}, {10, kViewportSize.y}, {0, 0});
-    Fill(handle, Color::FromHex("#1f6b63"), "@rounded:5").SetRaycastTarget(false);
+    Fill(handle, "@rounded:5", Color::FromHex("#1f6b63"));
     auto& scroll = bar.AddComponent<PanelScrollbar>();
     scroll.contentNode = &body;
     scroll.handle = &handle;

@@ -17,37 +17,25 @@
 #include "game/MainController.h"
 #include "game/WinDialog.h"
 #include "scenes/GameState.h"
+#include "scenes/ViewKit.h"
 
 namespace {
 
 using engine::Color;
 using engine::Vec2;
+using ViewKit::Fill;
+using ViewKit::Stretch;
 
 const Color kInk = Color::FromHex("#0e3b3c");
 const Color kCream = Color::FromHex("#f6efe0");
 const Color kAccent = Color::FromHex("#f4b942");
 const Color kRuby = Color::FromHex("#e2475b");
 
-engine::RectTransform& Stretch(engine::Node& node) {
-    auto& rt = engine::EnsureRectTransform(node);
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetSizeDelta({0, 0});
-    rt.SetAnchoredPosition({0, 0});
-    return rt;
-}
-
 engine::RectTransform& Place(engine::Node& node, Vec2 size, Vec2 offset) {
     auto& rt = engine::EnsureRectTransform(node);
     rt.SetSizeDelta(size);
     rt.SetAnchoredPosition(offset);
     return rt;
-}
-
-engine::Image& Fill(engine::Node& node, Color color, const std::string& sprite = "") {
-    auto& image = node.AddComponent<engine::Image>();
-    image.SetColor(color);
-    image.SetSprite(sprite);
-    return image;
 }
 
 engine::Label& Text(engine::Node& node, engine::FontFace face, int size, Color color,
@@ -73,7 +61,7 @@ engine::Node& ButtonNode(engine::Node& parent, const char* name, Vec2 size, Vec2
                          Color ink, int fontSize, const std::string& caption) {
     engine::Node& button = parent.AddChild(name);
     Place(button, size, offset);
-    Fill(button, fill, "@rounded:" + std::to_string(static_cast<int>(size.y / 2)));
+    Fill(button, "@rounded:" + std::to_string(static_cast<int>(size.y / 2)), fill, true);
     button.AddComponent<engine::Button>();
     engine::Node& label = button.AddChild("Label");
     Stretch(label);
@@ -87,14 +75,14 @@ Display BuildDisplay(engine::Node& parent, const char* name, const std::string& 
                      const std::string& subtitle) {
     engine::Node& root = parent.AddChild(name);
     Stretch(root);
-    Fill(root, Color::FromHex("#000000").WithAlpha(0.55f));  // blocks the game beneath
+    Fill(root, "", Color::FromHex("#000000").WithAlpha(0.55f), true);  // blocks the game beneath
 
     engine::Node& card = root.AddChild("content");
     Place(card, {600, 640}, {0, 40});
-    Fill(card, kCream, "@rounded:36");
+    Fill(card, "@rounded:36", kCream, true);
     engine::Node& band = card.AddChild("Band");
     Place(band, {600, 150}, {0, 245});
-    Fill(band, kAccent, "@rounded:36").SetRaycastTarget(false);
+    Fill(band, "@rounded:36", kAccent);
     engine::Node& titleNode = band.AddChild("Title");
     Stretch(titleNode);
     Text(titleNode, engine::FontFace::ArabicBold, 64, kInk, title);
@@ -105,17 +93,17 @@ Display BuildDisplay(engine::Node& parent, const char* name, const std::string& 
 
     engine::Node& levelPill = card.AddChild("LevelName");
     Place(levelPill, {150, 64}, {0, 55});
-    Fill(levelPill, kInk.WithAlpha(0.1f), "@rounded:32").SetRaycastTarget(false);
+    Fill(levelPill, "@rounded:32", kInk.WithAlpha(0.1f));
     engine::Node& levelText = levelPill.AddChild("Text");
     Stretch(levelText);
     engine::Label& levelName = Text(levelText, engine::FontFace::Latin, 40, kInk, "");
 
     engine::Node& gem = card.AddChild("Ruby");
     Place(gem, {72, 72}, {-80, -35});
-    Fill(gem, kRuby, "@circle").SetRaycastTarget(false);
+    Fill(gem, "@circle", kRuby);
     engine::Node& shine = gem.AddChild("Shine");
     Place(shine, {22, 22}, {-14, 14});
-    Fill(shine, Color(1, 1, 1, 0.55f), "@circle").SetRaycastTarget(false);
+    Fill(shine, "@circle", Color(1, 1, 1, 0.55f));
     engine::Node& amount = card.AddChild("Reward");
     Place(amount, {220, 90}, {50, -35});
     engine::Label& reward = Text(amount, engine::FontFace::Latin, 60, kInk, "");
@@ -145,12 +133,11 @@ engine::Node& BuildFlower(engine::Node& parent) {
         engine::Node& ray = flower.AddChild("Ray" + std::to_string(i));
         const float size = 520.0f - 70.0f * i;
         Place(ray, {size, size}, {0, 0});
-        Fill(ray, (i % 2 ? kCream : kAccent).WithAlpha(0.25f + 0.12f * i), "@circle")
-            .SetRaycastTarget(false);
+        Fill(ray, "@circle", (i % 2 ? kCream : kAccent).WithAlpha(0.25f + 0.12f * i));
     }
     engine::Node& heart = flower.AddChild("Heart");
     Place(heart, {140, 140}, {0, 0});
-    Fill(heart, kRuby, "@circle").SetRaycastTarget(false);
+    Fill(heart, "@circle", kRuby);
     engine::Node& text = flower.AddChild("Praise");
     Place(text, {400, 120}, {0, -330});
     Text(text, engine::FontFace::ArabicBold, 72, kCream, "ممتاز!");
