@@ -115,11 +115,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(Options options, std::string* error
     Log::Info(std::string("Render: window ") + std::to_string(w) + "x" + std::to_string(h) +
               ", renderer " + info.name + (vsync ? ", vsync" : ", no vsync") + ", " +
               std::to_string(static_cast<int>(std::lround(1.0 / interval))) + " Hz");
-    return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer, software, vsync, interval));
+    return std::make_unique<SdlBackend>(CreateKey{}, window, renderer, software, vsync, interval);
 }
 
-SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool software, bool vsync,
-                       double refreshInterval)
+SdlBackend::SdlBackend(CreateKey, SDL_Window* window, SDL_Renderer* renderer, bool software,
+                       bool vsync, double refreshInterval)
     : window_(window),
       sdlRenderer_(renderer),
       software_(software),

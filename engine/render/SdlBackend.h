@@ -43,9 +43,15 @@ class SdlBackend : public Backend {
     Renderer& renderer() { return *renderer_; }
     bool software() const { return software_; }
 
-  private:
-    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool software, bool vsync,
+    // Only Create makes backends; the key keeps the constructor out of other hands.
+    class CreateKey {
+        friend class SdlBackend;
+        CreateKey() = default;
+    };
+    SdlBackend(CreateKey, SDL_Window* window, SDL_Renderer* renderer, bool software, bool vsync,
                double refreshInterval);
+
+  private:
     // Window coordinates to output pixels (they differ on high-DPI screens).
     Vec2 ToPixels(float x, float y) const;
 
