@@ -28,20 +28,10 @@ Node& BuildPanel(Node& canvas, const std::string& name, const std::string& title
     Node& dim = panel.AddChild("Backdrop");
     Stretch(dim);
     Fill(dim, "", {0, 0, 0, 0.55f}, true);
-    Node& shadow = Place(panel.AddChild("Shadow"), {0, -8}, cardSize);
-    Fill(shadow, "@rounded:36", {0, 0, 0, 0.25f});
-    Node& card = Place(panel.AddChild("Card"), {0, 0}, cardSize);
-    Fill(card, "@rounded:36", Card, true);
-    const float top = cardSize.y / 2;
-    Node& ribbon = Place(card.AddChild("Ribbon"), {0, top}, {cardSize.x * 0.72f, 92});
-    Fill(ribbon, "@rounded:46", Accent);
-    Text(ribbon, "Title", title, {0, 4}, {cardSize.x * 0.7f, 80}, 40, Ink,
-         engine::FontFace::ArabicBold);
+    Node& card = CardPlate(panel, cardSize);
+    TitleRibbon(card, cardSize, title);
     Node* self = &panel;
-    MakeButton(card, "Close", "", {cardSize.x / 2 - 18, top - 18}, {68, 68}, Ruby,
-               engine::Color::White(), [self] { self->SetActive(false); });
-    Text(*card.Find("Close"), "X", "×", {0, 3}, {68, 68}, 40, engine::Color::White(),
-         engine::FontFace::Latin);
+    CloseCross(card, cardSize, [self] { self->SetActive(false); });
     return card;
 }
 

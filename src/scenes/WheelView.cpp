@@ -21,6 +21,7 @@
 #include "input/LineDrawer.h"
 #include "input/Pan.h"
 #include "input/TextPreview.h"
+#include "scenes/ViewKit.h"
 #include "scenes/WheelHighlights.h"
 #include "ui/DialogController.h"
 #include "ui/Sound.h"
@@ -28,6 +29,7 @@
 using engine::Color;
 using engine::Node;
 using engine::Vec2;
+using ViewKit::Fill;
 
 namespace {
 
@@ -52,14 +54,6 @@ Node& Centered(Node& parent, const char* name, Vec2 offset, Vec2 size) {
     rt.SetSizeDelta(size);
     n.SetLocalPosition({offset.x, offset.y, 0});
     return n;
-}
-
-engine::Image& Fill(Node& n, const std::string& sprite, Color color) {
-    auto& image = n.AddComponent<engine::Image>();
-    image.SetSprite(sprite);
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-    return image;
 }
 
 engine::Label& Text(Node& n, const std::string& text, engine::FontFace face, int size,

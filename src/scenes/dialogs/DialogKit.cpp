@@ -1,5 +1,7 @@
 #include "scenes/dialogs/DialogKit.h"
 
+#include <utility>
+
 #include "engine/platform/ArabicShaper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -47,6 +49,30 @@ engine::Button& MakeButton(engine::Node& parent, const std::string& name, const 
     return button;
 }
 
+engine::Node& CardPlate(engine::Node& holder, engine::Vec2 cardSize) {
+    engine::Node& shadow = Place(holder.AddChild("Shadow"), {0, -8}, cardSize);
+    Fill(shadow, "@rounded:36", {0, 0, 0, 0.25f});
+    engine::Node& card = Place(holder.AddChild("Card"), {0, 0}, cardSize);
+    Fill(card, "@rounded:36", Card, true);
+    return card;
+}
+
+engine::Label& TitleRibbon(engine::Node& holder, engine::Vec2 cardSize, const std::string& title) {
+    engine::Node& ribbon =
+        Place(holder.AddChild("Ribbon"), {0, cardSize.y / 2}, {cardSize.x * 0.72f, 92});
+    Fill(ribbon, "@rounded:46", Accent);
+    return Text(ribbon, "Title", title, {0, 4}, {cardSize.x * 0.7f, 80}, 40, Ink,
+                engine::FontFace::ArabicBold);
+}
+
+void CloseCross(engine::Node& holder, engine::Vec2 cardSize, std::function<void()> onClick) {
+    const engine::Vec2 corner{cardSize.x / 2 - 18, cardSize.y / 2 - 18};
+    MakeButton(holder, "Close", "", corner, {68, 68}, Ruby, engine::Color::White(),
+               std::move(onClick));
+    Text(*holder.Find("Close"), "X", "×", {0, 3}, {68, 68}, 40, engine::Color::White(),
+         engine::FontFace::Latin);
+}
+
 Frame Decorate(Dialog& dialog, engine::Node& root, engine::Vec2 cardSize, const std::string& title,
                bool closeButton) {
     root.AddComponent<engine::Canvas>().SetSortingOrder(kDialogSortingOrder);
@@ -56,27 +82,14 @@ Frame Decorate(Dialog& dialog, engine::Node& root, engine::Vec2 cardSize, const 
     Fill(backdrop, "", engine::Color::Clear(), true);
 
     engine::Node& panel = Place(root.AddChild("Panel"), {0, 0}, cardSize);
-    engine::Node& shadow = Place(panel.AddChild("Shadow"), {0, -8}, cardSize);
-    Fill(shadow, "@rounded:36", {0, 0, 0, 0.25f});
-    engine::Node& card = Place(panel.AddChild("Card"), {0, 0}, cardSize);
-    Fill(card, "@rounded:36", Card, true);
-
-    const float top = cardSize.y / 2;
-    engine::Node& ribbon = Place(panel.AddChild("Ribbon"), {0, top}, {cardSize.x * 0.72f, 92});
-    Fill(ribbon, "@rounded:46", Accent);
-    engine::Label& titleLabel = Text(ribbon, "Title", title, {0, 4}, {cardSize.x * 0.7f, 80}, 40,
-                                     Ink, engine::FontFace::ArabicBold);
-    dialog.title = &titleLabel.node();
-
+    CardPlate(panel, cardSize);
+    dialog.title = &TitleRibbon(panel, cardSize, title).node();
     if (closeButton) {
         Dialog* d = &dialog;
-        MakeButton(panel, "Close", "", {cardSize.x / 2 - 18, top - 18}, {68, 68}, Ruby,
-                   engine::Color::White(), [d] {
-                       d->PlayButton();
-                       d->Close();
-                   });
-        Text(*panel.Find("Close"), "X", "×", {0, 3}, {68, 68}, 40, engine::Color::White(),
-             engine::FontFace::Latin);
+        CloseCross(panel, cardSize, [d] {
+            d->PlayButton();
+            d->Close();
+        });
     }
     DialogAnimation::Attach(dialog, panel);
     return {&root, &panel};

@@ -56,6 +56,12 @@ engine::Button& MakeButton(engine::Node& parent, const std::string& name, const 
                            engine::Vec2 center, engine::Vec2 size, engine::Color fill,
                            engine::Color textColor, std::function<void()> onClick);
 
+// The cream card with its drop shadow, centred in holder; the card is returned.
+engine::Node& CardPlate(engine::Node& holder, engine::Vec2 cardSize);
+// The accent title ribbon across the top edge of a card of cardSize; returns the title label.
+engine::Label& TitleRibbon(engine::Node& holder, engine::Vec2 cardSize, const std::string& title);
+// The red cross in the top-right corner of a card of cardSize.
+void CloseCross(engine::Node& holder, engine::Vec2 cardSize, std::function<void()> onClick);
 // Internal: the parts of Make that do not depend on D.
 Frame Decorate(Dialog& dialog, engine::Node& root, engine::Vec2 cardSize, const std::string& title,
                bool closeButton);
