@@ -38,10 +38,8 @@ engine::Image& Fill(engine::Node& n, const std::string& sprite, engine::Color co
     return image;
 }
 
-engine::Label& Text(engine::Node& parent, const std::string& name, const std::string& text,
-                    int size, engine::FontFace face, engine::Color color) {
-    engine::Node& n = parent.AddChild(name);
-    Stretch(n);
+engine::Label& Caption(engine::Node& n, const std::string& text, engine::FontFace face, int size,
+                       engine::Color color) {
     auto& label = n.AddComponent<engine::Label>();
     label.SetFont(face);
     label.SetFontSize(size);
@@ -50,6 +48,13 @@ engine::Label& Text(engine::Node& parent, const std::string& name, const std::st
     label.SetRaycastTarget(false);
     label.SetText(text);
     return label;
+}
+
+engine::Label& Text(engine::Node& parent, const std::string& name, const std::string& text,
+                    int size, engine::FontFace face, engine::Color color) {
+    engine::Node& n = parent.AddChild(name);
+    Stretch(n);
+    return Caption(n, text, face, size, color);
 }
 
 }  // namespace ViewKit

@@ -27,6 +27,9 @@ void Stretch(engine::Node& n, float inset = 0);
 // A flat or sprite image; only plates that should swallow clicks pass hit.
 engine::Image& Fill(engine::Node& n, const std::string& sprite, engine::Color color,
                     bool hit = false);
+// The same caption on a node already laid out (the wheel's letters and labels).
+engine::Label& Caption(engine::Node& n, const std::string& text, engine::FontFace face, int size,
+                       engine::Color color);
 // A one-line caption filling its parent that never takes clicks from the button under it.
 engine::Label& Text(engine::Node& parent, const std::string& name, const std::string& text,
                     int size, engine::FontFace face, engine::Color color);

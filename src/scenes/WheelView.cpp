@@ -29,6 +29,7 @@
 using engine::Color;
 using engine::Node;
 using engine::Vec2;
+using ViewKit::Caption;
 using ViewKit::Fill;
 
 namespace {
@@ -54,18 +55,6 @@ Node& Centered(Node& parent, const char* name, Vec2 offset, Vec2 size) {
     rt.SetSizeDelta(size);
     n.SetLocalPosition({offset.x, offset.y, 0});
     return n;
-}
-
-engine::Label& Text(Node& n, const std::string& text, engine::FontFace face, int size,
-                    Color color) {
-    auto& label = n.AddComponent<engine::Label>();
-    label.SetFont(face);
-    label.SetFontSize(size);
-    label.SetColor(color);
-    label.SetWrap(false);
-    label.SetRaycastTarget(false);
-    label.SetText(text);
-    return label;
 }
 
 engine::Vec3 ScreenToWorld(Vec2 screen) {
@@ -106,7 +95,7 @@ void BuildWheel(Node& parent, const WheelLayout& layout, WheelView& view) {
     pan.centerPoint = &centre;
     pan.letterTemplate = [](Node& parent) -> Node& {
         Node& n = Centered(parent, "Letter", {0, 0}, {110, 110});
-        Text(n, "", engine::FontFace::ArabicBold, 72, kLightText);
+        Caption(n, "", engine::FontFace::ArabicBold, 72, kLightText);
         return n;
     };
     pan.playButtonSound = [] {
@@ -150,9 +139,9 @@ void BuildPreview(Node& parent, const WheelLayout& layout, WheelView& view) {
     Fill(plate, engine::Renderer::Rounded(h / 2), Color(0, 0, 0, 0.3f));
     // Holds the plain word (reversed) and sizes the plate; the shaped twin is what shows.
     Node& plain = Centered(content, "Text", {0, 4}, {600, h});
-    auto& plainLabel = Text(plain, "", engine::FontFace::ArabicBold, 48, Color(1, 1, 1, 0));
+    auto& plainLabel = Caption(plain, "", engine::FontFace::ArabicBold, 48, Color(1, 1, 1, 0));
     Node& shown = Centered(content, "ConectText", {0, 4}, {600, h});
-    auto& shownLabel = Text(shown, "", engine::FontFace::ArabicBold, 48, Color::White());
+    auto& shownLabel = Caption(shown, "", engine::FontFace::ArabicBold, 48, Color::White());
 
     auto& preview = n.AddComponent<TextPreview>();
     preview.content = &content;
@@ -173,10 +162,10 @@ void BuildShuffle(Node& parent, const WheelLayout& layout, WheelView& view) {
     Node& n = Place(parent, "ShuffleButton", layout.shuffleCenter, {s, s});
     auto& face = Fill(n, engine::Renderer::kCircle, Color(1, 1, 1, 0.13f));
     face.SetRaycastTarget(true);
-    Text(Centered(n, "Icon", {0, 2}, {s, s}), "\u27F2", engine::FontFace::Latin, 44, kLightText);
-    Text(Centered(n, "Caption", {0, -s / 2 - 22}, {160, 40}),
-         engine::ArabicShaper::shape("خلط", false, false), engine::FontFace::ArabicUi, 24,
-         kLightText.WithAlpha(0.85f));
+    Caption(Centered(n, "Icon", {0, 2}, {s, s}), "\u27F2", engine::FontFace::Latin, 44, kLightText);
+    Caption(Centered(n, "Caption", {0, -s / 2 - 22}, {160, 40}),
+            engine::ArabicShaper::shape("خلط", false, false), engine::FontFace::ArabicUi, 24,
+            kLightText.WithAlpha(0.85f));
     auto& button = n.AddComponent<engine::Button>();
     Pan* pan = view.pan;
     button.onClick.AddForever([pan] {
