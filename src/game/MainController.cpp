@@ -21,6 +21,7 @@
 #include "game/Cell.h"
 #include "game/WordRegion.h"
 #include "input/Pan.h"
+#include "progress/EscapReceiveMsg.h"
 #include "progress/PrefCatalog.h"
 #include "progress/Prefs.h"
 #include "ui/DialogController.h"
@@ -209,7 +210,14 @@ void MainController::Start() {
 void MainController::Update() {
     // A win display on screen answers the back key itself.
     if (!winDisplay_.empty()) return;
-    if (engine::Input::Main().GetBackDown()) OpenDialog(dialogType, dialogShow);
+    if (!engine::Input::Main().GetBackDown()) return;
+    // An open panel (the dictionary) closes itself on this press, before or after this runs.
+    if (backTakenByPanel_ || EscapReceiveMsg::EscapeRecieve) return;
+    OpenDialog(dialogType, dialogShow);
+}
+
+void MainController::LateUpdate() {
+    backTakenByPanel_ = EscapReceiveMsg::EscapeRecieve;
 }
 
 void MainController::Credit(int amount) {

@@ -88,6 +88,7 @@ class MainController : public BaseController {
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
     std::string TypeName() const override { return "MainController"; }
 
@@ -137,4 +138,6 @@ class MainController : public BaseController {
     Mode mode_ = Mode::Campaign;
     std::string winDisplay_;
     bool assembled_ = false;
+    // A panel that takes the back key was shown as the frame began.
+    bool backTakenByPanel_ = false;
 };

@@ -6,7 +6,8 @@
 #include "engine/core/Component.h"
 #include "ui/LinkSettings.h"
 
-// On a panel of the home screen: the back key closes the panel instead of quitting.
+// On a panel (the home screen's, the game screen's dictionary): the back key closes the panel
+// instead of doing what the screen does with it (quitting, pausing).
 class EscapReceiveMsg : public engine::Component {
   public:
     // True while a panel carrying this component is shown.

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "progress/EscapReceiveMsg.h"
 #include "scenes/ViewKit.h"
 
 namespace {
@@ -52,6 +53,8 @@ engine::Node& DictionaryPanelView::Build(engine::Node& canvas) {
 
     engine::Node& content = panel.AddChild("Content");  // 1
     Stretch(content);
+    // The back key closes the panel; the game screen leaves its pause dialog for the next press.
+    content.AddComponent<EscapReceiveMsg>();
     engine::Node& dim = content.AddChild("Backdrop");  // 2
     Stretch(dim);
     Fill(dim, "", Color::FromHex("#000000").WithAlpha(0.6f), true);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The dictionary panel from a found row's button: the vowelled word as title, the meaning as
-# body, closed again by its close button. HARF_SCREENS=DIR keeps a screenshot of it.
+# body, closed again by its close button or by the back key (which then does not pause).
+# HARF_SCREENS=DIR keeps a screenshot of it.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 PYTHONPATH="$here/lib" exec python3 - "$@" <<'PY'
@@ -34,6 +35,17 @@ try:
     close = [n for p, n in nodes(s) if p.endswith("DictionaryPanel/Content/Card/CloseButton")][0]
     tap_at(s, *centre(close))
     check("dictionary" not in s.state(), "the close button left the panel open")
+    # The back key closes the panel alone; the next press pauses.
+    tap_at(s, *row_button(s, word))
+    check("dictionary" in s.state(), "the panel did not open again")
+    s.ok("key back")
+    s.frames(2)
+    st = s.state()
+    check("dictionary" not in st, "back left the panel open")
+    check(st["dialogs"] == [], "back over the panel opened %s" % st["dialogs"])
+    s.ok("key back")
+    s.seconds(0.5)
+    check(s.state()["dialogs"] == ["Pause"], "back on the free screen did not pause")
 finally:
     s.close()
     shutil.rmtree(root, ignore_errors=True)

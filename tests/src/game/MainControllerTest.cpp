@@ -5,6 +5,7 @@
 #include "data/DataService.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Utf8.h"
+#include "progress/EscapReceiveMsg.h"
 
 namespace {
 
@@ -278,6 +279,43 @@ TEST_F(MainControllerTest, BackKeyOpensTheBackDialogOncePerPress) {
     engine::Frame::Step();
     EXPECT_EQ(dialogs, std::vector<DialogType>{DialogType::QuitGame});
     input.Reset();
+}
+
+TEST_F(MainControllerTest, BackKeyOverAnOpenPanelClosesThePanelOnly) {
+    // Whichever of the two runs first in the frame, the press goes to the panel.
+    for (const bool panelFirst : {true, false}) {
+        SCOPED_TRACE(panelFirst ? "panel updates first" : "controller updates first");
+        dialogs.clear();
+        std::unique_ptr<engine::Node> panel = std::make_unique<engine::Node>("Panel");
+        panel->SetActive(false);
+        panel->AddComponent<EscapReceiveMsg>();
+        if (panelFirst) {
+            panel->SetActive(true);
+            engine::Frame::Step();
+        }
+        Controller();
+        engine::Input& input = engine::Input::Main();
+        input.Reset();
+        engine::Frame::Step();
+        if (!panelFirst) {
+            panel->SetActive(true);
+            engine::Frame::Step();
+        }
+        const auto press = [&input] {
+            input.InjectBack();
+            input.BeginFrame();
+            engine::Frame::Step();
+            input.BeginFrame();
+            engine::Frame::Step();
+        };
+        press();
+        EXPECT_FALSE(panel->activeSelf());
+        EXPECT_TRUE(dialogs.empty());
+        press();
+        EXPECT_EQ(dialogs, std::vector<DialogType>{DialogType::Pause});
+        input.Reset();
+        root.reset();
+    }
 }
 
 }  // namespace
