@@ -5,12 +5,9 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 PYTHONPATH="$here/lib" exec python3 - "$@" <<'PY'
 import shutil
-from harf_session import Session, workspace, check, main_args
+from harf_session import check, fresh_session
 
-harf, build = main_args()
-root, data = workspace()
-s = Session(harf, build, data)
-try:
+with fresh_session() as (s, root):
     s.ok("pref-set current_level int 1")
     s.ok("pref-set unlocked_level int 1")
     s.ok("load 4")
@@ -77,8 +74,5 @@ try:
     shot = __import__("os").environ.get("HARF_SCREENS")
     if shot:
         shutil.copy(root + "/won.png", shot + "/game-won.png")
-finally:
-    s.close()
-    shutil.rmtree(root, ignore_errors=True)
 print("game campaign e2e: ok")
 PY

@@ -4,13 +4,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 PYTHONPATH="$here/lib" exec python3 - "$@" <<'PY'
-import shutil
-from harf_session import Session, workspace, check, main_args, nodes, centre, tap_at
+from harf_session import check, nodes, centre, tap_at, fresh_session
 
-harf, build = main_args()
-root, data = workspace()
-s = Session(harf, build, data)
-try:
+with fresh_session() as (s, _):
     s.ok("pref-set current_level int 9999")
     s.ok("load 4")
     s.frames(3)
@@ -32,8 +28,5 @@ try:
     check(prefs.get("ShowMode") == 0, "the menu flags were not reset")
     check(s.cmd("load 7").get("ok") is False, "an unregistered scene loaded")
     check(s.state()["scene"] == "Home", "a refused load changed the scene")
-finally:
-    s.close()
-    shutil.rmtree(root, ignore_errors=True)
 print("game fallbacks e2e: ok")
 PY

@@ -5,13 +5,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 PYTHONPATH="$here/lib" exec python3 - "$@" <<'PY'
-import shutil
-from harf_session import Session, workspace, check, main_args
+from harf_session import check, fresh_session
 
-harf, build = main_args()
-root, data = workspace()
-s = Session(harf, build, data)
-try:
+with fresh_session() as (s, _):
     s.ok("level كتاب كتب=كَتَبَ تاب=تَابَ بات=بَاتَ كتاب=كِتَاب")
     st = s.state()
     check(st["scene"] == "Game", "the game scene is not loaded: %s" % st.get("scene"))
@@ -59,7 +55,4 @@ try:
               "row %d: %s, expected %r" % (i, rows[i], want))
     check(not rows[3]["isShown"], "the long word is still hidden")
     print("grid reveal: ok")
-finally:
-    s.close()
-    shutil.rmtree(root, ignore_errors=True)
 PY

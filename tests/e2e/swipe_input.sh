@@ -5,12 +5,9 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 PYTHONPATH="$here/lib" exec python3 - "$@" <<'PY'
 import math
-from harf_session import Session, workspace, check, main_args
+from harf_session import check, fresh_session
 
-harf, build = main_args()
-root, data = workspace()
-s = Session(harf, build, data)
-try:
+with fresh_session() as (s, _):
     s.ok("level مكتبة كتب مكة")
     s.frames(2)
     w = s.state()["wheel"]
@@ -47,7 +44,5 @@ try:
     s.ok("tap Canvas/ShuffleButton")
     after = s.state()["wheel"]["indexes"]
     check(after != before and sorted(after) == list(range(5)), "shuffle %s -> %s" % (before, after))
-finally:
-    s.close()
 print("swipe_input: ok")
 PY

@@ -2,6 +2,7 @@
 
 Usage from a script:  python3 lib/harf_session.py is not run directly; import Session.
 """
+import contextlib
 import json
 import os
 import shutil
@@ -63,6 +64,20 @@ def workspace():
     data = os.path.join(root, "data")
     os.makedirs(data)
     return root, data
+
+
+@contextlib.contextmanager
+def fresh_session():
+    """A game on an empty data folder for the script's HARF BUILD_DIR; yields (session, root)
+    and always quits the game and removes the folder, whatever the script raised."""
+    harf, build = main_args()
+    root, data = workspace()
+    s = Session(harf, build, data)
+    try:
+        yield s, root
+    finally:
+        s.close()
+        shutil.rmtree(root, ignore_errors=True)
 
 
 def check(condition, what):
