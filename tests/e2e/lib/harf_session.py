@@ -2,6 +2,7 @@
 
 Usage from a script:  python3 lib/harf_session.py is not run directly; import Session.
 """
+import atexit
 import contextlib
 import json
 import os
@@ -60,7 +61,9 @@ class Session:
 
 
 def workspace():
+    """A fresh folder with an empty data folder in it, removed when the script ends."""
     root = tempfile.mkdtemp(prefix="harf-e2e-")
+    atexit.register(shutil.rmtree, root, True)
     data = os.path.join(root, "data")
     os.makedirs(data)
     return root, data
