@@ -144,14 +144,7 @@ void FirstSceneController::OpenLoadingScreen() {
 }
 
 void FirstSceneController::LoadScene(int i) {
-    if (!isActiveAndEnabled()) {
-        SceneRequests::Load(i + 1, false);
-        return;
-    }
-    StartRoutine([](int index) -> engine::Routine {
-        co_await engine::Wait(0.5f);
-        SceneRequests::Load(index + 1, false);
-    }(i));
+    SceneRequests::LoadAfterLoadingDelay(*this, i + 1);
 }
 
 void FirstSceneController::OnButtonClick_Daily(int index) {

@@ -159,14 +159,7 @@ void LevelButton::OnButtonClick() {
 }
 
 void LevelButton::LoadScene(int i) {
-    if (!isActiveAndEnabled()) {
-        SceneRequests::Load(i + 1, false);
-        return;
-    }
-    StartRoutine([](int index) -> engine::Routine {
-        co_await engine::Wait(0.5f);
-        SceneRequests::Load(index + 1, false);
-    }(i));
+    SceneRequests::LoadAfterLoadingDelay(*this, i + 1);
 }
 
 void LevelButton::Describe(nlohmann::json& out) const {

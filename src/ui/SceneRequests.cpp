@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "ui/DialogController.h"
 #include "ui/ScreenFader.h"
@@ -56,4 +58,15 @@ void SceneRequests::LoadBehindLoadingScreen(engine::Component& owner, std::strin
     OpenLoadingScreen();
     Timer::Schedule(owner, kLoadingScreenDelay,
                     [name = std::move(sceneName)] { Load(std::string_view(name)); });
+}
+
+void SceneRequests::LoadAfterLoadingDelay(engine::Component& owner, int buildIndex) {
+    if (!owner.isActiveAndEnabled()) {
+        Load(buildIndex, false);
+        return;
+    }
+    owner.StartRoutine([](int index) -> engine::Routine {
+        co_await engine::Wait(kLoadingScreenDelay);
+        Load(index, false);
+    }(buildIndex));
 }

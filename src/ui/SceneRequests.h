@@ -22,4 +22,7 @@ class SceneRequests {
     // belongs to owner and dies with it.
     static void LoadBehindLoadingScreen(engine::Component& owner, int buildIndex);
     static void LoadBehindLoadingScreen(engine::Component& owner, std::string sceneName);
+    // The menu buttons' routine: waits the loading-screen delay on owner, then loads; at once
+    // when owner cannot run routines (inactive).
+    static void LoadAfterLoadingDelay(engine::Component& owner, int buildIndex);
 };
