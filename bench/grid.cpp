@@ -27,6 +27,8 @@
 #include "scenes/GameScenes.h"
 #include "scenes/GridTemplates.h"
 
+#include "InProcessGame.h"
+
 using namespace engine;
 
 namespace {
@@ -72,51 +74,15 @@ void BM_WordRegionLoad20(benchmark::State& state) {
 }
 BENCHMARK(BM_WordRegionLoad20)->Unit(benchmark::kMicrosecond);
 
-// The real game binary's scene with its headless renderer.
-struct GameApp {
-    std::filesystem::path dataDir;
-    std::unique_ptr<Application> app;
-
-    GameApp() {
-        Log::SetEcho(false);
-        dataDir = std::filesystem::temp_directory_path() / "harf-bench-grid";
-        std::filesystem::remove_all(dataDir);
-        CommandLine cl;
-        cl.headless = true;
-        cl.dataDir = dataDir.string();
-        cl.assetsDir = HARF_BUILD_ASSETS;
-        app = std::make_unique<Application>(cl);
-        app->SetBackend(SdlBackend::Create(true, {}));
-        RegisterGameScenes(app->scenes());
-        RegisterGameCommands(app->driver());
-        app->LoadFirstScene();
-        Run("level مستقبلا قبل قلم سلم سبق قسم لقب قلب سقم تقبل مقبل مستقبل استقبل");
-    }
-    ~GameApp() {
-        app->scenes().UnloadAll();
-        Tween::Clear();
-        Scheduler::Clear();
-        SetHandLevel(std::nullopt);
-        app.reset();
-        std::filesystem::remove_all(dataDir);
-    }
-    void Run(const std::string& line) {
-        auto answer = app->driver().Execute(line);
-        if (answer && !(*answer)["ok"].get<bool>())
-            throw std::runtime_error(line + ": " + answer->dump());
-    }
-};
+constexpr const char* kLevel =
+    "level مستقبلا قبل قلم سلم سبق قسم لقب قلب سقم تقبل مقبل مستقبل استقبل";
 
 // The busiest moment: a six-letter word flying in while the next swipe's line is held.
 // Argument 1: each frame is also drawn by the software renderer at 720 x 1280 (the headless
 // backend draws only for screenshots).
 void BM_GameFrameDuringReveal(benchmark::State& state) {
-    GameApp game;
-    const bool draw = state.range(0) == 1;
-    SDL_Surface* surface =
-        draw ? SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
-    SDL_Renderer* soft = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    std::unique_ptr<Renderer> renderer = soft ? std::make_unique<Renderer>(soft) : nullptr;
+    InProcessGame game("harf-bench-grid", kLevel);
+    OffscreenDraw offscreen(state.range(0) == 1);
     std::vector<double> micros;
     for (auto _ : state) {
         state.PauseTiming();
@@ -127,31 +93,23 @@ void BM_GameFrameDuringReveal(benchmark::State& state) {
         for (int f = 0; f < 36; ++f) {
             const auto t0 = std::chrono::steady_clock::now();
             game.app->Step();
-            if (renderer) renderer->Draw(game.app->scenes(), 720, 1280);
+            offscreen.Draw(game.app->scenes());
             micros.push_back(
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
                     .count());
         }
         state.PauseTiming();
         game.Run("up 360 640");
-        game.Run("level مستقبلا قبل قلم سلم سبق قسم لقب قلب سقم تقبل مقبل مستقبل استقبل");
+        game.Run(kLevel);
         state.ResumeTiming();
     }
-    std::sort(micros.begin(), micros.end());
-    if (!micros.empty()) {
-        state.counters["frame_p50_us"] = micros[micros.size() / 2];
-        state.counters["frame_p99_us"] = micros[micros.size() * 99 / 100];
-        state.counters["frames"] = static_cast<double>(micros.size());
-    }
-    renderer.reset();
-    if (soft) SDL_DestroyRenderer(soft);
-    if (surface) SDL_FreeSurface(surface);
+    ReportFrameTimes(state, std::move(micros));
 }
 BENCHMARK(BM_GameFrameDuringReveal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Press, move through the letters, release, fly-in, boxes giving way, button and typing.
 void BM_SwipeToRevealCycle(benchmark::State& state) {
-    GameApp game;
+    InProcessGame game("harf-bench-grid", kLevel);
     for (auto _ : state) {
         game.Run("swipe-word استقبل");
         game.Run("wait 2.2");
@@ -159,7 +117,7 @@ void BM_SwipeToRevealCycle(benchmark::State& state) {
         const bool shown =
             WordRegion::instance && WordRegion::instance->lines.back()->buttonShown();
         if (!shown) state.SkipWithError("the row did not finish");
-        game.Run("level مستقبلا قبل قلم سلم سبق قسم لقب قلب سقم تقبل مقبل مستقبل استقبل");
+        game.Run(kLevel);
         state.ResumeTiming();
     }
 }

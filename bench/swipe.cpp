@@ -24,41 +24,14 @@
 #include "scenes/GameScene.h"
 #include "scenes/GameScenes.h"
 
+#include "InProcessGame.h"
+
 using namespace engine;
 
 namespace {
 
 constexpr const char* kLevel =
     "level مستقبلا قبل قلم سلم سبق قسم لقب قلب سقم تقبل مقبل مستقبل استقبل";
-
-struct GameApp {
-    std::filesystem::path dataDir;
-    std::unique_ptr<Application> app;
-
-    GameApp() {
-        Log::SetEcho(false);
-        dataDir = std::filesystem::temp_directory_path() / "harf-bench-swipe";
-        std::filesystem::remove_all(dataDir);
-        CommandLine cl;
-        cl.headless = true;
-        cl.dataDir = dataDir.string();
-        cl.assetsDir = HARF_BUILD_ASSETS;
-        app = std::make_unique<Application>(cl);
-        app->SetBackend(SdlBackend::Create(true, {}));
-        RegisterGameScenes(app->scenes());
-        RegisterGameCommands(app->driver());
-        app->LoadFirstScene();
-        app->driver().Execute(kLevel);
-    }
-    ~GameApp() {
-        app->scenes().UnloadAll();
-        Tween::Clear();
-        Scheduler::Clear();
-        SetHandLevel(std::nullopt);
-        app.reset();
-        std::filesystem::remove_all(dataDir);
-    }
-};
 
 Vec2 SlotScreen(int slot) {
     return Canvas::ToTopLeft(Canvas::WorldToCanvas(Pan::instance->letterPositions[slot]));
@@ -68,12 +41,8 @@ Vec2 SlotScreen(int slot) {
 // Argument 1: each frame is also drawn by the software renderer at 720 x 1280 (the headless
 // backend draws only for screenshots).
 void BM_SwipeFrame(benchmark::State& state) {
-    GameApp game;
-    const bool draw = state.range(0) == 1;
-    SDL_Surface* surface =
-        draw ? SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
-    SDL_Renderer* soft = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    std::unique_ptr<Renderer> renderer = soft ? std::make_unique<Renderer>(soft) : nullptr;
+    InProcessGame game("harf-bench-swipe", kLevel);
+    OffscreenDraw offscreen(state.range(0) == 1);
     if (!Pan::instance || Pan::instance->numLetters < 2) {
         state.SkipWithError("no wheel");
         return;
@@ -90,7 +59,7 @@ void BM_SwipeFrame(benchmark::State& state) {
                 input.InjectPointerMove(from + (to - from) * (f / 6.0f));
                 const auto t0 = std::chrono::steady_clock::now();
                 game.app->Step();
-                if (renderer) renderer->Draw(game.app->scenes(), 720, 1280);
+                offscreen.Draw(game.app->scenes());
                 micros.push_back(
                     std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
                         .count());
@@ -102,15 +71,7 @@ void BM_SwipeFrame(benchmark::State& state) {
         game.app->driver().Execute("wait 1");
         state.ResumeTiming();
     }
-    std::sort(micros.begin(), micros.end());
-    if (!micros.empty()) {
-        state.counters["frame_p50_us"] = micros[micros.size() / 2];
-        state.counters["frame_p99_us"] = micros[micros.size() * 99 / 100];
-        state.counters["frames"] = static_cast<double>(micros.size());
-    }
-    renderer.reset();
-    if (soft) SDL_DestroyRenderer(soft);
-    if (surface) SDL_FreeSurface(surface);
+    ReportFrameTimes(state, std::move(micros));
 }
 BENCHMARK(BM_SwipeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
