@@ -14,20 +14,22 @@
 
 namespace {
 
-// A save of 2,000 keys, as enciphered values are stored, to a synchronous file.
-void BM_Save2000Keys(benchmark::State& state) {
+// A save with one changed key in a store of 20 or 2,000 keys (enciphered values as stored), to
+// a synchronous file: the cost must not grow with the store.
+void BM_SaveOneChangedKey(benchmark::State& state) {
     engine::Log::SetEcho(false);
     std::string dir = (std::filesystem::temp_directory_path() / "harf-bench-XXXXXX").string();
     if (!mkdtemp(dir.data())) return state.SkipWithError("no temp folder");
     auto store = engine::SqlitePreferenceStore::Open(dir + "/prefs.sqlite");
     engine::PreferenceStore& s = *store;
-    for (int k = 0; k < 2000; ++k) {
+    for (int k = 0; k < state.range(0); ++k) {
         if (k % 2)
             s.SetInt("numhint_used_0_" + std::to_string(k), k);
         else
             s.SetString("extra_words_0_0_" + std::to_string(k),
                         "nYcP0r1mQq4y2Zb9b3vV8mYc5oVQ2m0hJb6x1w7kzQk=");
     }
+    if (!s.Save()) return state.SkipWithError("first save failed");
     int n = 0;
     for (auto _ : state) {
         s.SetInt("coins", ++n);  // something changed, so the save writes
@@ -36,7 +38,7 @@ void BM_Save2000Keys(benchmark::State& state) {
     store.reset();
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_Save2000Keys)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveOneChangedKey)->Arg(20)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 // Reading a 50-word bonus list: decipher, then decode.
 void BM_GetStringArray50Words(benchmark::State& state) {

@@ -3,14 +3,17 @@
 // while the next word is swiped with its line drawn, the finger held), twice over a level of
 // twelve answers, then dialogs over the game screen and the level won. Counters: the frames'
 // CPU and wall time at the 99th percentile during the reveals (the game's own "perf") and the
-// process's peak resident memory. Headless, and in a window with the software renderer and
-// with the default one when a display is there (e.g. under xvfb-run -a).
+// process's peak resident memory; and the frames' CPU p99 while the campaign level is won
+// (rubies paid and saved, the win display flying in). Headless, and in a window with the software
+// renderer and with the default one when a display is there (e.g. under xvfb-run -a).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "HarfProcess.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/SqlitePreferenceStore.h"
 
 namespace {
 
@@ -31,15 +34,28 @@ void BusyReveal(HarfProcess& harf, const char* a, const char* b, const char* c,
     harf.Send("frames 40");
 }
 
-void Session(benchmark::State& state, bool headless, const char* renderer) {
+// A store as a long campaign leaves it: a letter order and a bonus list for each level played.
+void FillStore(const std::string& dataDir, int keys) {
+    std::filesystem::create_directories(dataDir);
+    auto store =
+        engine::SqlitePreferenceStore::Open(dataDir + "/" + engine::PreferenceStore::FileName());
+    for (int k = 0; k < keys; ++k)
+        store->SetString(
+            (k % 2 ? "pan_word_indexes_1_30_" : "extra_words_1_30_") + std::to_string(k / 2 + 200),
+            "nYcP0r1mQq4y2Zb9b3vV8mYc5oVQ2m0hJb6x1w7kzQk=");
+    if (!store->Save()) throw std::runtime_error("cannot fill the store");
+}
+
+void Session(benchmark::State& state, bool headless, const char* renderer, int storeKeys = 0) {
     if (!headless && !std::getenv("DISPLAY")) {
         state.SkipWithError("no display (run under xvfb-run -a)");
         return;
     }
     const std::string dataDir = bench::FreshDataDir("data");
     const auto root = std::filesystem::path(dataDir).parent_path();
-    double cpuP99 = 0, wallP99 = 0, rssKb = 0;
+    double cpuP99 = 0, wallP99 = 0, winCpuP99 = 0, winCpuMax = 0, rssKb = 0;
     try {
+        if (storeKeys) FillStore(dataDir, storeKeys);
         for (auto _ : state) {
             std::vector<std::string> args{"--data-dir", dataDir, "--script", "-"};
             if (headless) args.insert(args.begin(), "--headless");
@@ -51,6 +67,15 @@ void Session(benchmark::State& state, bool headless, const char* renderer) {
             harf.Send("wait 1");
             harf.Send("swipe 0 1 2");
             harf.Send("wait 2");
+            // The campaign level won: rubies paid and saved, the win display flying in.
+            harf.Send("perf reset");
+            const auto level = harf.Send("state")["level"];
+            for (const auto& word : level["answers"])
+                harf.Send("answer " + word.get<std::string>());
+            harf.Send("wait 4");
+            const auto win = harf.Send("perf")["cpu"];
+            winCpuP99 = std::max(winCpuP99, win["p99"].get<double>());
+            winCpuMax = std::max(winCpuMax, win["max"].get<double>());
             harf.Send(kLevel);
             harf.Send("frames 5");
             harf.Send("perf reset");
@@ -80,6 +105,8 @@ void Session(benchmark::State& state, bool headless, const char* renderer) {
     }
     state.counters["frame_cpu_p99_ms"] = cpuP99 / 1000;
     state.counters["frame_wall_p99_ms"] = wallP99 / 1000;
+    state.counters["win_frame_cpu_p99_ms"] = winCpuP99 / 1000;
+    state.counters["win_frame_cpu_max_ms"] = winCpuMax / 1000;
     state.counters["peak_rss_MB"] = rssKb / 1024;
     std::filesystem::remove_all(root);
 }
@@ -88,6 +115,12 @@ void BM_SessionHeadless(benchmark::State& state) {
     Session(state, true, nullptr);
 }
 BENCHMARK(BM_SessionHeadless)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same with a store of 2,000 keys, which every save of the session meets.
+void BM_SessionHeadlessLargeStore(benchmark::State& state) {
+    Session(state, true, nullptr, 2000);
+}
+BENCHMARK(BM_SessionHeadlessLargeStore)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SessionWindowSoftware(benchmark::State& state) {
     Session(state, false, "software");

@@ -3,8 +3,8 @@
 namespace engine {
 
 bool MemoryPreferenceStore::Save() {
-    if (dirty_) ++saves_;
-    dirty_ = false;
+    if (dirty()) ++saves_;
+    MarkSaved();
     return true;
 }
 

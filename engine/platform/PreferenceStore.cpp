@@ -25,22 +25,30 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
     return v ? *v : std::string(defaultValue);
 }
 
+void PreferenceStore::Changed(std::string_view key) {
+    if (!changed_.contains(key)) changed_.emplace(key);
+}
+
 void PreferenceStore::SetInt(std::string_view key, int value) {
     auto it = entries_.find(key);
     if (it == entries_.end())
         entries_.emplace(std::string(key), value);
+    else if (const int* old = std::get_if<int>(&it->second); old && *old == value)
+        return;
     else
         it->second = value;
-    dirty_ = true;
+    Changed(key);
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     auto it = entries_.find(key);
     if (it == entries_.end())
         entries_.emplace(std::string(key), std::string(value));
+    else if (const std::string* old = std::get_if<std::string>(&it->second); old && *old == value)
+        return;
     else
         it->second = std::string(value);
-    dirty_ = true;
+    Changed(key);
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
@@ -51,13 +59,14 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     auto it = entries_.find(key);
     if (it == entries_.end()) return;
     entries_.erase(it);
-    dirty_ = true;
+    Changed(key);
 }
 
 void PreferenceStore::DeleteAll() {
     if (entries_.empty()) return;
     entries_.clear();
-    dirty_ = true;
+    changed_.clear();
+    cleared_ = true;
 }
 
 PreferenceStore& PreferenceStore::Instance() {

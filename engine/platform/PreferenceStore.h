@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -42,8 +43,20 @@ class PreferenceStore {
     static const char* FileName() { return "prefs.sqlite"; }
 
   protected:
+    // What a save has to write: the keys set or deleted since the last successful save, and
+    // whether everything before them was dropped.
+    bool dirty() const { return cleared_ || !changed_.empty(); }
+    void MarkSaved() {
+        changed_.clear();
+        cleared_ = false;
+    }
+
     Entries entries_;
-    bool dirty_ = false;
+    std::set<std::string, std::less<>> changed_;
+    bool cleared_ = false;
+
+  private:
+    void Changed(std::string_view key);
 };
 
 }  // namespace engine

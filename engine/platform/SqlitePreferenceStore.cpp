@@ -38,9 +38,12 @@ bool Exec(sqlite3* db, const char* sql, std::string* error = nullptr) {
     return rc == SQLITE_OK;
 }
 
-// Synchronous rollback journal: the commit point is the journal's deletion, after the
-// database pages are on disk.
-constexpr const char* kPragmas = "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;";
+// Write-ahead log, synced at each commit: a save is one append and one fsync, and the commit
+// point is the synced log record. The process keeps the file to itself (no shared-memory index,
+// and a second copy of the game cannot write the store under it); locking mode comes first so
+// the log never needs one.
+constexpr const char* kPragmas =
+    "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;";
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) "
     "WITHOUT ROWID";
@@ -157,7 +160,7 @@ bool SqlitePreferenceStore::Load(std::string& reason) {
         reason = sqlite3_errmsg(db_);
         return false;
     }
-    dirty_ = false;
+    MarkSaved();
     return true;
 }
 
@@ -191,10 +194,13 @@ bool SqlitePreferenceStore::SetAside(const std::string& reason) {
                    ") and cannot be set aside; preferences are kept in memory only");
         return false;
     }
-    // The journal belongs to the damaged file: keep it with the copy, never replay it on the new
-    // one.
-    const std::string journal = path_ + "-journal";
-    if (fs::exists(journal, ec) && !move(journal, aside + "-journal")) fs::remove(journal, ec);
+    // The journals belong to the damaged file: keep them with the copy, never replay them on the
+    // new one.
+    for (const char* suffix : {"-journal", "-wal"}) {
+        const std::string journal = path_ + suffix;
+        if (fs::exists(journal, ec) && !move(journal, aside + suffix)) fs::remove(journal, ec);
+    }
+    fs::remove(path_ + "-shm", ec);
     damagedCopy_ = aside;
     Log::Error("Preference file " + path_ + " is damaged (" + reason + "); kept a copy as " +
                aside + "; starting with empty preferences");
@@ -202,7 +208,7 @@ bool SqlitePreferenceStore::SetAside(const std::string& reason) {
 }
 
 bool SqlitePreferenceStore::Save() {
-    if (!dirty_) return true;
+    if (!dirty()) return true;
     if (!db_) {
         Log::Error("Preferences not saved: no preference file");
         return false;
@@ -212,22 +218,28 @@ bool SqlitePreferenceStore::Save() {
         Log::Error("Preferences not saved: " + error);
         return false;
     }
-    bool ok = Exec(db_, "DELETE FROM prefs", &error);
+    // Only what changed is written, so a save costs the same however large the store grows.
+    bool ok = !cleared_ || Exec(db_, "DELETE FROM prefs", &error);
     if (ok) {
-        Statement insert(db_, "INSERT INTO prefs(key, value) VALUES(?, ?)");
-        ok = insert.ok();
-        for (auto it = entries_.begin(); ok && it != entries_.end(); ++it) {
-            sqlite3_stmt* s = insert.get();
-            sqlite3_bind_text(s, 1, it->first.data(), static_cast<int>(it->first.size()),
-                              SQLITE_STATIC);
-            if (const int* i = std::get_if<int>(&it->second))
-                sqlite3_bind_int(s, 2, *i);
-            else {
-                const auto& text = std::get<std::string>(it->second);
-                sqlite3_bind_text(s, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        Statement upsert(db_, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+        Statement remove(db_, "DELETE FROM prefs WHERE key = ?");
+        ok = upsert.ok() && remove.ok();
+        for (auto key = changed_.begin(); ok && key != changed_.end(); ++key) {
+            const auto it = entries_.find(*key);
+            sqlite3_stmt* s = it == entries_.end() ? remove.get() : upsert.get();
+            sqlite3_bind_text(s, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
+            if (it != entries_.end()) {
+                if (const int* i = std::get_if<int>(&it->second)) {
+                    sqlite3_bind_int(s, 2, *i);
+                } else {
+                    const auto& text = std::get<std::string>(it->second);
+                    sqlite3_bind_text(s, 2, text.data(), static_cast<int>(text.size()),
+                                      SQLITE_STATIC);
+                }
             }
             ok = sqlite3_step(s) == SQLITE_DONE;
             sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
         }
         if (!ok) error = sqlite3_errmsg(db_);
     }
@@ -237,7 +249,7 @@ bool SqlitePreferenceStore::Save() {
         Log::Error("Preferences not saved: " + error);
         return false;
     }
-    dirty_ = false;
+    MarkSaved();
     return true;
 }
 

@@ -9,10 +9,10 @@ struct sqlite3;
 
 namespace engine {
 
-// The preference store kept in an unkeyed SQLite file. Each save rewrites the table in one
-// transaction with a synchronous journal, so a crash or power cut at any moment leaves the
-// previous or the new state. A file that cannot be read is logged, copied aside and replaced
-// by an empty store.
+// The preference store kept in an unkeyed SQLite file. Each save writes the keys changed since
+// the last one in one transaction through a synchronous write-ahead log, so a crash or power
+// cut at any moment leaves the previous or the new state. A file that cannot be read is logged,
+// copied aside and replaced by an empty store.
 class SqlitePreferenceStore : public PreferenceStore {
   public:
     // Never fails: when the file cannot be opened at all the store works in memory and every

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <random>
 
 #include "TempDir.h"
 #include "engine/core/Log.h"
@@ -89,6 +90,60 @@ TEST_F(SqliteStoreTest, SavedValuesSurviveReopening) {
     ASSERT_TRUE(s->Save());
     EXPECT_TRUE(SqlitePreferenceStore::Open(path)->All().empty());
     EXPECT_FALSE(Log::Contains("damaged"));
+}
+
+// Saves write only what changed since the last one: random sets, type changes, deletions and
+// clears, saved and reopened at random, must always reopen as the values last saved.
+TEST_F(SqliteStoreTest, IncrementalSavesReopenAsTheLastSavedState) {
+    std::mt19937 random(17);
+    const auto pick = [&random](int n) {
+        return std::uniform_int_distribution<int>(0, n - 1)(random);
+    };
+    PreferenceStore::Entries saved;
+    auto s = SqlitePreferenceStore::Open(path);
+    for (int step = 0; step < 600; ++step) {
+        const std::string key = "k" + std::to_string(pick(40));
+        switch (pick(20)) {
+            case 0:
+                s->DeleteAll();
+                break;
+            case 1:
+            case 2:
+            case 3:
+                s->DeleteKey(key);
+                break;
+            case 4:
+            case 5:
+            case 6:
+            case 7:
+                s->SetString(key, std::string(pick(3), 'x'));
+                break;
+            case 8:
+            case 9:
+            case 10:
+            case 11:
+                s->SetInt(key, pick(3));
+                break;
+            case 12:
+            case 13:
+            case 14:
+                ASSERT_TRUE(s->Save());
+                saved = s->All();
+                break;
+            case 15:  // unsaved changes are dropped
+                s.reset();
+                s = SqlitePreferenceStore::Open(path);
+                ASSERT_EQ(s->All(), saved) << step;
+                break;
+            default:
+                s->SetInt(key, pick(1000));
+                break;
+        }
+    }
+    ASSERT_TRUE(s->Save());
+    saved = s->All();
+    s.reset();
+    EXPECT_EQ(SqlitePreferenceStore::Open(path)->All(), saved);
 }
 
 TEST_F(SqliteStoreTest, DamagedFileIsLoggedCopiedAsideAndReplaced) {
