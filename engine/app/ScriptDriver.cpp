@@ -99,6 +99,12 @@ long long ScriptDriver::ParseInt(const std::string& text, std::string_view what)
     return v;
 }
 
+std::string ScriptDriver::Dump(const json& answer) {
+    // Answers echo what the script said, and a script may say anything: bytes that are not
+    // UTF-8 become U+FFFD instead of making the writer throw.
+    return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 std::optional<json> ScriptDriver::Execute(std::string_view line) {
     Args words = Tokenize(line);
     if (words.empty() || words.front().front() == '#') return std::nullopt;
@@ -118,6 +124,8 @@ std::optional<json> ScriptDriver::Execute(std::string_view line) {
         result = it->second(words);
     } catch (const std::exception& e) {
         return fail(e.what());
+    } catch (...) {
+        return fail("the command failed");
     }
     if (result.is_object()) {
         for (auto& [key, value] : result.items())
@@ -127,7 +135,7 @@ std::optional<json> ScriptDriver::Execute(std::string_view line) {
     }
     if (answer.contains("error")) {
         const std::string message = answer["error"].is_string() ? answer["error"].get<std::string>()
-                                                                : answer["error"].dump();
+                                                                : Dump(answer["error"]);
         return fail(message);
     }
     answer["ok"] = true;
@@ -137,7 +145,7 @@ std::optional<json> ScriptDriver::Execute(std::string_view line) {
 int ScriptDriver::Run(std::istream& in, std::ostream& out) {
     std::string line;
     while (!quit_ && std::getline(in, line)) {
-        if (auto answer = Execute(line)) out << answer->dump() << "\n" << std::flush;
+        if (auto answer = Execute(line)) out << Dump(*answer) << "\n" << std::flush;
     }
     return failures_ > 0 ? 1 : 0;
 }

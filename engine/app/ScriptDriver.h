@@ -51,6 +51,8 @@ class ScriptDriver {
     Application& application() { return app_; }
     SceneManager& scenes();
 
+    // One answer as a line of valid JSON, whatever bytes its texts hold.
+    static std::string Dump(const nlohmann::json& answer);
     // Splits a line at blanks.
     static Args Tokenize(std::string_view line);
     // Strict numbers for handlers: a DriverError names the argument otherwise.

@@ -55,7 +55,7 @@ bool DesktopShareIntent::Start(const Intent& intent) {
         record["copy"] = copy.string();
     }
     std::ofstream out(folder / "shares.jsonl", std::ios::app);
-    out << record.dump() << "\n";
+    out << record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     if (!out) {
         Log::Error("Share: cannot write " + (folder / "shares.jsonl").string());
         return false;

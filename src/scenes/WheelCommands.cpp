@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/ScriptDriver.h"
+#include "engine/core/Weak.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Utf8.h"
 #include "engine/ui/Canvas.h"
@@ -35,32 +36,50 @@ bool TakeHold(engine::ScriptDriver::Args& args) {
     return false;
 }
 
+// Frames may end the scene (a win, a scene change that was pending), so the wheel is looked up
+// again after every frame and never kept across one.
 json Swipe(engine::ScriptDriver& driver, const std::vector<int>& slots, bool hold) {
-    Pan* pan = Pan::instance;
-    if (!pan) throw DriverError("no letter wheel in this scene");
+    const engine::Weak<Pan> wheel(Pan::instance);
+    if (!wheel) throw DriverError("no letter wheel in this scene");
     if (slots.empty()) throw DriverError("no slot to swipe");
     for (int s : slots)
-        if (s < 0 || s >= static_cast<int>(pan->letterPositions.size()))
+        if (s < 0 || s >= static_cast<int>(wheel->letterPositions.size()))
             throw DriverError("no slot " + std::to_string(s) + " on a wheel of " +
-                              std::to_string(pan->letterPositions.size()));
+                              std::to_string(wheel->letterPositions.size()));
     engine::Application& app = driver.application();
     engine::Input& input = app.input();
+    // The wheel may also have been rebuilt with fewer letters.
+    const auto slotAt = [&](int slot) {
+        if (slot >= static_cast<int>(wheel->letterPositions.size()))
+            throw DriverError("the letter wheel changed during the swipe");
+        return SlotScreen(*wheel.get(), slot);
+    };
+    const auto gone = [&] {
+        if (wheel) return false;
+        input.InjectPointerUp(input.pointerPosition());
+        app.Step();
+        return true;
+    };
     // A finger left down by an earlier "hold" is lifted first.
     if (LineDrawer::instance && LineDrawer::instance->isDragging) {
         input.InjectPointerUp(input.pointerPosition());
         app.Step();
+        if (gone()) throw DriverError("the letter wheel went away before the swipe");
     }
-    input.InjectPointerDown(SlotScreen(*pan, slots[0]));
-    app.Steps(kFramesPerSlot);
-    for (std::size_t i = 1; i < slots.size(); ++i) {
-        input.InjectPointerMove(SlotScreen(*pan, slots[i]));
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const engine::Vec2 at = slotAt(slots[i]);
+        if (i == 0)
+            input.InjectPointerDown(at);
+        else
+            input.InjectPointerMove(at);
         app.Steps(kFramesPerSlot);
+        if (gone()) throw DriverError("the letter wheel went away during the swipe");
     }
     json out{{"slots", slots}};
     const TextPreview* preview = TextPreview::instance;
     out["word"] = preview ? engine::Utf8::Encode(preview->GetText()) : "";
     if (!hold) {
-        input.InjectPointerUp(SlotScreen(*pan, slots.back()));
+        input.InjectPointerUp(slotAt(slots.back()));
         app.Step();
     }
     out["released"] = !hold;

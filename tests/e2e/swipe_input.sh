@@ -44,5 +44,18 @@ with fresh_session() as (s, _):
     s.ok("tap Canvas/ShuffleButton")
     after = s.state()["wheel"]["indexes"]
     check(after != before and sorted(after) == list(range(5)), "shuffle %s -> %s" % (before, after))
+
+# A swipe that outlasts the scene (home behind the loading screen) ends with an error once the
+# wheel is gone, and the game goes on.
+with fresh_session() as (s, _):
+    s.ok("pref-set current_level int 1")
+    s.ok("load 4")
+    s.seconds(1)
+    s.ok("tap Canvas/TopBar/HomeButton")
+    a = s.cmd("swipe 0 1 2 1 0 1 2 1 0 1 2 1 0 1")
+    check(not a["ok"] and "went away" in a["error"], "swipe over a scene change: %s" % a)
+    check(s.state()["scene"] == "Home", "home after the swipe")
+    a = s.cmd("swipe-word كتب")
+    check(not a["ok"] and "no letter wheel" in a["error"], "swipe without a wheel: %s" % a)
 print("swipe_input: ok")
 PY

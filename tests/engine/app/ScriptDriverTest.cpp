@@ -149,6 +149,38 @@ TEST_F(ScriptDriverTest, BadInputAnswersAnErrorAndTheRunGoesOn) {
     EXPECT_THAT(cmds, ::testing::ElementsAre("frames", "nope", "quit")) << "nothing after quit";
 }
 
+// Answers echo the script's bytes; whatever they are, every answer line is valid JSON.
+TEST_F(ScriptDriverTest, AnswersStayValidJsonWhateverBytesTheScriptSends) {
+    app->driver().RegisterCommand("echo", [](const ScriptDriver::Args& args) -> json {
+        if (args.size() > 1) throw 7;  // not even an exception type
+        return {{"said", args.empty() ? "" : args[0]}};
+    });
+    std::istringstream script(
+        "echo \xff\n"
+        "echo \xc0\xaf\n"
+        "tap Canvas/\xff\n"
+        "load \xc0\xaf\n"
+        "\xfe\xfe x\n"
+        "echo \xe2\x82\n"
+        "echo a b\n"
+        "echo \xd9\x83\xd8\xaa\xd8\xa8\n");
+    std::ostringstream out;
+    EXPECT_EQ(app->driver().Run(script, out), 1);
+    std::istringstream lines(out.str());
+    std::vector<json> answers;
+    for (std::string line; std::getline(lines, line);) {
+        ASSERT_NO_THROW(answers.push_back(json::parse(line))) << line;
+        ASSERT_NO_THROW(answers.back().dump()) << "only valid UTF-8 inside";
+    }
+    ASSERT_EQ(answers.size(), 8u);
+    EXPECT_EQ(answers[0]["said"], "\xef\xbf\xbd") << "a bad byte becomes U+FFFD";
+    EXPECT_EQ(answers[2]["ok"], false);
+    EXPECT_EQ(answers[3]["ok"], false);
+    EXPECT_EQ(answers[4]["error"], "unknown command");
+    EXPECT_EQ(answers[6]["ok"], false) << "a handler throwing anything is an error answer";
+    EXPECT_EQ(answers[7]["said"], "\xd9\x83\xd8\xaa\xd8\xa8") << "valid text passes unchanged";
+}
+
 TEST(CommandLineTest, ParsesEveryOptionAndRefusesBadOnes) {
     std::string error;
     CommandLine cl = CommandLine::Parse(
