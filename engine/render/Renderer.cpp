@@ -75,8 +75,7 @@ Renderer::Renderer(SDL_Renderer* target) : target_(target), shapes_(target, IsSo
 }
 
 Renderer::~Renderer() {
-    for (auto& [label, entry] : labels_)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    for (auto& [label, entry] : labels_) Release(entry);
     for (auto& [name, texture] : sprites_)
         if (texture) SDL_DestroyTexture(texture);
 }
@@ -142,13 +141,17 @@ void Renderer::Flush(SDL_Texture* texture) {
                                static_cast<int>(to - from));
     };
     size_t drawn = 0;
-    if (!geometry_.fills().empty()) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     for (const Geometry::Fill& fill : geometry_.fills()) {
         triangles(drawn, fill.afterIndex);
         drawn = fill.afterIndex;
+        // An opaque fill is a plain store, several times cheaper than a blend in software.
+        SDL_SetRenderDrawBlendMode(target_,
+                                   fill.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(target_, fill.color.r, fill.color.g, fill.color.b, fill.color.a);
         SDL_RenderFillRectF(target_, &fill.rect);
     }
+    // Untextured triangles blend by the draw blend mode.
+    if (!geometry_.fills().empty()) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     triangles(drawn, indices.size());
     geometry_.Clear();
 }
@@ -287,6 +290,52 @@ SDL_Texture* Renderer::GradientTexture(Color top, const std::string& bottomHex,
     return texture;
 }
 
+void Renderer::Release(LabelTexture& entry) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (entry.mask) SDL_FreeSurface(entry.mask);
+    entry.texture = nullptr;
+    entry.mask = nullptr;
+}
+
+void Renderer::RasteriseLabel(Label& label, LabelTexture& entry, int pixelSize) {
+    Release(entry);
+    const TextLayout& layout = label.layout();
+    SDL_Surface* surface = pixelSize == layout.size()
+                               ? layout.Render(label.horizontalAlignment())
+                               : layout.AtSize(pixelSize).Render(label.horizontalAlignment());
+    entry.rasterSize = pixelSize;
+    if (!surface) return;
+    entry.texture = SDL_CreateTextureFromSurface(target_, surface);
+    entry.width = surface->w;
+    entry.height = surface->h;
+    if (!entry.texture) {
+        SDL_FreeSurface(surface);
+        return;
+    }
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    ++texturesCreated_;
+    entry.bakedRgb = 0xffffff;
+    if (shapes_.bakesColors())
+        entry.mask = surface;
+    else
+        SDL_FreeSurface(surface);
+}
+
+// The glyphs' coverage stays in the mask's alpha; the colour goes into the texels.
+void Renderer::BakeLabelColor(LabelTexture& entry, std::uint32_t rgb) {
+    if (!entry.mask || rgb == entry.bakedRgb) return;
+    SDL_Surface* mask = entry.mask;
+    std::vector<Uint32> texels(static_cast<size_t>(mask->w) * mask->h);
+    for (int y = 0; y < mask->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(mask->pixels) +
+                                                          static_cast<size_t>(y) * mask->pitch);
+        for (int x = 0; x < mask->w; ++x)
+            texels[static_cast<size_t>(y) * mask->w + x] = (row[x] & 0xff000000u) | rgb;
+    }
+    SDL_UpdateTexture(entry.texture, nullptr, texels.data(), mask->w * 4);
+    entry.bakedRgb = rgb;
+}
+
 void Renderer::DrawLabel(Label& label) {
     const auto* rt = label.node().GetComponent<RectTransform>();
     if (!rt || label.text().empty()) return;
@@ -294,31 +343,34 @@ void Renderer::DrawLabel(Label& label) {
     if (alpha <= 0.001f) return;
     Flush();
 
-    const std::uint64_t version = label.renderVersion();
-    LabelTexture& entry = labels_[&label];
-    if (entry.label.expired() || !entry.label.Is(&label) || entry.version != version ||
-        !entry.texture) {
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
-        entry = {Weak<Label>(label), version, nullptr, 0, 0};
-        if (SDL_Surface* surface = label.layout().Render(label.horizontalAlignment())) {
-            entry.texture = SDL_CreateTextureFromSurface(target_, surface);
-            entry.width = surface->w;
-            entry.height = surface->h;
-            SDL_FreeSurface(surface);
-            if (entry.texture) {
-                SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-                ++texturesCreated_;
-            }
-        }
-    }
-    if (!entry.texture) return;
-
     // The node's scale (and its parents') grows or shrinks the text with its rectangle.
     const Rect local = rt->rect();
     const Rect inCanvas = rt->canvasRect();
     const float k = local.height > 0 ? inCanvas.height / local.height : 1;
+    const float pixelsPerUnit = scale_ * k;
+    const int wanted = std::clamp(static_cast<int>(std::lround(label.fontSize() * pixelsPerUnit)),
+                                  1, kMaxTextPixelSize);
+
+    const std::uint64_t version = label.renderVersion();
+    LabelTexture& entry = labels_[&label];
+    if (entry.label.expired() || !entry.label.Is(&label) || entry.version != version ||
+        !entry.texture) {
+        Release(entry);
+        entry = {Weak<Label>(label), version};
+        RasteriseLabel(label, entry, wanted);
+    } else if (wanted != entry.rasterSize && wanted == entry.lastWanted) {
+        // Settled at a new size: drawn afresh there rather than as a scaled copy.
+        RasteriseLabel(label, entry, wanted);
+    }
+    entry.lastWanted = wanted;
+    if (!entry.texture) return;
+
+    // The texture is at rasterSize; a label still growing or shrinking is scaled to fit.
+    const float fit = pixelsPerUnit * label.fontSize() / entry.rasterSize;
+    const bool exact = entry.rasterSize == wanted;
     const SDL_FRect box = ToScreen(inCanvas);
-    const float w = entry.width * scale_ * k, h = entry.height * scale_ * k;
+    const float w = exact ? entry.width : entry.width * fit;
+    const float h = exact ? entry.height : entry.height * fit;
     float x = box.x, y = box.y;
     switch (label.horizontalAlignment()) {
         case HAlign::Left:
@@ -341,10 +393,22 @@ void Renderer::DrawLabel(Label& label) {
             break;
     }
     const SDL_Color color = ToSdl(label.color(), alpha / std::max(label.color().a, 1e-6f));
-    SDL_SetTextureColorMod(entry.texture, color.r, color.g, color.b);
+    if (entry.mask) {
+        BakeLabelColor(entry, (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | color.b);
+        SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
+    } else {
+        SDL_SetTextureColorMod(entry.texture, color.r, color.g, color.b);
+    }
     SDL_SetTextureAlphaMod(entry.texture, color.a);
-    const SDL_FRect dst{x, y, w, h};
-    SDL_RenderCopyF(target_, entry.texture, nullptr, &dst);
+    if (exact) {
+        // Whole pixels: a plain blit, and glyph edges where the rasteriser put them.
+        const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+                           entry.width, entry.height};
+        SDL_RenderCopy(target_, entry.texture, nullptr, &dst);
+    } else {
+        const SDL_FRect dst{x, y, w, h};
+        SDL_RenderCopyF(target_, entry.texture, nullptr, &dst);
+    }
 }
 
 void Renderer::DrawLine(const LineRenderer& line) {
@@ -360,7 +424,7 @@ void Renderer::DrawLine(const LineRenderer& line) {
 void Renderer::SweepLabels() {
     for (auto it = labels_.begin(); it != labels_.end();) {
         if (it->second.label.expired()) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            Release(it->second);
             it = labels_.erase(it);
         } else {
             ++it;

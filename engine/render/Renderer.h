@@ -25,8 +25,11 @@ class SceneManager;
 // root canvases and line renderers by sorting order, each canvas in hierarchy order (later
 // siblings on top). Images name their sprite: "" a plain rectangle, "@circle", "@rounded:R"
 // (corner radius R canvas units), "@gradient:#rrggbb" (top = the colour, bottom = this), or
-// a PNG path under the assets folder. Labels are rasterised once per text/size/width change,
-// circles and rounded rectangles once per pixel size (ShapeCache), and tinted at draw time.
+// a PNG path under the assets folder. Labels are rasterised at the output's pixel size once per
+// text/size/width change (a label whose size is animating is a scaled copy until it settles),
+// circles and rounded rectangles once per pixel size (ShapeCache). The software renderer gets
+// textures in their final colour (modulated copies leave its fast blitter); elsewhere they are
+// white and tinted at draw time.
 class Renderer {
   public:
     explicit Renderer(SDL_Renderer* target);
@@ -44,6 +47,8 @@ class Renderer {
     const ShapeCache& shapes() const { return shapes_; }
 
     static constexpr const char* kCircle = "@circle";
+    // Text larger than this on screen is a scaled copy (a glyph this tall fills a 4K screen).
+    static constexpr int kMaxTextPixelSize = 2048;
     static std::string Rounded(float radius);
     static std::string Gradient(const std::string& bottomHex);
 
@@ -55,11 +60,18 @@ class Renderer {
         std::uint64_t version = 0;
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        int rasterSize = 0;           // font size in pixels the texture was drawn at
+        int lastWanted = 0;           // the pixel size the label asked for in the previous frame
+        SDL_Surface* mask = nullptr;  // white glyphs, kept to recolour a baked texture
+        std::uint32_t bakedRgb = 0xffffff;
     };
 
     void DrawNode(const Node& node);
     void DrawImage(Image& image);
     void DrawLabel(Label& label);
+    void RasteriseLabel(Label& label, LabelTexture& entry, int pixelSize);
+    void BakeLabelColor(LabelTexture& entry, std::uint32_t rgb);
+    static void Release(LabelTexture& entry);
     void DrawLine(const LineRenderer& line);
     void DrawShape(const SDL_Rect& box, float radius, SDL_Color color);
     void Flush(SDL_Texture* texture = nullptr);

@@ -114,12 +114,27 @@ void TextLayout::Build(std::u32string text, FontFace face, int size, float maxWi
     }
     lines_.push_back({start, n - start, 0});
 
+    MeasureLines();
+}
+
+void TextLayout::MeasureLines() {
     for (TextLine& line : lines_) {
         int end = line.firstChar + line.charCount;
         while (end > line.firstChar && (text_[end - 1] == U' ' || text_[end - 1] == U'\n')) --end;
         line.width = 0;
         for (int k = line.firstChar; k < end; ++k) line.width += advances_[k];
     }
+}
+
+TextLayout TextLayout::AtSize(int size) const {
+    TextLayout out = *this;
+    out.size_ = std::max(1, size);
+    TTF_Font* primary = FontCache::Shared().Get(ArabicFace(face_), out.size_);
+    out.lineHeight_ = primary ? static_cast<float>(TTF_FontLineSkip(primary)) : out.size_ * 1.2f;
+    for (size_t i = 0; i < text_.size(); ++i)
+        out.advances_[i] = Advance(faces_[i], out.size_, text_[i]);
+    out.MeasureLines();
+    return out;
 }
 
 float TextLayout::width() const {

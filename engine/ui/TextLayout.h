@@ -42,8 +42,14 @@ class TextLayout {
     // White glyphs on a transparent ARGB surface of width() x height(), lines aligned within
     // it; the caller owns the surface (SDL_FreeSurface). Null for empty text.
     SDL_Surface* Render(HAlign align) const;
+    // The same lines measured again at another font size: what Render draws at the output's
+    // pixel size, so that text is never a scaled copy. Lines break where they broke here.
+    TextLayout AtSize(int size) const;
+    int size() const { return size_; }
 
   private:
+    void MeasureLines();
+
     std::u32string text_;
     std::vector<FontFace> faces_;
     std::vector<float> advances_;

@@ -51,25 +51,31 @@ TEST(Camera, ConvertsBetweenScreenAndWorldWithLetterboxing) {
 // A 720 x 1280 software target, scenes built by each test.
 class RenderScene : public ::testing::Test {
   protected:
-    void SetUp() override {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+    void SetUp() override { Open(720, 1280); }
+    void TearDown() override {
+        scenes_.UnloadAll();
+        Close();
+    }
+    void Open(int width, int height) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         ASSERT_NE(surface_, nullptr);
         target_ = SDL_CreateSoftwareRenderer(surface_);
         ASSERT_NE(target_, nullptr);
         renderer_ = std::make_unique<Renderer>(target_);
     }
-    void TearDown() override {
-        scenes_.UnloadAll();
+    void Close() {
         renderer_.reset();
-        SDL_DestroyRenderer(target_);
-        SDL_FreeSurface(surface_);
+        if (target_) SDL_DestroyRenderer(target_);
+        if (surface_) SDL_FreeSurface(surface_);
+        target_ = nullptr;
+        surface_ = nullptr;
     }
     void Load(std::function<void(Scene&)> build) {
         scenes_.RegisterScene(0, "test", std::move(build));
         ASSERT_TRUE(scenes_.LoadScene(0));
         scenes_.ApplyPendingLoad();
     }
-    void Draw() { renderer_->Draw(scenes_, 720, 1280); }
+    void Draw() { renderer_->Draw(scenes_, surface_->w, surface_->h); }
     // Colour at a canvas point (origin bottom-left, y up).
     SDL_Color At(float x, float y) const {
         const int px = static_cast<int>(x), py = static_cast<int>(1280 - y);
@@ -197,6 +203,54 @@ TEST_F(RenderScene, RasterisesALabelOnlyWhenItsTextOrSizeChanges) {
     scenes_.UnloadAll();
     Draw();
     EXPECT_EQ(renderer_->cachedLabels(), 0u);
+}
+
+// Share of a label's inked pixels that are edge pixels (neither background nor full ink): a copy
+// scaled up from a small raster has wide soft edges, text rasterised at the output's size keeps
+// them about a pixel wide whatever the size.
+TEST_F(RenderScene, LabelsAreRasterisedAtTheOutputsPixelSize) {
+    auto build = [](Scene& scene) {
+        Node& canvas = AddCanvas(scene, 0);
+        AddImage(canvas, "", Color(0, 0, 0), {360, 640}, {720, 1280});
+        Node& node = canvas.AddChild("label");
+        EnsureRectTransform(node).SetSizeDelta({600, 200});
+        auto& label = node.AddComponent<Label>();
+        label.SetText(ArabicShaper::shape("كتاب قلم", true, false));
+        label.SetFontSize(60);
+    };
+    auto edgeShare = [this] {
+        int edge = 0, inked = 0;
+        for (int y = 0; y < surface_->h; ++y)
+            for (int x = 0; x < surface_->w; ++x) {
+                const Uint32 v =
+                    static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x];
+                const int level = static_cast<int>(v & 0xff);
+                inked += level > 0;
+                edge += level > 0 && level < 250;
+            }
+        return inked ? static_cast<double>(edge) / inked : 1.0;
+    };
+    Load(build);
+    Draw();
+    const double small = edgeShare();
+    scenes_.UnloadAll();
+    Close();
+    Open(1440, 2560);
+    Load(build);
+    Draw();
+    EXPECT_EQ(renderer_->texturesCreated(), 1);
+    EXPECT_LT(edgeShare(), small * 0.7) << "edges as sharp at twice the size";
+
+    // Grown by its node's scale: a scaled copy while the size moves, drawn afresh once it rests.
+    Node* node = scenes_.Find("canvas/label");
+    ASSERT_NE(node, nullptr);
+    node->SetLocalScale({1.5f, 1.5f, 1});
+    Draw();
+    EXPECT_EQ(renderer_->texturesCreated(), 0);
+    Draw();
+    EXPECT_EQ(renderer_->texturesCreated(), 1);
+    Draw();
+    EXPECT_EQ(renderer_->texturesCreated(), 0);
 }
 
 TEST_F(RenderScene, DrawsPngSpritesTinted) {
