@@ -1,24 +1,32 @@
-# harf_module(NAME DIR DEPS ...): a static library of every .cpp in DIR (an interface
-# library while the folder has none), with the build settings every module shares.
+# Settings the game's own code is built with (never the engine's): the database pass phrase and
+# the preference salt. Game modules, tools and tests that need them link this target.
+function(harf_game_settings)
+  add_library(harf_game_settings INTERFACE)
+  target_include_directories(harf_game_settings INTERFACE ${CMAKE_SOURCE_DIR}/src)
+  target_compile_definitions(harf_game_settings INTERFACE
+    HARF_DB_PASSPHRASE="${HARF_DB_PASSPHRASE}"
+    HARF_PREFS_SALT="${HARF_PREFS_SALT}")
+endfunction()
+
+# harf_module(NAME DIR [ENGINE] DEPS ...): a static library of every .cpp in DIR (an interface
+# library while the folder has none), with the build settings every module shares. ENGINE
+# modules see only the repository root on their include path, so an engine file that includes
+# a game header fails to compile; game modules also get src/ and the game settings.
 function(harf_module name dir)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "ENGINE" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
   if(srcs)
     add_library(${name} STATIC ${srcs})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
-    target_link_libraries(${name} PUBLIC ${M_DEPS})
-    target_compile_definitions(${name} PUBLIC
-      HARF_DB_PASSPHRASE="${HARF_DB_PASSPHRASE}"
-      HARF_PREFS_SALT="${HARF_PREFS_SALT}"
-      HARF_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    set(scope PUBLIC)
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
-    target_link_libraries(${name} INTERFACE ${M_DEPS})
-    target_compile_definitions(${name} INTERFACE
-      HARF_DB_PASSPHRASE="${HARF_DB_PASSPHRASE}"
-      HARF_PREFS_SALT="${HARF_PREFS_SALT}"
-      HARF_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${name} ${scope} ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+  target_link_libraries(${name} ${scope} ${M_DEPS})
+  target_compile_definitions(${name} ${scope} HARF_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  if(NOT M_ENGINE)
+    target_link_libraries(${name} ${scope} harf_game_settings)
   endif()
 endfunction()
 
