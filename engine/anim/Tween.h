@@ -61,6 +61,14 @@ class Tween {
     // Advance by real time, whatever the time scale.
     Tween& SetIgnoreTimeScale(bool ignore = true);
     Tween& OnComplete(std::function<void()> onComplete);
+    // Calls owner's method at the end only while owner lives: the tweened node may be moved
+    // out of the owner's subtree (a flying letter) and outlive it.
+    template <class T>
+    Tween& OnComplete(T& owner, void (T::*method)()) {
+        return OnComplete([self = Weak<T>(owner), method] {
+            if (T* o = self.get()) (o->*method)();
+        });
+    }
 
     Id id() const { return id_; }
     float duration() const;

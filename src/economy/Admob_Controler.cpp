@@ -6,7 +6,7 @@
 #include "economy/SingleInstance.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AdNetworks.h"
-#include "engine/platform/PreferenceStore.h"
+#include "progress/PrefCatalog.h"
 
 using engine::Log;
 
@@ -46,7 +46,7 @@ void Admob_Controler::Start() {
         network.onRewardedLeftApplication.Add([this] { HandleRewardBasedVideoLeftApplication(); }));
     RequestRewardBasedVideo();
     // A player who paid to remove adverts gets no banner on later starts either.
-    if (show_Banner && engine::PreferenceStore::Instance().GetInt("RemoveAds", 0) != 1) {
+    if (show_Banner && PrefCatalog::GetInt(PrefCatalog::RemoveAds) != 1) {
         RequestBanner();
         showBanner();
     }

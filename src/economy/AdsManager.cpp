@@ -5,7 +5,7 @@
 #include "economy/SingleInstance.h"
 #include "economy/VideoAdsController.h"
 #include "engine/core/Log.h"
-#include "engine/platform/PreferenceStore.h"
+#include "progress/PrefCatalog.h"
 
 void AdsManager::Awake() {
     RegisterSingle(instance, *this);
@@ -22,7 +22,7 @@ AdsManager::~AdsManager() {
 
 void AdsManager::showAD() {
     // Removed adverts stay removed; only the videos the player asks for still play.
-    if (engine::PreferenceStore::Instance().GetInt("RemoveAds", 0) == 1) return;
+    if (PrefCatalog::GetInt(PrefCatalog::RemoveAds) == 1) return;
     auto* admob = Admob_Controler::instance;
     if (!admob) {
         engine::Log::Warning("Adverts: no interstitial network");

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Weak.h"
 #include "engine/platform/AdNetworks.h"
-#include "engine/platform/PreferenceStore.h"
+#include "progress/PrefCatalog.h"
 
 using engine::Log;
 using ShowResult = engine::VideoAdSdk::ShowResult;
@@ -55,7 +55,7 @@ void RewardVideo::Start() {
 }
 
 void RewardVideo::showRewardVideoAdmob() {
-    if (engine::PreferenceStore::Instance().GetInt("RemoveAds", 0) == 0) ShowRewardedVideo();
+    if (PrefCatalog::GetInt(PrefCatalog::RemoveAds) == 0) ShowRewardedVideo();
 }
 
 void RewardVideo::ShowRewardedVideo() {

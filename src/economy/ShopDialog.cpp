@@ -2,7 +2,7 @@
 
 #include "economy/AdvertService.h"
 #include "economy/CurrencyController.h"
-#include "engine/platform/PreferenceStore.h"
+#include "progress/PrefCatalog.h"
 #include "ui/Sound.h"
 
 void ShopDialog::OnBuyProduct(const std::string& id) {
@@ -15,7 +15,7 @@ void ShopDialog::ShowRewardVideo() {
 }
 
 void ShopDialog::removeads() {
-    engine::PreferenceStore::Instance().SetInt("RemoveAds", 1);
+    PrefCatalog::SetInt(PrefCatalog::RemoveAds, 1);
     AdvertService::Get().Destroy_Banner();
     CurrencyController::CreditBalance(kRemoveAdsBonus);
 }

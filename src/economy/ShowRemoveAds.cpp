@@ -6,6 +6,7 @@
 #include "engine/platform/ArabicShaper.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/ui/Label.h"
+#include "progress/PrefCatalog.h"
 
 void ShowRemoveAds::Start() {
     const bool enough = CurrencyController::GetBalance() >= kPrice;
@@ -22,9 +23,8 @@ void ShowRemoveAds::YesBtn() {
         SetStatement(shortStatement);
         return;
     }
-    auto& store = engine::PreferenceStore::Instance();
-    store.SetInt("RemoveAds", 1);
-    store.Save();
+    PrefCatalog::SetInt(PrefCatalog::RemoveAds, 1);
+    engine::PreferenceStore::Instance().Save();
     // Paid for: the banner goes now, not at the next start.
     AdvertService::Get().Destroy_Banner();
     if (RemoveAdsBtn) RemoveAdsBtn->SetActive(false);

@@ -1,6 +1,7 @@
 #include "game/CUtils.h"
 
 #include "progress/CPlayerPrefs.h"
+#include "progress/PrefCatalog.h"
 #include "ui/SceneRequests.h"
 
 engine::Vec3 CUtils::GetMiddlePoint(engine::Vec3 begin, engine::Vec3 end, float delta) {
@@ -22,9 +23,9 @@ void CUtils::RateGame() {
 }
 
 void CUtils::SetRateGame() {
-    CPlayerPrefs::SetBool("rate_game", true);
+    PrefCatalog::SetBool(PrefCatalog::rate_game, true);
 }
 
 bool CUtils::IsGameRated() {
-    return CPlayerPrefs::GetBool("rate_game", false);
+    return PrefCatalog::GetBool(PrefCatalog::rate_game);
 }

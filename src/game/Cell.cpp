@@ -15,6 +15,7 @@
 #include "game/RevealCounters.h"
 #include "game/WordRegion.h"
 #include "progress/CPlayerPrefs.h"
+#include "progress/PrefCatalog.h"
 #include "ui/Sound.h"
 
 using engine::Tween;
@@ -40,7 +41,7 @@ void Cell::DisAppearAnim() {
 
 void Cell::PlaySound() {
     // A missing key counts as off here, unlike the sound settings themselves.
-    if (!CPlayerPrefs::GetBool("sound_enabled", false)) return;
+    if (!CPlayerPrefs::GetBool(PrefCatalog::sound_enabled.name, false)) return;
     ++soundsPlayed;
     if (Sound::instance && !sound.empty()) Sound::instance->Play(sound);
 }
@@ -70,9 +71,8 @@ void Cell::Animate() {
     label.SetPosition(begin);
     if (region) label.SetLocalScale(region->PreviewTextScale());
 
-    Tween::MovePath(label, {begin, middle, target}, 0.2f).OnComplete([this] {
-        OnMoveToComplete();
-    });
+    Tween::MovePath(label, {begin, middle, target}, 0.2f)
+        .OnComplete(*this, &Cell::OnMoveToComplete);
     Tween::ScaleTo(label, originLetterScale, 0.2f);
 }
 
@@ -91,9 +91,8 @@ void Cell::Pop() {
     label.SetParent(node(), false);
     label.SetLocalPosition({0, 0, 0});
     ShowRevealedLook(true);
-    Tween::ScaleTo(label, originLetterScale * 1.3f, 0.15f).OnComplete([this] {
-        OnScaleUpComplete();
-    });
+    Tween::ScaleTo(label, originLetterScale * 1.3f, 0.15f)
+        .OnComplete(*this, &Cell::OnScaleUpComplete);
 }
 
 void Cell::OnScaleUpComplete() {

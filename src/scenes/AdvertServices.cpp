@@ -14,11 +14,11 @@
 #include "engine/core/Node.h"
 #include "engine/platform/AdNetworkClock.h"
 #include "engine/platform/AdNetworks.h"
-#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/platform/SimulatedAdNetwork.h"
 #include "engine/ui/Label.h"
 #include "game/CUtils.h"
+#include "progress/PrefCatalog.h"
 #include "scenes/AdOverlayView.h"
 #include "scenes/GameState.h"
 #include "scenes/PersistentServices.h"
@@ -103,7 +103,7 @@ void Frames(int n) {
 nlohmann::json AdvertState() {
     if (!AdsManager::instance && !Admob_Controler::instance) return nullptr;
     auto& net = engine::AdNetworks::Simulated();
-    nlohmann::json out = {{"removeAds", engine::PreferenceStore::Instance().GetInt("RemoveAds", 0)},
+    nlohmann::json out = {{"removeAds", PrefCatalog::GetInt(PrefCatalog::RemoveAds)},
                           {"facade", AdsManager::instance != nullptr},
                           {"network", net.Describe()}};
     if (auto* a = Admob_Controler::instance)

@@ -146,6 +146,26 @@ TEST_F(TweenTest, DestroyedOrStoppedNodesRunNoTweenCode) {
     EXPECT_EQ(Tween::runningCount(), 0u);
 }
 
+// A component that hands its callback to a tween of a node it does not own.
+struct Flier : Component {
+    int landed = 0;
+    void Land() { ++landed; }
+};
+
+TEST_F(TweenTest, CompletionOfADestroyedOwnerIsNeverCalled) {
+    Node& other = *scene->Find("Other");
+    Flier& kept = node->AddComponent<Flier>();
+    Node& doomedNode = scene->Find("Parent")->AddChild("Doomed");
+    Flier& doomed = doomedNode.AddComponent<Flier>();
+    Tween::MoveTo(other, {5, 0, 0}, 0.2f).OnComplete(kept, &Flier::Land);
+    Tween::MoveTo(other, {5, 0, 0}, 0.2f).OnComplete(doomed, &Flier::Land);
+    Frame::Steps(3);
+    doomedNode.Destroy();
+    Frame::Steps(30);
+    EXPECT_EQ(kept.landed, 1);
+    EXPECT_EQ(Tween::runningCount(), 0u) << "the tween itself ran to its end";
+}
+
 TEST_F(TweenTest, PathMovesAlongTheSmoothedCurveToTheLastPoint) {
     node->SetPosition({0, 0, 0});
     const std::vector<Vec3> points{{100, 0, 0}, {101, 1, 0}, {102, 0, 0}};

@@ -219,4 +219,13 @@ TEST_F(RowRevealTest, CellSoundNeedsAStoredSetting) {
     }
 }
 
+TEST_F(RowRevealTest, DestroyingTheRowsWhileLettersFlyRunsNoCodeOfThem) {
+    WordRegion& g = Load(LevelOf({3, 5}));
+    g.CheckAnswer(g.lines[1]->answer);
+    Seconds(0.15f);  // two letters in the air, on the flying layer outside the rows
+    for (LineWord* row : g.lines) row->node().Destroy();
+    engine::Frame::Steps(60);
+    EXPECT_EQ(RevealCounters::TotalCellsCout_init, 0) << "no landing was counted";
+}
+
 }  // namespace
