@@ -2,7 +2,8 @@
 # Screenshots of every dialog over the game screen.  Usage: docs/screens/dialog_screens.sh BUILD_DIR
 set -euo pipefail
 build="${1:-build}"
-out="$(cd "$(dirname "$0")" && pwd)"
+here="$(cd "$(dirname "$0")" && pwd)"
+out="${HARF_SCREENS:-$here}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -15,11 +16,13 @@ wait 1.5
 $setup
 wait $wait
 screenshot $out/dialog-$name.png
+dump
 quit
 SCRIPT
     "$build/harf" --headless --seed 3 --data-dir "$work/data-$name" --script "$work/$name.txt" \
         >"$work/$name.out" 2>/dev/null
     grep -q '"ok":false' "$work/$name.out" && { cat "$work/$name.out"; exit 1; } || true
+    [ -z "${HARF_DUMPS:-}" ] || python3 "$here/contrast.py" split "$work/$name.out" "$HARF_DUMPS"
 }
 
 shoot pause "dialog show Pause"

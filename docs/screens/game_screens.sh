@@ -3,7 +3,8 @@
 # fresh, during a reveal and after it.  Usage: docs/screens/game_screens.sh BUILD_DIR
 set -euo pipefail
 build="${1:-build}"
-out="$(cd "$(dirname "$0")" && pwd)"
+here="$(cd "$(dirname "$0")" && pwd)"
+out="${HARF_SCREENS:-$here}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -13,18 +14,22 @@ shoot() {
 level $level
 frames 20
 screenshot $out/game-$name-before.png
+dump
 swipe-word $first
 wait 0.25
 screenshot $out/game-$name-reveal.png
+dump
 wait 2.5
 swipe-word $second
 wait 4
 screenshot $out/game-$name-after.png
+dump
 quit
 SCRIPT
     "$build/harf" --headless --seed 3 --data-dir "$work/data-$name" --script "$work/$name.txt" \
         >"$work/$name.out" 2>/dev/null
     grep -q '"ok":false' "$work/$name.out" && { cat "$work/$name.out"; exit 1; } || true
+    [ -z "${HARF_DUMPS:-}" ] || python3 "$here/contrast.py" split "$work/$name.out" "$HARF_DUMPS"
 }
 
 shoot 3-letters-4-answers "قلب قلب=قَلْب لقب=لَقَب قبل=قَبْل بلق=بَلَق" لقب قلب

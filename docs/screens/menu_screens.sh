@@ -3,7 +3,8 @@
 # level database.  Usage: docs/screens/menu_screens.sh BUILD_DIR
 set -euo pipefail
 build="${1:-build}"
-out="$(cd "$(dirname "$0")" && pwd)"
+here="$(cd "$(dirname "$0")" && pwd)"
+out="${HARF_SCREENS:-$here}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/assets"
@@ -16,11 +17,13 @@ frames 3
 $setup
 wait 0.6
 screenshot $out/$name.png
+dump
 quit
 SCRIPT
     "$build/harf" --headless --seed 3 --data-dir "$work/data-$name" --assets "$work/assets" \
         --script "$work/$name.txt" >"$work/$name.out" 2>/dev/null
     grep -q '"ok":false' "$work/$name.out" && { cat "$work/$name.out"; exit 1; } || true
+    [ -z "${HARF_DUMPS:-}" ] || python3 "$here/contrast.py" split "$work/$name.out" "$HARF_DUMPS"
 }
 
 shoot home ""

@@ -70,9 +70,9 @@ with fresh_session() as (s, root):
     check(any(l == "activat content" for l in lines), "the second stage did not come")
     prefs = s.ok("prefs")
     check("level_progress0" not in str(prefs), "the won level left progress behind")
-    s.ok("screenshot " + root + "/won.png")
+    s.ok("screenshot " + root + "/game-won.png")
     shot = __import__("os").environ.get("HARF_SCREENS")
     if shot:
-        shutil.copy(root + "/won.png", shot + "/game-won.png")
+        shutil.copy(root + "/game-won.png", shot + "/game-won.png")
 print("game campaign e2e: ok")
 PY

@@ -37,6 +37,13 @@ class Session:
         a = self.cmd(line)
         if not a.get("ok"):
             raise SystemExit("command failed: %s -> %s" % (line, a))
+        dumps = os.environ.get("HARF_DUMPS")
+        if dumps and line.startswith("screenshot "):
+            # The node tree of the same frame, for the screenshots' contrast table.
+            os.makedirs(dumps, exist_ok=True)
+            with open(os.path.join(dumps, os.path.basename(a["file"]) + ".json"), "w",
+                      encoding="utf-8") as f:
+                json.dump(self.ok("dump"), f)
         return a
 
     def state(self):
