@@ -207,6 +207,14 @@ void ScriptDriver::RegisterBuiltins() {
             if (Button* b = UiPointer::lastClicked()) clicked = b->node().path();
         return json{{"path", path}, {"x", c.x}, {"y", c.y}, {"clicked", clicked}};
     });
+    RegisterCommand("scroll", [this, toScreen](const Args& a) {
+        Expect(a, 3, "scroll X Y STEPS");
+        const Vec2 p{ParseFloat(a[0], "X"), ParseFloat(a[1], "Y")};
+        const float steps = ParseFloat(a[2], "STEPS");
+        app_.input().InjectScroll(toScreen(p), steps);
+        app_.Step();
+        return json{{"x", p.x}, {"y", p.y}, {"steps", steps}};
+    });
     RegisterCommand("key", [this](const Args& a) {
         Expect(a, 1, "key back");
         if (a[0] != "back") throw DriverError("unknown key " + a[0]);

@@ -20,6 +20,10 @@ void Input::InjectBack() {
     queue_.push_back({Queued::Kind::Back, {}});
 }
 
+void Input::InjectScroll(Vec2 at, float steps) {
+    queue_.push_back({Queued::Kind::Scroll, at, steps});
+}
+
 void Input::BeginFrame() {
     previous_ = current_;
     Snapshot next;
@@ -46,6 +50,10 @@ void Input::BeginFrame() {
                 break;
             case Queued::Kind::Back:
                 next.back = true;
+                break;
+            case Queued::Kind::Scroll:
+                next.scroll += e.steps;
+                next.scrollPosition = e.position;
                 break;
         }
     }

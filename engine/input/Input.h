@@ -21,6 +21,9 @@ class Input {
     void InjectPointerMove(Vec2 screen);
     void InjectPointerUp(Vec2 screen);
     void InjectBack();
+    // The mouse wheel over screen point at: steps, positive away from the user (content
+    // moves down, as a wheel scrolls up).
+    void InjectScroll(Vec2 at, float steps);
 
     // Drains the queue into the current snapshot.
     void BeginFrame();
@@ -34,6 +37,11 @@ class Input {
     // Where the pointer went down in this frame (valid with GetPointerDown).
     Vec2 pointerDownPosition() const { return current_.downPosition; }
     bool GetBackDown() const { return current_.back; }
+    // Takes this frame's back key away from everything that reads it later in the frame.
+    void TakeBack() { current_.back = false; }
+    // Wheel steps this frame (0 without any) and where the wheel turned.
+    float scrollDelta() const { return current_.scroll; }
+    Vec2 scrollPosition() const { return current_.scrollPosition; }
 
     // Set by the UI dispatch when the UI took this frame's pointer; gameplay skips it then.
     bool pointerClaimedByUi() const { return claimedByUi_; }
@@ -44,12 +52,15 @@ class Input {
 
   private:
     struct Queued {
-        enum class Kind { Down, Move, Up, Back } kind;
+        enum class Kind { Down, Move, Up, Back, Scroll } kind;
         Vec2 position;
+        float steps = 0;
     };
     struct Snapshot {
         bool held = false, wentDown = false, wentUp = false, back = false;
         Vec2 position{}, downPosition{};
+        float scroll = 0;
+        Vec2 scrollPosition{};
     };
     std::vector<Queued> queue_;
     Snapshot current_, previous_;

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -109,6 +110,7 @@ void Renderer::Draw(SceneManager& scenes, int width, int height) {
                         static_cast<int>(std::floor(origin_.y)),
                         static_cast<int>(std::ceil(Canvas::kReferenceWidth * scale_)),
                         static_cast<int>(std::ceil(Canvas::kReferenceHeight * scale_))};
+    clip_ = clip;
     SDL_RenderSetClipRect(target_, &clip);
     for (const DrawItem& item : items) {
         if (item.canvas) DrawNode(item.canvas->node());
@@ -128,7 +130,27 @@ void Renderer::DrawNode(const Node& node) {
         if (auto* image = dynamic_cast<Image*>(component.get())) DrawImage(*image);
         if (auto* label = dynamic_cast<Label*>(component.get())) DrawLabel(*label);
     }
+    const auto* mask = node.GetComponent<RectMask>();
+    const auto* maskRect = mask && mask->enabled() ? node.GetComponent<RectTransform>() : nullptr;
+    if (!maskRect) {
+        for (const auto& child : node.children()) DrawNode(*child);
+        return;
+    }
+    // What is batched so far was drawn under the outer clip; the children under this one.
+    Flush();
+    const SDL_Rect outer = clip_;
+    const SDL_FRect r = ToScreen(maskRect->canvasRect());
+    const SDL_Rect own{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                       static_cast<int>(std::ceil(r.x + r.w) - std::floor(r.x)),
+                       static_cast<int>(std::ceil(r.y + r.h) - std::floor(r.y))};
+    SDL_Rect inner{};
+    if (!SDL_IntersectRect(&outer, &own, &inner)) return;
+    clip_ = inner;
+    SDL_RenderSetClipRect(target_, &clip_);
     for (const auto& child : node.children()) DrawNode(*child);
+    Flush();
+    clip_ = outer;
+    SDL_RenderSetClipRect(target_, &clip_);
 }
 
 void Renderer::Flush(SDL_Texture* texture) {

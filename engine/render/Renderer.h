@@ -86,6 +86,7 @@ class Renderer {
     ShapeCache shapes_;
     float scale_ = 1;
     Vec2 origin_{};
+    SDL_Rect clip_{};  // the clip in force (the letterbox, narrowed by masks)
     int texturesCreated_ = 0;
     std::unordered_map<const Label*, LabelTexture> labels_;
     std::map<std::string, SDL_Texture*> sprites_;

@@ -165,6 +165,17 @@ void SdlBackend::PollEvents(Input& input) {
                     input.InjectPointerDown(ToPixels(e.button.x, e.button.y));
                 }
                 break;
+            case SDL_MOUSEWHEEL:
+                if (e.wheel.which != SDL_TOUCH_MOUSEID && e.wheel.y != 0) {
+                    int mx = 0, my = 0;
+                    SDL_GetMouseState(&mx, &my);
+                    const float steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
+                                            ? -static_cast<float>(e.wheel.y)
+                                            : static_cast<float>(e.wheel.y);
+                    input.InjectScroll(ToPixels(static_cast<float>(mx), static_cast<float>(my)),
+                                       steps);
+                }
+                break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
                     input.InjectPointerMove(ToPixels(e.motion.x, e.motion.y));

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -26,7 +27,8 @@ void Collect(const Node& node, Vec2 point, bool blocked, std::vector<Graphic*>& 
             auto* graphic = dynamic_cast<Graphic*>(c.get());
             if (!graphic || !graphic->raycastTarget() || !graphic->isActiveAndEnabled()) continue;
             const auto* rt = node.GetComponent<RectTransform>();
-            if (rt && rt->canvasRect().Contains(point)) hits.push_back(graphic);
+            if (rt && rt->canvasRect().Contains(point) && RectMask::Visible(node, point))
+                hits.push_back(graphic);
         }
     for (const auto& child : node.children()) Collect(*child, point, blocked, hits, false);
 }

@@ -43,4 +43,19 @@ TEST(InputTest, QueuedEventsBecomeOneSnapshotPerFrame) {
     EXPECT_FALSE(in.GetPointerUp());
 }
 
+TEST(InputTest, WheelStepsAddUpForOneFrameAndTheBackKeyCanBeTaken) {
+    Input in;
+    in.InjectScroll({5, 6}, 1);
+    in.InjectScroll({7, 8}, 2);
+    in.InjectBack();
+    in.BeginFrame();
+    EXPECT_EQ(in.scrollDelta(), 3);
+    EXPECT_EQ(in.scrollPosition(), Vec2(7, 8));
+    EXPECT_TRUE(in.GetBackDown());
+    in.TakeBack();
+    EXPECT_FALSE(in.GetBackDown());
+    in.BeginFrame();
+    EXPECT_EQ(in.scrollDelta(), 0);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Raycaster.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 using namespace engine;
@@ -174,6 +175,31 @@ TEST_F(UiTest, RaycastFindsTheTopMostTargetAndGroupsCanBlockIt) {
     dim.GetComponent<RectTransform>()->SetSizeDelta({0, 0});
     EXPECT_EQ(Raycaster::Raycast({50, 1110}), dim.GetComponent<Image>());
     EXPECT_EQ(Raycaster::RaycastAll({50, 1110}).size(), 3u);
+}
+
+TEST_F(UiTest, AMaskKeepsPointerHitsInsideItsRectangle) {
+    // A 100-unit viewport whose item runs 200 units below it, as a scrolled list's does.
+    Node& view = scene->Find("Canvas")->AddChild("View");
+    auto& vrt = EnsureRectTransform(view);
+    vrt.SetAnchors({0, 0}, {0, 0});
+    vrt.SetPivot({0, 0});
+    vrt.SetSize({300, 100});
+    vrt.SetAnchoredPosition({0, 300});
+    Node& item = view.AddChild("Item");
+    auto& irt = EnsureRectTransform(item);
+    irt.SetAnchors({0, 0}, {0, 0});
+    irt.SetPivot({0, 0});
+    irt.SetSize({300, 300});
+    irt.SetAnchoredPosition({0, -200});
+    Graphic* image = &item.AddComponent<Image>();
+
+    EXPECT_EQ(Raycaster::Raycast({150, 350}), image);
+    EXPECT_EQ(Raycaster::Raycast({150, 150}), image) << "no mask yet";
+    auto& mask = view.AddComponent<RectMask>();
+    EXPECT_EQ(Raycaster::Raycast({150, 350}), image);
+    EXPECT_EQ(Raycaster::Raycast({150, 150}), nullptr) << "outside the viewport";
+    mask.SetEnabled(false);
+    EXPECT_EQ(Raycaster::Raycast({150, 150}), image);
 }
 
 TEST_F(UiTest, ClickNeedsPressAndReleaseOnTheSameInteractableButton) {
