@@ -18,7 +18,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AdNetworks.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/SimulatedAdNetwork.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Raycaster.h"
 
@@ -96,6 +98,8 @@ void Application::Step(float realSeconds) {
     Input& in = input();
     backend_->PollEvents(in);
     in.BeginFrame();
+    // A full-screen advert owns the back key: nothing under it pauses, closes or quits.
+    if (!AdNetworks::Simulated().showingKind().empty()) in.TakeBack();
     if (auto pause = backend_->TakePauseChange()) SetPaused(*pause);
     // The UI sees the pointer first; gameplay reads whether it took it.
     const Vec2 screen{static_cast<float>(backend_->screenWidth()),

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -61,6 +62,14 @@ void ListScroll::Update() {
         lastY_ = p.y;
     }
     if (!in.GetPointer()) dragging_ = false;
+    if (in.scrollDelta() != 0) {
+        const engine::Vec2 at = engine::Canvas::ScreenToCanvas(
+            in.scrollPosition(),
+            {engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight});
+        const float over = overflow();
+        if (over > 0 && engine::EnsureRectTransform(node()).canvasRect().Contains(at))
+            SetVerticalNormalizedPosition(position_ + in.scrollDelta() * kWheelStep / over);
+    }
 }
 
 void ListScroll::LateUpdate() {
@@ -69,7 +78,8 @@ void ListScroll::LateUpdate() {
 }
 
 void ListScroll::Cull() {
-    if (!content) return;
+    // Under a mask the renderer and the pointer clip to the viewport themselves.
+    if (!content || node().GetComponent<engine::RectMask>()) return;
     const engine::Rect view = engine::EnsureRectTransform(node()).canvasRect();
     for (const auto& child : content->children()) {
         auto* rt = child->GetComponent<engine::RectTransform>();

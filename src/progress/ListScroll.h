@@ -9,12 +9,14 @@ class Node;
 }
 
 // A vertical list inside this node's rectangle (the viewport). The content hangs from the
-// viewport's top and slides with a finger; position 1 shows its top, 0 its bottom. Nothing
-// clips in the renderer, so items not wholly inside the viewport are faded out and take no
-// pointer.
+// viewport's top and slides with a finger or the mouse wheel; position 1 shows its top, 0 its
+// bottom. With a RectMask on this node the viewport clips its items; without one, items not
+// wholly inside the viewport are faded out and take no pointer.
 class ListScroll : public engine::Component {
   public:
     engine::Node* content = nullptr;
+    // Canvas units the content moves per wheel step.
+    static constexpr float kWheelStep = 60;
 
     float verticalNormalizedPosition() const { return position_; }
     void SetVerticalNormalizedPosition(float position);

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "input/BGonenableDisable.h"
 #include "progress/EscapReceiveMsg.h"
 #include "scenes/ViewKit.h"
 
@@ -46,7 +47,7 @@ engine::Label& Text(engine::Node& node, engine::FontFace face, int size, Color c
 
 }  // namespace
 
-engine::Node& DictionaryPanelView::Build(engine::Node& canvas) {
+engine::Node& DictionaryPanelView::Build(engine::Node& canvas, engine::Node* lineDrawer) {
     const Color ink = Color::FromHex("#0e3b3c");
     engine::Node& panel = canvas.AddChild(ExistingDBScript::kPanelName);  // 0
     Stretch(panel);
@@ -55,6 +56,8 @@ engine::Node& DictionaryPanelView::Build(engine::Node& canvas) {
     Stretch(content);
     // The back key closes the panel; the game screen leaves its pause dialog for the next press.
     content.AddComponent<EscapReceiveMsg>();
+    // Nothing under the open panel takes a swipe.
+    content.AddComponent<BGonenableDisable>().lineDrawerobj = lineDrawer;
     engine::Node& dim = content.AddChild("Backdrop");  // 2
     Stretch(dim);
     Fill(dim, "", Color::FromHex("#000000").WithAlpha(0.6f), true);

@@ -9,7 +9,8 @@ class Node;
 // buttons find the content object, body and title by their depth-first positions 1, 8, 10.
 class DictionaryPanelView {
   public:
-    // Under a full-canvas UI node; returns the panel ("DictionaryPanel").
-    static engine::Node& Build(engine::Node& canvas);
+    // Under a full-canvas UI node; returns the panel ("DictionaryPanel"). While it is open the
+    // swipe handler's object (when given) is switched off.
+    static engine::Node& Build(engine::Node& canvas, engine::Node* lineDrawer = nullptr);
     static void Close(engine::Node& panel);
 };

@@ -17,9 +17,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "game/MonoUtils.h"
 #include "game/WordRegion.h"
+#include "input/CheckChildCount.h"
+#include "progress/EscapReceiveMsg.h"
+#include "progress/ListScroll.h"
 #include "progress/PrefCatalog.h"
 #include "progress/Prefs.h"
 #include "scenes/GameState.h"
@@ -113,6 +117,16 @@ class ExtraWordDialogInstaller : public engine::Component {
     std::string TypeName() const override { return "ExtraWordDialogInstaller"; }
 };
 
+// Scrolls the list back to its first word whenever it opens.
+class ListReset : public engine::Component {
+  public:
+    ListScroll* scroll = nullptr;
+    void OnEnable() override {
+        if (scroll) scroll->SetVerticalNormalizedPosition(1);
+    }
+    std::string TypeName() const override { return "ListReset"; }
+};
+
 Node& BonusButton(Node& canvas) {
     if (Node* existing = canvas.Find("ExtraWordButton")) return *existing;
     Node& n = canvas.AddChild("ExtraWordButton");
@@ -133,14 +147,19 @@ nlohmann::json ListState() {
     const auto* rt = collector->Parent_image->GetComponent<engine::RectTransform>();
     const Node* list = collector->Parent_image;
     while (list && list->name() != ExtraWordDialog::kWordListName) list = list->parent();
+    const Node* empty = list ? list->Find("Card/Viewport/EmptyText") : nullptr;
+    const ListScroll* scroll = list ? list->GetComponentInChildren<ListScroll>(true) : nullptr;
     return {{"buttons", std::move(buttons)},
             {"height", rt ? rt->size().y : 0},
-            {"shown", list && list->activeInHierarchy()}};
+            {"shown", list && list->activeInHierarchy()},
+            {"empty", empty && empty->activeInHierarchy()},
+            {"scroll", scroll ? scroll->verticalNormalizedPosition() : 1}};
 }
 
 }  // namespace
 
-ExtraWord& ExtraWordView::Build(Node& canvas, WordRegion& grid, MonoUtils& utils) {
+ExtraWord& ExtraWordView::Build(Node& canvas, WordRegion& grid, MonoUtils& utils,
+                                Node* lineDrawer) {
     if (!utils.letter) utils.letter = LetterTemplate;
     if (!utils.rubyFly) utils.rubyFly = RubyTemplate;
 
@@ -176,28 +195,46 @@ ExtraWord& ExtraWordView::Build(Node& canvas, WordRegion& grid, MonoUtils& utils
     Stretch(list);
     Fill(list, "", Color(0, 0, 0, 0.55f), true);
     Node& card = list.AddChild("Card");
-    // Clear of the wheel, whose letters are drawn on a canvas above this one.
     Place(card, {360, 800}, {460, 600});
     Fill(card, "@rounded:28", Palette::Cream, true);
     Node& title = card.AddChild("Title");
     Place(title, {0, -50}, {420, 60}, {0.5f, 1});
     Text(title, "Text", Shaped("الكلمات الإضافية"), 36, engine::FontFace::ArabicBold, Palette::Ink);
+    // The words scroll inside the viewport, clipped to it, clear of the title and Close.
     Node& viewport = card.AddChild("Viewport");
     auto& vrt = engine::EnsureRectTransform(viewport);
     vrt.SetAnchors({0, 0}, {1, 1});
     vrt.SetPivot({0.5f, 0.5f});
     vrt.SetSizeDelta({-40, -200});
     vrt.SetAnchoredPosition({0, -10});
+    viewport.AddComponent<engine::RectMask>();
     Node& content = viewport.AddChild("Content");
     auto& crt = engine::EnsureRectTransform(content);
     crt.SetAnchors({0.5f, 1}, {0.5f, 1});
     crt.SetPivot({0.5f, 0.5f});
     crt.SetSize({400, 0});
     crt.SetAnchoredPosition({0, 0});
+    auto& scroll = viewport.AddComponent<ListScroll>();
+    scroll.content = &content;
+    Node& empty = viewport.AddChild("EmptyText");
+    Place(empty, {0, 0}, {400, 120}, {0.5f, 0.5f});
+    // One line: a wrapped shaped text would read its lines bottom up.
+    Text(empty, "Text", Shaped("لا كلمات إضافية بعد"), 30, engine::FontFace::ArabicUi,
+         Palette::Ink.WithAlpha(0.7f))
+        .SetWrap(false);
+    empty.SetActive(false);
     Node* listNode = &list;
     MakeButton(card, "Close", Shaped("إغلاق"), {0, 60}, {240, 64}, Palette::Ink, Palette::Cream,
                {0.5f, 0})
         .onClick.AddForever([listNode] { listNode->SetActive(false); });
+    // The back key closes the list; nothing under it takes a swipe; an empty list says so.
+    list.AddComponent<EscapReceiveMsg>();
+    auto& guard = list.AddComponent<CheckChildCount>();
+    guard.Parent = &content;
+    guard.ShowEmptyText = &empty;
+    guard.LineDrawer = lineDrawer;
+    // Opened at its first word.
+    list.AddComponent<ListReset>().scroll = &scroll;
     list.SetActive(false);
 
     // ---- the collector ----

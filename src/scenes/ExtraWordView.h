@@ -13,8 +13,10 @@ class WordRegion;
 // template, the flying word and ruby templates, and the bonus part of the driver's state.
 struct ExtraWordView {
     // Under canvas; uses its "ExtraWordButton" (made when missing). The grid hands its bonus
-    // words to the collector.
-    static ExtraWord& Build(engine::Node& canvas, WordRegion& grid, MonoUtils& utils);
+    // words to the collector. While the list is open the swipe handler's object (when given)
+    // is switched off.
+    static ExtraWord& Build(engine::Node& canvas, WordRegion& grid, MonoUtils& utils,
+                            engine::Node* lineDrawer = nullptr);
     // The reward dialog as a dialog template (DialogType::ExtraWord).
     static engine::Node& BuildDialog(engine::Node& parent);
 };

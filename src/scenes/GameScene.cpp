@@ -24,6 +24,7 @@
 #include "game/WordRegion.h"
 #include "input/Pan.h"
 #include "input/TextPreview.h"
+#include "scenes/AdvertGuard.h"
 #include "scenes/DictionaryPanelView.h"
 #include "scenes/ExtraWordView.h"
 #include "scenes/GridTemplates.h"
@@ -326,10 +327,11 @@ void BuildGameScene(engine::Scene& scene) {
     pause.button->node().AddComponent<ButtonPause>();
 
     // ---- bonus words and hints ----
-    ExtraWordView::Build(canvas, grid, utils);
+    ExtraWordView::Build(canvas, grid, utils, wheel.lineObject);
     HintControls::Wire(canvas, grid, utils);
 
-    DictionaryPanelView::Build(canvas);
+    DictionaryPanelView::Build(canvas, wheel.lineObject);
+    AdvertGuard::Build(canvas, wheel.lineObject);
 
     if (hand) return;
     Node& controllerNode = canvas.AddChild("MainController");

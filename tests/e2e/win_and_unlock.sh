@@ -35,6 +35,10 @@ def unlocked():
 def play_to_win(wait=3.7):
     st = s.state()
     check(st["scene"] == "Game", "not on the game screen: %s" % st["scene"])
+    # An interstitial over the new level takes no swipes: close it as a player would.
+    if st.get("adverts", {}).get("network", {}).get("showing"):
+        s.ok("ads skip")
+        s.frames(2)
     for word in st["level"]["answers"]:
         s.ok("swipe-word " + word)
         s.seconds(1.5)
