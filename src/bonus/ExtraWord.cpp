@@ -29,8 +29,6 @@ ExtraWord* ExtraWord::instance = nullptr;
 
 namespace {
 
-constexpr const char* kDictionaryPath = "/ar/dict/ar-ar/";
-
 std::vector<std::u32string> Decode(const std::vector<std::string>& words) {
     std::vector<std::u32string> out;
     for (const auto& w : words) out.push_back(engine::Utf8::Decode(w));
@@ -90,7 +88,11 @@ void ExtraWord::LoadList() {
         existMessage->SetActive(false);
         if (!existMessageCG) existMessageCG = existMessage->GetComponent<engine::CanvasGroup>();
     }
-    for (const auto& w : extraWords) AddNewButton_Dictionary(w);
+    // Every stored word's button first, then one layout pass: a long list costs no more per
+    // word than a short one.
+    bool made = false;
+    for (const auto& w : extraWords) made = MakeWordButton(w) || made;
+    if (made) LayOutList();
     UpdateUI();
 }
 
@@ -157,26 +159,18 @@ void ExtraWord::AddNewExtraWord(const std::u32string& word) {
 }
 
 void ExtraWord::AddNewButton_Dictionary(const std::u32string& Word) {
-    const std::string caption =
-        engine::ArabicShaper::shape(engine::Utf8::Encode(Word), true, false);
+    if (MakeWordButton(Word)) LayOutList();
+}
+
+bool ExtraWord::MakeWordButton(const std::u32string& Word) {
     if (!New_Button || !Parent_image) {
         engine::Log::Warning("ExtraWord: no word button template or list");
-        return;
+        return false;
     }
+    const std::string caption =
+        engine::ArabicShaper::shape(engine::Utf8::Encode(Word), true, false);
     engine::Node& button = engine::Instantiate(New_Button, *Parent_image);
     button.SetLocalRotationZ(0);
-
-    auto& list = engine::EnsureRectTransform(*Parent_image);
-    engine::Vec2 size = list.size();
-    size.y += kButtonHeight;
-    list.SetSize(size);
-    list.SetAnchoredPosition({list.anchoredPosition().x, -size.y / 2});
-
-    // Stacked down from the list's top edge in collection order; placed again after every
-    // growth, since a child keeps its offset from the list's centre, not from its top.
-    for (std::size_t i = 0; i < Parent_image->childCount(); ++i)
-        engine::EnsureRectTransform(Parent_image->child(i))
-            .SetAnchoredPosition({0, -kButtonHeight * static_cast<float>(i)});
     button.SetLocalScale({1, 1, 1});
     if (auto* label = button.GetComponentInChildren<engine::Label>(true)) label->SetText(caption);
 
@@ -188,6 +182,20 @@ void ExtraWord::AddNewButton_Dictionary(const std::u32string& Word) {
             if (ExtraWord* s = self.get()) s->ShowDictionary(Word);
         });
     }
+    return true;
+}
+
+void ExtraWord::LayOutList() {
+    // The list is kButtonHeight per button, its top edge kept in place.
+    auto& list = engine::EnsureRectTransform(*Parent_image);
+    const float height = kButtonHeight * static_cast<float>(Parent_image->childCount());
+    list.SetSize({list.size().x, height});
+    list.SetAnchoredPosition({list.anchoredPosition().x, -height / 2});
+    // Stacked down from the list's top edge in collection order; placed after the growth,
+    // since a child keeps its offset from the list's centre, not from its top.
+    for (std::size_t i = 0; i < Parent_image->childCount(); ++i)
+        engine::EnsureRectTransform(Parent_image->child(i))
+            .SetAnchoredPosition({0, -kButtonHeight * static_cast<float>(i)});
 }
 
 void ExtraWord::UpdateUI() {
@@ -285,22 +293,8 @@ void ExtraWord::OnClaimed() {
     UpdateUI();
 }
 
-std::string ExtraWord::DictionaryUrl(std::string_view base, const std::u32string& word) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    while (!base.empty() && base.back() == '/') base.remove_suffix(1);
-    std::string url = std::string(base) + kDictionaryPath;
-    for (unsigned char c : engine::Utf8::Encode(word)) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                           (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' || c == '~';
-        if (plain) {
-            url += static_cast<char>(c);
-        } else {
-            url += '%';
-            url += kHex[c >> 4];
-            url += kHex[c & 15];
-        }
-    }
-    return url;
+std::string ExtraWord::DictionaryUrl(std::string_view page, const std::u32string& word) {
+    return LinkSettings::DictionaryWordUrl(engine::Utf8::Encode(word), page);
 }
 
 namespace {
@@ -312,11 +306,11 @@ bool Secure(std::string_view base) {
 }  // namespace
 
 void ExtraWord::ShowDictionary(const std::u32string& word) {
-    if (!Secure(dictionarySite)) {
-        engine::Log::Error("dictionary site is not a secure address: " + dictionarySite);
+    if (!Secure(dictionaryPage)) {
+        engine::Log::Error("dictionary site is not a secure address: " + dictionaryPage);
         return;
     }
-    const std::string url = DictionaryUrl(dictionarySite, word);
+    const std::string url = DictionaryUrl(dictionaryPage, word);
     engine::Log::Info("word: " + engine::Utf8::Encode(word));
     engine::Log::Info("url: " + url);
     engine::UrlOpener::Instance().Open(url);
@@ -327,14 +321,12 @@ std::u32string ExtraWord::Reverse(const std::u32string& text) {
 }
 
 void ExtraWord::OpenThisURl(const std::u32string& word) {
-    if (!Secure(dictionarySite)) {
-        engine::Log::Error("dictionary site is not a secure address: " + dictionarySite);
+    if (!Secure(dictionaryPage)) {
+        engine::Log::Error("dictionary site is not a secure address: " + dictionaryPage);
         return;
     }
-    std::string_view base = dictionarySite;
-    while (!base.empty() && base.back() == '/') base.remove_suffix(1);
-    std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Post(
-        std::string(base) + kDictionaryPath, {{"name", engine::Utf8::Encode(word)}});
+    std::shared_ptr<engine::WebRequest> request =
+        engine::WebRequest::Post(dictionaryPage, {{"name", engine::Utf8::Encode(word)}});
     StartRoutine(WaitForRequest(std::move(request)));
 }
 

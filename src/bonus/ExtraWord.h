@@ -42,8 +42,9 @@ class ExtraWord : public engine::Component {
     engine::Template New_Button;
 
     // ---- settings and seams ----
-    // Base of the dictionary pages; only a secure (https) address is opened.
-    std::string dictionarySite{LinkSettings::kDictionarySite};
+    // A word's dictionary page is this address with the word appended; only a secure (https)
+    // address is opened.
+    std::string dictionaryPage{LinkSettings::kDictionaryWordPage};
     // Shows "progress/target" beside the bonus button (optional).
     engine::Label* progressBadge = nullptr;
     // Height of one word button in the list.
@@ -67,9 +68,9 @@ class ExtraWord : public engine::Component {
     void OpenThisURl(const std::u32string& word);
     engine::Routine WaitForRequest(std::shared_ptr<engine::WebRequest> request);
 
-    // The page address of a word: base + "/ar/dict/ar-ar/" + the word's UTF-8 bytes
-    // percent-encoded (an Arabic word is no valid URL path as raw text).
-    static std::string DictionaryUrl(std::string_view base, const std::u32string& word);
+    // The page address of a word: page + the word's UTF-8 bytes percent-encoded (an Arabic
+    // word is no valid URL path as raw text).
+    static std::string DictionaryUrl(std::string_view page, const std::u32string& word);
     // Loads the level's stored list and builds its buttons (scene start).
     void LoadList();
 
@@ -84,6 +85,10 @@ class ExtraWord : public engine::Component {
     Store StoreRule() const;
     int RandomSet() const;
     void SaveList() const;
+    // A word's button under the list, not yet placed; false without template or list.
+    bool MakeWordButton(const std::u32string& Word);
+    // Sizes the list to its buttons and stacks them from its top edge.
+    void LayOutList();
     void FinishFlight(engine::Label* text);
     bool loaded_ = false;
 };

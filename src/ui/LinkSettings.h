@@ -12,13 +12,18 @@ struct LinkSettings {
         "https://apps.apple.com/developer/harf-games/id1000000000";
     static constexpr std::string_view kPlayStoreGamePage =
         "https://play.google.com/store/apps/details?id=org.harf.game";
-    // Base of the dictionary web pages of single words.
-    static constexpr std::string_view kDictionarySite = "https://dictionary.harf-game.example";
+    // The public Arabic dictionary the game links to: its home page, and the address that a
+    // word's page is that word appended to.
+    static constexpr std::string_view kDictionarySite = "https://ar.wiktionary.org/";
+    static constexpr std::string_view kDictionaryWordPage = "https://ar.wiktionary.org/wiki/";
 
-    // The dictionary page of one word; the word's UTF-8 bytes are percent-encoded.
-    static std::string DictionaryWordUrl(std::string_view word) {
+    // The page of one word under page (an address ending in "/"): the word's UTF-8 bytes
+    // percent-encoded, since raw Arabic is no valid URL path.
+    static std::string DictionaryWordUrl(std::string_view word,
+                                         std::string_view page = kDictionaryWordPage) {
         static constexpr char kHex[] = "0123456789ABCDEF";
-        std::string url = std::string(kDictionarySite) + "/ar/dict/ar-ar/";
+        std::string url(page);
+        if (url.empty() || url.back() != '/') url += '/';
         for (unsigned char c : word) {
             const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
                                (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' ||

@@ -191,7 +191,7 @@ try:
     keep("bonus-word-list.png")
     s.log()
     s.ok("tap Canvas/EW_DictionaryButtons/Card/Viewport/Content/WordButton")
-    url = "https://dictionary.harf-game.example/ar/dict/ar-ar/%D8%AD%D8%B1%D9%81%D8%A7"
+    url = "https://ar.wiktionary.org/wiki/%D8%AD%D8%B1%D9%81%D8%A7"
     check("url: " + url in s.log(), "the first word's page was not opened")
     s.ok("tap Canvas/EW_DictionaryButtons/Card/Close")
     check(not s.state()["bonusList"]["shown"], "the word list stays")

@@ -87,7 +87,7 @@ class BonusFixture : public ::testing::Test {
         c.lightEffect = light;
         c.lightOpenEffect = open;
         c.Parent_image = list;
-        c.dictionarySite = "https://dict.example/";
+        c.dictionaryPage = "https://dict.example/wiki/";
         c.New_Button = [](engine::Node& parent) -> engine::Node& {
             engine::Node& n = parent.AddChild("WordButton");
             auto& rt = engine::EnsureRectTransform(n);

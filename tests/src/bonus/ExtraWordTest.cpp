@@ -135,14 +135,14 @@ TEST_F(ExtraWordTest, AListButtonOpensTheWordsPageWithTheWordPercentEncoded) {
     c.ProcessWorld(U("كتب"));
     ASSERT_TRUE(list->child(0).GetComponent<engine::Button>()->Click());
     ASSERT_EQ(urls->opened().size(), 1u);
-    EXPECT_EQ(urls->opened()[0], "https://dict.example/ar/dict/ar-ar/%D9%83%D8%AA%D8%A8");
-    EXPECT_TRUE(engine::Log::Contains("url: https://dict.example/ar/dict/ar-ar/%D9%83"));
+    EXPECT_EQ(urls->opened()[0], "https://dict.example/wiki/%D9%83%D8%AA%D8%A8");
+    EXPECT_TRUE(engine::Log::Contains("url: https://dict.example/wiki/%D9%83"));
 
-    EXPECT_EQ(ExtraWord::DictionaryUrl("https://d.example", U("a b/ج")),
-              "https://d.example/ar/dict/ar-ar/a%20b%2F%D8%AC");
+    EXPECT_EQ(ExtraWord::DictionaryUrl("https://d.example/w", U("a b/ج")),
+              "https://d.example/w/a%20b%2F%D8%AC");
 
     // Only a secure base address is opened.
-    c.dictionarySite = "http://dict.example";
+    c.dictionaryPage = "http://dict.example/wiki/";
     c.ShowDictionary(U("كتب"));
     EXPECT_EQ(urls->opened().size(), 1u);
 }
@@ -175,7 +175,7 @@ TEST_F(ExtraWordTest, TheFormRequestLogsItsOutcomeOnceItFinishes) {
     });
     engine::Log::Clear();
     c.OpenThisURl(U("كتب"));
-    EXPECT_EQ(url, "https://dict.example/ar/dict/ar-ar/");
+    EXPECT_EQ(url, "https://dict.example/wiki/");
     EXPECT_EQ(form, (engine::WebRequest::Form{{"name", "كتب"}}));
     Seconds(0.2f);
     EXPECT_FALSE(engine::Log::Contains("WWW"));

@@ -312,7 +312,9 @@ TEST_F(DialogFixture, LinkAndNavigationHandlers) {
 
 TEST_F(DialogFixture, DictionaryLinksEncodeTheWord) {
     EXPECT_EQ(LinkSettings::DictionaryWordUrl("كتب"),
-              std::string(LinkSettings::kDictionarySite) + "/ar/dict/ar-ar/%D9%83%D8%AA%D8%A8");
+              "https://ar.wiktionary.org/wiki/%D9%83%D8%AA%D8%A8");
+    EXPECT_EQ(LinkSettings::DictionaryWordUrl("كتب", "https://d.example/w"),
+              "https://d.example/w/%D9%83%D8%AA%D8%A8");
     EXPECT_TRUE(engine::UrlOpener::IsAcceptable(LinkSettings::DictionaryWordUrl("a b/../c")));
 }
 
