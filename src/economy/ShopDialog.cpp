@@ -2,8 +2,16 @@
 
 #include "economy/AdvertService.h"
 #include "economy/CurrencyController.h"
+#include "economy/RubyPacks.h"
+#include "engine/core/Log.h"
+#include "engine/core/Weak.h"
+#include "engine/platform/ArabicShaper.h"
+#include "engine/platform/Purchases.h"
+#include "engine/ui/Label.h"
 #include "progress/PrefCatalog.h"
 #include "ui/Sound.h"
+
+using Result = engine::PurchaseSdk::Result;
 
 void ShopDialog::OnBuyProduct(const std::string& id) {
     (void)id;
@@ -21,17 +29,54 @@ void ShopDialog::removeads() {
 }
 
 void ShopDialog::_250_rubies() {
-    CurrencyController::CreditBalance(250);
+    BuyPack(250);
 }
 
 void ShopDialog::_750_rubies() {
-    CurrencyController::CreditBalance(750);
+    BuyPack(750);
 }
 
 void ShopDialog::_1500_rubies() {
-    CurrencyController::CreditBalance(1500);
+    BuyPack(1500);
 }
 
 void ShopDialog::_2000_rubies() {
-    CurrencyController::CreditBalance(2000);
+    BuyPack(2000);
+}
+
+std::string ShopDialog::OutcomeText(Result result, int rubies) {
+    switch (result) {
+        case Result::Purchased:
+            return "أضيفت " + std::to_string(rubies) + " ياقوتة إلى رصيدك";
+        case Result::Cancelled:
+            return "ألغيت عملية الشراء ولم يُدفع شيء";
+        case Result::Failed:
+            break;
+    }
+    return "تعذّر إتمام الشراء ولم يُدفع شيء";
+}
+
+void ShopDialog::BuyPack(int rubies) {
+    const RubyPack* pack = FindRubyPack(rubies);
+    if (!pack) {
+        engine::Log::Error("Shop: no pack of " + std::to_string(rubies) + " rubies");
+        return;
+    }
+    engine::PurchaseSdk& store = engine::Purchases::Store();
+    if (store.busy()) {
+        SetStatus(kBusyText);
+        return;
+    }
+    SetStatus("");
+    // The credit does not depend on the shop still being open: the player has paid.
+    engine::Weak<ShopDialog> self(*this);
+    const bool started = store.Purchase(pack->productId, [self, rubies](Result result) {
+        if (result == Result::Purchased) CurrencyController::CreditBalance(rubies);
+        if (ShopDialog* shop = self.get()) shop->SetStatus(OutcomeText(result, rubies));
+    });
+    if (!started) SetStatus(OutcomeText(Result::Failed, rubies));
+}
+
+void ShopDialog::SetStatus(const std::string& text) {
+    if (status) status->SetText(engine::ArabicShaper::shape(text, true, false));
 }

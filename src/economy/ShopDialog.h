@@ -2,12 +2,21 @@
 
 #include <string>
 
+#include "engine/platform/PurchaseSdk.h"
 #include "ui/Dialog.h"
 
-// The ruby shop. No payment happens anywhere: the packs credit their rubies directly.
+namespace engine {
+class Label;
+}
+
+// The ruby shop. Its packs are bought through the platform's store: rubies are credited only
+// when the store reports the purchase done, and the status line says how a purchase ended.
 class ShopDialog : public Dialog {
   public:
     static constexpr int kRemoveAdsBonus = 5000;
+
+    // The status line (may be absent).
+    engine::Label* status = nullptr;
 
     void OnBuyProduct(const std::string& id);
     void ShowRewardVideo();
@@ -16,5 +25,14 @@ class ShopDialog : public Dialog {
     void _750_rubies();
     void _1500_rubies();
     void _2000_rubies();
+    // Asks the store for the pack of this many rubies.
+    void BuyPack(int rubies);
     std::string TypeName() const override { return "ShopDialog"; }
+
+    // What the status line says after a purchase of this many rubies ended so.
+    static std::string OutcomeText(engine::PurchaseSdk::Result result, int rubies);
+    static constexpr const char* kBusyText = "عملية شراء أخرى لم تنتهِ بعد";
+
+  private:
+    void SetStatus(const std::string& text);
 };

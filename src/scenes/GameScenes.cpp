@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "progress/PrefsCommands.h"
 #include "scenes/AdvertServices.h"
+#include "scenes/StoreSheetView.h"
 #include "scenes/BonusCommands.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GameScene.h"
@@ -33,5 +34,6 @@ void RegisterGameCommands(engine::ScriptDriver& driver) {
     GameState::RegisterCommands(driver);
     RegisterBonusCommands(driver);
     RegisterAdvertCommands(driver);
+    RegisterStoreCommands(driver);
     RegisterDialogCommands(driver, [] { EnsurePersistentServices(); });
 }

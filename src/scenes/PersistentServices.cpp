@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/BaseController.h"
 #include "scenes/AdvertServices.h"
+#include "scenes/StoreSheetView.h"
 #include "scenes/ScreenFaderView.h"
 #include "scenes/dialogs/DialogKit.h"
 #include "scenes/dialogs/DialogTemplates.h"
@@ -46,6 +47,7 @@ void BuildPersistentServices(engine::Node& persistent) {
 
     BuildScreenFader(persistent);
     BuildAdvertServices(persistent);
+    StoreSheetView::Build(persistent);
 }
 
 engine::Node& EnsurePersistentServices() {

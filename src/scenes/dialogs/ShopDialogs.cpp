@@ -1,7 +1,9 @@
 #include "economy/CurrencyBallance.h"
+#include "economy/RubyPacks.h"
 #include "economy/ShopDialog.h"
 #include "economy/ShowRemoveAds.h"
 #include "engine/core/Node.h"
+#include "engine/platform/Purchases.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "scenes/dialogs/DialogKit.h"
@@ -51,41 +53,43 @@ Node& BuildShopDialog(Node& parent) {
     Node& panel = *f.panel;
     BalanceLine(panel, 390);
 
-    const struct {
-        int rubies;
-        const char* name;
-        void (ShopDialog::*buy)();
-    } packs[] = {{250, "حفنة ياقوت", &ShopDialog::_250_rubies},
-                 {750, "كيس ياقوت", &ShopDialog::_750_rubies},
-                 {1500, "صندوق ياقوت", &ShopDialog::_1500_rubies},
-                 {2000, "كنز الياقوت", &ShopDialog::_2000_rubies}};
-    for (int i = 0; i < 4; ++i) {
-        const float y = 270.0f - 112.0f * i;
-        Node& row =
-            Place(panel.AddChild("Pack" + std::to_string(packs[i].rubies)), {0, y}, {560, 100});
+    const char* names[] = {"حفنة ياقوت", "كيس ياقوت", "صندوق ياقوت", "كنز الياقوت"};
+    for (std::size_t i = 0; i < kRubyPacks.size(); ++i) {
+        const RubyPack& pack = kRubyPacks[i];
+        const float y = 270.0f - 108.0f * static_cast<float>(i);
+        Node& row = Place(panel.AddChild("Pack" + std::to_string(pack.rubies)), {0, y}, {560, 100});
         Fill(row, "@rounded:24", engine::Color::White());
         Node& gem = Place(row.AddChild("Ruby"), {235, 0}, {54, 54});
         Fill(gem, "@circle", Ruby);
         // The count hugs its gem and the name hugs the count, so a long name keeps clear.
-        Text(row, "Count", std::to_string(packs[i].rubies), {138, 2}, {110, 70}, 36, Ink,
+        Text(row, "Count", std::to_string(pack.rubies), {138, 2}, {110, 70}, 36, Ink,
              engine::FontFace::Latin)
             .SetAlignment(engine::HAlign::Right, engine::VAlign::Middle);
-        Text(row, "Name", packs[i].name, {-8, 0}, {170, 70}, 28, Teal)
+        Text(row, "Name", names[i], {-8, 0}, {170, 70}, 28, Teal)
             .SetAlignment(engine::HAlign::Right, engine::VAlign::Middle);
-        auto buy = packs[i].buy;
-        MakeButton(row, "Buy", "احصل عليها", {-188, 0}, {168, 72}, Accent, Ink, [shop, buy] {
+        const int rubies = pack.rubies;
+        auto& buy = MakeButton(row, "Buy", "", {-188, 0}, {168, 72}, Accent, Ink, [shop, rubies] {
             shop->PlayButton();
-            (shop->*buy)();
+            shop->BuyPack(rubies);
         });
+        // The store's price, as the player will pay it.
+        Text(buy.node(), "Label", engine::Purchases::Store().Price(pack.productId), {0, 0},
+             {160, 72}, 28, Ink, engine::FontFace::Latin);
     }
 
-    Node& video = Place(panel.AddChild("Video"), {0, -190}, {560, 100});
+    Node& video = Place(panel.AddChild("Video"), {0, -166}, {560, 100});
     Fill(video, "@rounded:24", Teal);
-    Text(video, "Text", "شاهد فيديو واربح ياقوتاً", {70, 0}, {380, 70}, 30, Card);
-    MakeButton(video, "Watch", "▶", {-210, 0}, {100, 72}, Accent, Ink, [shop] {
+    Node& videoGem = Place(video.AddChild("Ruby"), {235, 0}, {54, 54});
+    Fill(videoGem, "@circle", Ruby);
+    Text(video, "Count", "+100", {138, 2}, {110, 70}, 36, Card, engine::FontFace::Latin)
+        .SetAlignment(engine::HAlign::Right, engine::VAlign::Middle);
+    Text(video, "Text", "شاهد فيديو", {-8, 0}, {170, 70}, 28, Card)
+        .SetAlignment(engine::HAlign::Right, engine::VAlign::Middle);
+    MakeButton(video, "Watch", "▶", {-188, 0}, {168, 72}, Accent, Ink, [shop] {
         shop->PlayButton();
         shop->ShowRewardVideo();
     });
+    shop->status = &Text(panel, "Status", "", {0, -239}, {560, 36}, 24, Ink);
     RemoveAdsPanel(panel, {0, -355}, 560);
     return *f.root;
 }

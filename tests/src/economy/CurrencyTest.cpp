@@ -3,11 +3,13 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "economy/AdvertService.h"
 #include "economy/CurrencyBallance.h"
 #include "economy/CurrencyController.h"
+#include "economy/RubyPacks.h"
 #include "economy/ShopDialog.h"
 #include "economy/ShowRemoveAds.h"
 #include "engine/core/Frame.h"
@@ -17,6 +19,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/ArabicShaper.h"
 #include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/platform/Purchases.h"
+#include "engine/platform/SimulatedStore.h"
 #include "engine/ui/Label.h"
 #include "game/MonoUtils.h"
 #include "progress/CPlayerPrefs.h"
@@ -200,11 +204,25 @@ TEST_F(CurrencyTest, ShopHandlers) {
     ASSERT_EQ(fx.played().size(), 1u);
     EXPECT_EQ(fx.played()[0].clip, "sounds/click.ogg");
 
-    shop._250_rubies();
-    shop._750_rubies();
-    shop._1500_rubies();
-    shop._2000_rubies();
-    EXPECT_EQ(CurrencyController::GetBalance(), 10 + 250 + 750 + 1500 + 2000);
+    // Each pack handler asks the store for its own pack; nothing is credited before the answer.
+    auto sold = std::make_unique<engine::SimulatedStore>();
+    engine::SimulatedStore& counter = *sold;
+    for (const RubyPack& pack : kRubyPacks) counter.SetProduct(pack.productId, "1 US$");
+    engine::Purchases::Install(std::move(sold));
+    int expected = 10;
+    for (auto [handler, productId, rubies] :
+         {std::tuple{&ShopDialog::_250_rubies, "rubies_250", 250},
+          std::tuple{&ShopDialog::_750_rubies, "rubies_750", 750},
+          std::tuple{&ShopDialog::_1500_rubies, "rubies_1500", 1500},
+          std::tuple{&ShopDialog::_2000_rubies, "rubies_2000", 2000}}) {
+        (shop.*handler)();
+        EXPECT_EQ(counter.pendingProduct(), productId);
+        EXPECT_EQ(CurrencyController::GetBalance(), expected);
+        ASSERT_TRUE(counter.Confirm());
+        expected += rubies;
+        EXPECT_EQ(CurrencyController::GetBalance(), expected);
+    }
+    engine::Purchases::Install(nullptr);
     Take();
 
     shop.removeads();

@@ -1,0 +1,88 @@
+#include "scenes/StoreSheetView.h"
+
+#include <nlohmann/json.hpp>
+
+#include "economy/RubyPacks.h"
+#include "engine/app/Application.h"
+#include "engine/app/ScriptDriver.h"
+#include "engine/core/Node.h"
+#include "engine/platform/Purchases.h"
+#include "engine/platform/SimulatedStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "scenes/PersistentServices.h"
+#include "scenes/dialogs/DialogKit.h"
+
+using namespace DialogKit;
+
+namespace {
+
+// Over the dialogs and under an advert: the store answers the shop, which is a dialog.
+constexpr int kStoreSortingOrder = 150;
+
+std::string ProductCaption(const std::string& productId) {
+    for (const RubyPack& pack : kRubyPacks)
+        if (productId == pack.productId) return std::to_string(pack.rubies) + " ياقوتة";
+    return productId;
+}
+
+}  // namespace
+
+engine::Node& StoreSheetView::Build(engine::Node& parent) {
+    engine::SimulatedStore& store = engine::Purchases::Simulated();
+    for (const RubyPack& pack : kRubyPacks) store.SetProduct(pack.productId, pack.simulatedPrice);
+
+    engine::Node& root = parent.AddChild("StoreSheet");
+    root.AddComponent<engine::Canvas>().SetSortingOrder(kStoreSortingOrder);
+    auto& view = root.AddComponent<StoreSheetView>();
+    engine::Node& sheet = root.AddChild("Sheet");
+    Stretch(sheet);
+    Fill(sheet, "", engine::Color(0, 0, 0, 0.6f), true);
+    engine::Node& card = Place(sheet.AddChild("Card"), {0, -240}, {680, 520});
+    Fill(card, "@rounded:30", engine::Color::White());
+    Text(card, "Title", "متجر تجريبي: تأكيد الشراء", {0, 190}, {620, 70}, 34, Ink);
+    view.product = &Text(card, "Product", "", {0, 100}, {620, 70}, 40, Teal);
+    view.price = &Text(card, "Price", "", {0, 20}, {620, 80}, 52, Ink, engine::FontFace::Latin);
+    Text(card, "Note", "لن يُدفع شيء فعلاً", {0, -55}, {620, 50}, 26, Muted);
+    MakeButton(card, "Buy", "اشترِ", {140, -170}, {240, 90}, Accent, Ink,
+               [] { engine::Purchases::Simulated().Confirm(); });
+    MakeButton(card, "Cancel", "إلغاء", {-140, -170}, {240, 90}, Ink, Card,
+               [] { engine::Purchases::Simulated().Cancel(); });
+    sheet.SetActive(false);
+    view.sheet = &sheet;
+    return root;
+}
+
+void StoreSheetView::Update() {
+    const engine::SimulatedStore& store = engine::Purchases::Simulated();
+    const std::string& pending = store.pendingProduct();
+    if (sheet && sheet->activeSelf() != !pending.empty()) sheet->SetActive(!pending.empty());
+    if (pending == shown_) return;
+    shown_ = pending;
+    if (pending.empty()) return;
+    if (product) product->SetText(Shaped(ProductCaption(pending)));
+    if (price) price->SetText(store.pendingPrice());
+}
+
+void RegisterStoreCommands(engine::ScriptDriver& driver) {
+    driver.RegisterCommand("store", [&driver](const engine::ScriptDriver::Args& a) {
+        EnsurePersistentServices();
+        engine::SimulatedStore& store = engine::Purchases::Simulated();
+        if (a.empty()) return store.Describe();
+        const std::string& what = a[0];
+        if (what == "confirm" || what == "cancel") {
+            if (a.size() != 1) throw engine::DriverError("usage: store confirm|cancel");
+            const bool answered = what == "confirm" ? store.Confirm() : store.Cancel();
+            if (!answered) throw engine::DriverError("no purchase is waiting");
+            driver.application().Step();
+        } else if (what == "outcome") {
+            if (a.size() != 2 || (a[1] != "success" && a[1] != "failure"))
+                throw engine::DriverError("usage: store outcome success|failure");
+            store.SetOutcome(a[1] == "success" ? engine::SimulatedStore::Outcome::Success
+                                               : engine::SimulatedStore::Outcome::Failure);
+        } else {
+            throw engine::DriverError("unknown store command " + what);
+        }
+        return store.Describe();
+    });
+}
