@@ -102,6 +102,42 @@ std::shared_ptr<AudioClip> Audio::LoadClip(const std::string& name) {
     return clip;
 }
 
+std::shared_ptr<AudioClip> Audio::AddClip(const std::string& name, const std::int16_t* samples,
+                                          std::size_t count, int sampleRate) {
+    if (!samples || count == 0 || sampleRate <= 0) return nullptr;
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+    Mix_Chunk* chunk = nullptr;
+    if (open_) {
+        // A WAV image in memory lets the mixer resample and convert it as it does files.
+        const auto bytes = static_cast<Uint32>(count * sizeof(std::int16_t));
+        std::vector<Uint8> wav(44 + bytes);
+        auto put = [&wav](std::size_t at, Uint32 value, int size) {
+            for (int b = 0; b < size; ++b) wav[at + b] = static_cast<Uint8>(value >> (8 * b));
+        };
+        std::copy_n("RIFF", 4, wav.begin());
+        put(4, 36 + bytes, 4);
+        std::copy_n("WAVEfmt ", 8, wav.begin() + 8);
+        put(16, 16, 4);
+        put(20, 1, 2);  // PCM
+        put(22, 1, 2);  // mono
+        put(24, static_cast<Uint32>(sampleRate), 4);
+        put(28, static_cast<Uint32>(sampleRate) * 2, 4);
+        put(32, 2, 2);
+        put(34, 16, 2);
+        std::copy_n("data", 4, wav.begin() + 36);
+        put(40, bytes, 4);
+        for (std::size_t i = 0; i < count; ++i) put(44 + 2 * i, static_cast<Uint16>(samples[i]), 2);
+        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        if (!chunk) {
+            Log::Error("Audio: cannot convert " + name + ": " + Mix_GetError());
+            return nullptr;
+        }
+    }
+    auto clip = std::make_shared<AudioClip>(name, chunk);
+    clips_.emplace(name, clip);
+    return clip;
+}
+
 bool Audio::Owns(Voice voice) const {
     return voice.channel >= 0 && voice.channel < static_cast<int>(tickets_.size()) &&
            tickets_[voice.channel] == voice.ticket && voice.ticket != 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,11 @@ class Audio {
     // By asset name ("sounds/click.ogg", under the assets folder) or absolute path; cached.
     // Null when the file cannot be read (logged).
     std::shared_ptr<AudioClip> LoadClip(const std::string& name);
+    // A clip made from mono 16-bit samples (converted to the device's format), kept in the
+    // cache under name so that it plays by name like a file. A name already cached keeps its
+    // clip (it may be playing). Null for no samples or a bad rate.
+    std::shared_ptr<AudioClip> AddClip(const std::string& name, const std::int16_t* samples,
+                                       std::size_t count, int sampleRate);
 
     // volume 0..1; loop repeats until stopped.
     Voice Play(const AudioClip& clip, float volume, bool loop);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -54,6 +56,24 @@ TEST_F(AudioDevice, PlaysStopsAndOverlapsClips) {
     EXPECT_FALSE(Audio::Main().isMusicPlaying());
 }
 
+// Synthesised speech: mono 16-bit samples at the synthesiser's rate become an effect clip.
+TEST_F(AudioDevice, MakesAClipFromSamplesAndPlaysItByName) {
+    std::vector<std::int16_t> samples(11025);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::int16_t>((i % 50) * 600 - 15000);
+    auto clip = Audio::Main().AddClip("speech:test", samples.data(), samples.size(), 22050);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(clip->length(), 0.5f, 0.01f);
+    EXPECT_EQ(Audio::Main().LoadClip("speech:test"), clip);
+    // A cached name keeps its clip, which may be playing.
+    EXPECT_EQ(Audio::Main().AddClip("speech:test", samples.data(), 10, 22050), clip);
+    const Audio::Voice voice = Audio::Main().Play(*clip, 1, false);
+    EXPECT_TRUE(Audio::Main().IsPlaying(voice));
+    Audio::Main().Stop(voice);
+    EXPECT_EQ(Audio::Main().AddClip("speech:none", samples.data(), 0, 22050), nullptr);
+    EXPECT_EQ(Audio::Main().AddClip("speech:bad", samples.data(), 10, 0), nullptr);
+}
+
 TEST(NullAudio, AcceptsEverythingSilently) {
     Log::Clear();
     EXPECT_FALSE(Audio::Main().Open(true));
@@ -80,6 +100,12 @@ TEST(NullAudio, AcceptsEverythingSilently) {
     EXPECT_TRUE(Audio::Main().PlayMusic("music/calm2.ogg", true, 1));
     EXPECT_TRUE(Audio::Main().isMusicPlaying());
     Audio::Main().StopMusic();
+
+    const std::int16_t samples[4] = {1, 2, 3, 4};
+    auto made = Audio::Main().AddClip("speech:null", samples, 4, 22050);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->chunk(), nullptr);
+    EXPECT_EQ(Audio::Main().LoadClip("speech:null"), made);
 }
 
 }  // namespace

@@ -1,0 +1,131 @@
+#include "engine/platform/EspeakSpeech.h"
+
+#include <mutex>
+
+#include "engine/core/Log.h"
+
+#ifdef HARF_HAVE_ESPEAK
+#include <espeak-ng/speak_lib.h>
+#endif
+
+namespace engine {
+
+#ifdef HARF_HAVE_ESPEAK
+
+namespace {
+
+// The library's state is process-wide: one lock and one start for every instance.
+struct Library {
+    std::mutex mutex;
+    int users = 0;
+    int sampleRate = 0;
+    std::string voice;  // selected now; selecting one reloads its dictionary
+};
+
+Library& TheLibrary() {
+    static Library library;
+    return library;
+}
+
+struct Collect {
+    std::vector<std::int16_t>* samples;
+    const std::atomic<bool>* cancel;
+};
+
+int OnSamples(short* wav, int count, espeak_EVENT* events) {
+    auto* into = events ? static_cast<Collect*>(events->user_data) : nullptr;
+    if (!into) return 0;
+    if (into->cancel && into->cancel->load()) return 1;
+    if (wav && count > 0) into->samples->insert(into->samples->end(), wav, wav + count);
+    return 0;
+}
+
+}  // namespace
+
+EspeakSpeech::EspeakSpeech() {
+    Library& lib = TheLibrary();
+    std::lock_guard lock(lib.mutex);
+    if (lib.users == 0) {
+        // Synchronous output: samples go to the callback, no device of its own is opened.
+        const int rate =
+            espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+        if (rate <= 0) {
+            problem_ = "libespeak-ng cannot start (no voice data)";
+            return;
+        }
+        espeak_SetSynthCallback(OnSamples);
+        lib.sampleRate = rate;
+    }
+    ++lib.users;
+    sampleRate_ = lib.sampleRate;
+    started_ = true;
+}
+
+EspeakSpeech::~EspeakSpeech() {
+    if (!started_) return;
+    Library& lib = TheLibrary();
+    std::lock_guard lock(lib.mutex);
+    if (--lib.users == 0) {
+        espeak_Terminate();
+        lib.voice.clear();
+    }
+}
+
+bool EspeakSpeech::SelectVoice(std::string_view language) {
+    Library& lib = TheLibrary();
+    if (lib.voice == language) return true;
+    const std::string name(language);
+    if (missingVoices_.count(name)) return false;
+    if (espeak_SetVoiceByName(name.c_str()) != EE_OK) {
+        Log::Warning("Speech: no voice for \"" + name + "\"");
+        missingVoices_.insert(name);
+        return false;
+    }
+    lib.voice = name;
+    return true;
+}
+
+bool EspeakSpeech::HasVoice(std::string_view language) {
+    if (!started_) return false;
+    std::lock_guard lock(TheLibrary().mutex);
+    return SelectVoice(language);
+}
+
+std::optional<SpeechPcm> EspeakSpeech::Speak(std::string_view text, std::string_view language,
+                                             const std::atomic<bool>* cancel) {
+    if (!started_ || text.empty()) return std::nullopt;
+    std::lock_guard lock(TheLibrary().mutex);
+    if (!SelectVoice(language)) return std::nullopt;
+    SpeechPcm pcm;
+    pcm.sampleRate = sampleRate_;
+    Collect into{&pcm.samples, cancel};
+    const std::string z(text);  // the library wants the terminating zero
+    const espeak_ERROR error = espeak_Synth(z.c_str(), z.size() + 1, 0, POS_CHARACTER, 0,
+                                            espeakCHARS_UTF8, nullptr, &into);
+    if (error != EE_OK) {
+        Log::Warning("Speech: synthesis failed (" + std::to_string(error) + ")");
+        return std::nullopt;
+    }
+    if (cancel && cancel->load()) return std::nullopt;
+    if (pcm.samples.empty()) return std::nullopt;
+    return pcm;
+}
+
+#else
+
+EspeakSpeech::EspeakSpeech() : problem_("built without libespeak-ng") {}
+EspeakSpeech::~EspeakSpeech() = default;
+bool EspeakSpeech::SelectVoice(std::string_view) {
+    return false;
+}
+bool EspeakSpeech::HasVoice(std::string_view) {
+    return false;
+}
+std::optional<SpeechPcm> EspeakSpeech::Speak(std::string_view, std::string_view,
+                                             const std::atomic<bool>*) {
+    return std::nullopt;
+}
+
+#endif
+
+}  // namespace engine
