@@ -21,6 +21,7 @@
 #include "game/WordRegion.h"
 #include "progress/PrefCatalog.h"
 #include "progress/Prefs.h"
+#include "ui/SpeakButton.h"
 
 using engine::Tween;
 using engine::Vec3;
@@ -173,6 +174,8 @@ bool ExtraWord::MakeWordButton(const std::u32string& Word) {
     button.SetLocalRotationZ(0);
     button.SetLocalScale({1, 1, 1});
     if (auto* label = button.GetComponentInChildren<engine::Label>(true)) label->SetText(caption);
+    if (auto* speaker = button.GetComponentInChildren<SpeakButton>(true))
+        speaker->word = WordRegion::instance ? WordRegion::instance->Harakat(Word) : Word;
 
     // The page is looked up by the plain word: a reversed, shaped copy holds presentation
     // forms that no dictionary site knows.

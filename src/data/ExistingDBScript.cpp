@@ -15,6 +15,8 @@
 #include "engine/ui/Label.h"
 #include "game/LineWord.h"
 #include "game/MainController.h"
+#include "game/WordRegion.h"
+#include "ui/SpeakButton.h"
 
 namespace {
 
@@ -77,6 +79,7 @@ void ExistingDBScript::ShowDictionary() {
     const std::string shown = own ? own->text() : std::string();
     engine::Log::Info("tmpstr: " + shown);
     LabelAt(kTitleIndex)->SetText(shown);
+    SetSpeaker(true);
     MainController* controller = MainController::instance;
     if (!controller || !controller->ds) return;
     std::vector<DIC> meanings;
@@ -96,6 +99,7 @@ void ExistingDBScript::ShowDictionary_hint() {
     engine::Label* title = LabelAt(kTitleIndex);
     title->SetText("");
     title->SetText(std::string(answer.size(), '*'));
+    SetSpeaker(false);
     MainController* controller = MainController::instance;
     if (!controller || !controller->ds) return;
     std::vector<hints> clues;
@@ -105,6 +109,20 @@ void ExistingDBScript::ShowDictionary_hint() {
         engine::Log::Error(std::string("Clue look-up failed: ") + e.what());
     }
     Lay(clues, &hints::field2);
+}
+
+void ExistingDBScript::SetSpeaker(bool shown) {
+    SpeakButton* speaker = DictionaryPanel_obj
+                               ? DictionaryPanel_obj->GetComponentInChildren<SpeakButton>(true)
+                               : nullptr;
+    if (!speaker) return;
+    // The word the row's button shows, vowelled, in reading order; a clue must not give it away.
+    const std::u32string plain = engine::Utf8::Decode(TmpStr);
+    if (!shown)
+        speaker->word.clear();
+    else
+        speaker->word = WordRegion::instance ? WordRegion::instance->Harakat(plain) : plain;
+    speaker->node().SetActive(!speaker->word.empty());
 }
 
 void ExistingDBScript::PlaySound() {

@@ -60,6 +60,8 @@ class ExistingDBScript : public engine::Component {
     void Lay(const std::vector<Record>& records, Field field);
     bool Ready();
     void OpenPanel();
+    // The panel's speaker says this button's word; hidden for a clue.
+    void SetSpeaker(bool shown);
     engine::Label* LabelAt(int index) const;
 
     engine::Subscription click_;

@@ -19,6 +19,7 @@
 #include "game/MonoUtils.h"
 #include "game/RevealCounters.h"
 #include "game/WordRegion.h"
+#include "ui/WordSpeaker.h"
 
 using engine::Vec2;
 
@@ -162,6 +163,8 @@ void LineWord::activateButton() {
     if (myText) myText->SetText({});
     StartRoutine(TypeText(buttonText_));
     ShowButton(false);
+    if (WordRegion::instance && WordSpeaker::instance)
+        WordSpeaker::instance->SpeakFound(WordRegion::instance->Harakat(buttonWord_));
     if (buttonWord_.size() >= 4 && WordRegion::instance) WordRegion::instance->CreditRubies(2);
 }
 

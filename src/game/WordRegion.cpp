@@ -265,6 +265,11 @@ std::u32string WordRegion::ShapedHarakat(const std::u32string& answer) const {
     return ChangeTOArabic(it->second);
 }
 
+std::u32string WordRegion::Harakat(const std::u32string& word) const {
+    auto it = Words_Harakat_DIC.find(word);
+    return it == Words_Harakat_DIC.end() ? word : it->second;
+}
+
 std::vector<std::string> WordRegion::ProgressRecord() const {
     std::vector<std::string> record;
     for (const LineWord* row : lines) record.push_back(row->CellsString());

@@ -94,6 +94,9 @@ class WordRegion : public engine::Component {
 
     // ---- used by rows and cells ----
     std::u32string ShapedHarakat(const std::u32string& answer) const;
+    // The vowelled form of a word of the level in logical order (what is spoken); the word
+    // itself when the level has none.
+    std::u32string Harakat(const std::u32string& word) const;
     engine::Vec3 PreviewPosition() const;
     engine::Vec3 PreviewTextScale() const;
     void CreditRubies(int amount);

@@ -46,6 +46,8 @@ inline constexpr PrefKey coins{"coins", T::Int, L::Enciphered, 10};
 inline constexpr PrefKey sound_enabled{"sound_enabled", T::Bool, L::Enciphered, 1};
 inline constexpr PrefKey music_enabled{"music_enabled", T::Bool, L::Enciphered, 1};
 inline constexpr PrefKey rate_game{"rate_game", T::Bool, L::Enciphered, 0};
+// Speak each newly found answer ("نطق الكلمات"); the speaker buttons speak either way.
+inline constexpr PrefKey speak_words{"speak_words", T::Bool, L::Enciphered, 0};
 
 // Composite keys: the prefix, then numbers in decimal (see Key below).
 inline constexpr PrefKey pan_word_indexes_{"pan_word_indexes_", T::IntList, L::List, 0, {}, true};
@@ -111,6 +113,7 @@ inline constexpr std::array all = {
     sound_enabled,
     music_enabled,
     rate_game,
+    speak_words,
     pan_word_indexes_,
     extra_words_,
     extra_words__,

@@ -12,6 +12,7 @@
 #include "input/BGonenableDisable.h"
 #include "progress/EscapReceiveMsg.h"
 #include "scenes/ViewKit.h"
+#include "ui/SpeakButton.h"
 
 namespace {
 
@@ -43,6 +44,28 @@ engine::Label& Text(engine::Node& node, engine::FontFace face, int size, Color c
     label.SetAlignment(h, v);
     label.SetRaycastTarget(false);
     return label;
+}
+
+// The speaker beside the title: a cone and two waves on a disc. Added after the positions that
+// the dictionary buttons count, so it moves none of them.
+void Speaker(engine::Node& card, Color ink) {
+    const Color paper = Color::FromHex("#f6efe0");
+    engine::Node& speaker = card.AddChild(DictionaryPanelView::kSpeakerName);
+    Place(speaker, {1, 1}, {76, 76}, {-22, -22});
+    Fill(speaker, "@circle", ink, true);
+    speaker.AddComponent<engine::Button>();
+    speaker.AddComponent<SpeakButton>();
+    engine::Node& body = speaker.AddChild("Body");
+    Place(body, {0.5f, 0.5f}, {10, 18}, {-17, 0});
+    Fill(body, "@rounded:2", paper);
+    engine::Node& cone = speaker.AddChild("Cone");
+    Place(cone, {0.5f, 0.5f}, {30, 40}, {-6, 2});
+    Text(cone, engine::FontFace::Latin, 30, paper, engine::HAlign::Center, engine::VAlign::Middle)
+        .SetText("◀");
+    engine::Node& waves = speaker.AddChild("Waves");
+    Place(waves, {0.5f, 0.5f}, {30, 40}, {16, 2});
+    Text(waves, engine::FontFace::Latin, 26, paper, engine::HAlign::Center, engine::VAlign::Middle)
+        .SetText("))");
 }
 
 }  // namespace
@@ -106,6 +129,8 @@ engine::Node& DictionaryPanelView::Build(engine::Node& canvas, engine::Node* lin
     scroll.handle = &handle;
     scroll.designFontSize = 32;
     scroll.minFontSize = 18;
+
+    Speaker(card, ink);
 
     content.SetActive(false);
     return panel;

@@ -32,6 +32,7 @@
 #include "scenes/ViewKit.h"
 #include "ui/DialogAnimation.h"
 #include "ui/DialogController.h"
+#include "ui/SpeakButton.h"
 
 using engine::Color;
 using engine::Label;
@@ -70,6 +71,13 @@ Node& WordButtonTemplate(Node& parent) {
     Fill(n, "@rounded:22", Palette::Accent, true);
     Text(n, "Text", "", 28, engine::FontFace::ArabicBold, Palette::Ink);
     n.AddComponent<engine::Button>();
+    // Its own button, above the word's: a tap here speaks, elsewhere opens the page.
+    Node& speaker = n.AddChild("Speaker");
+    Place(speaker, {34, 0}, {48, 48}, {0, 0.5f});
+    Fill(speaker, "@circle", Palette::Ink, true);
+    Text(speaker, "Cone", "◀)", 22, engine::FontFace::Latin, Palette::Cream);
+    speaker.AddComponent<engine::Button>();
+    speaker.AddComponent<SpeakButton>();
     return n;
 }
 

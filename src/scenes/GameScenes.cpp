@@ -14,6 +14,7 @@
 #include "scenes/LoaderScene.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/PresentationDemo.h"
+#include "scenes/SpeechCommands.h"
 #include "scenes/WheelCommands.h"
 #include "scenes/WorldListScene.h"
 #include "ui/DialogCommands.h"
@@ -33,6 +34,7 @@ void RegisterGameCommands(engine::ScriptDriver& driver) {
     RegisterWheelCommands(driver);
     GameState::RegisterCommands(driver);
     RegisterBonusCommands(driver);
+    RegisterSpeechCommands(driver);
     RegisterAdvertCommands(driver);
     RegisterStoreCommands(driver);
     RegisterDialogCommands(driver, [] { EnsurePersistentServices(); });

@@ -16,6 +16,7 @@
 #include "ui/EngineAudioPlayer.h"
 #include "ui/Music.h"
 #include "ui/Sound.h"
+#include "ui/WordSpeaker.h"
 
 void BuildPersistentServices(engine::Node& persistent) {
     engine::Node& dialogs = persistent.AddChild("DialogController");
@@ -35,6 +36,7 @@ void BuildPersistentServices(engine::Node& persistent) {
     sound.loopAudioSource = &soundNode.AddChild("Loop").AddComponent<EngineAudioPlayer>();
     sound.buttonClips = {"sounds/click.ogg"};
     sound.otherClips = {"sounds/match.ogg", "sounds/win.ogg"};
+    soundNode.AddComponent<WordSpeaker>();
 
     engine::Node& musicNode = persistent.AddChild("Music");
     auto& music = musicNode.AddComponent<Music>();

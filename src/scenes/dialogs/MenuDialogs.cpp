@@ -7,6 +7,7 @@
 #include "scenes/dialogs/ToggleLook.h"
 #include "ui/ButtonMusicToggle.h"
 #include "ui/ButtonSoundToggle.h"
+#include "ui/ButtonSpeechToggle.h"
 #include "ui/Dialog.h"
 #include "ui/PauseDialog.h"
 
@@ -51,11 +52,12 @@ Node& BuildPauseDialog(Node& parent) {
 }
 
 Node& BuildSettingsDialog(Node& parent) {
-    Frame f = Make<Dialog>(parent, "Settings", {580, 480}, "الإعدادات");
-    SwitchRow<ButtonSoundToggle>(*f.panel, "Sound", "المؤثرات الصوتية", 70);
-    SwitchRow<ButtonMusicToggle>(*f.panel, "Music", "الموسيقى", -50);
+    Frame f = Make<Dialog>(parent, "Settings", {580, 600}, "الإعدادات");
+    SwitchRow<ButtonSoundToggle>(*f.panel, "Sound", "المؤثرات الصوتية", 130);
+    SwitchRow<ButtonMusicToggle>(*f.panel, "Music", "الموسيقى", 10);
+    SwitchRow<ButtonSpeechToggle>(*f.panel, "Speech", "نطق الكلمات", -110);
     auto* d = f.root->GetComponent<Dialog>();
-    MakeButton(*f.panel, "Done", "تم", {0, -170}, {240, 86}, Accent, Ink, [d] {
+    MakeButton(*f.panel, "Done", "تم", {0, -230}, {240, 86}, Accent, Ink, [d] {
         d->PlayButton();
         d->Close();
     });

@@ -1,0 +1,21 @@
+#include "ui/SpeakButton.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Node.h"
+#include "engine/platform/Utf8.h"
+#include "engine/ui/Button.h"
+#include "ui/WordSpeaker.h"
+
+void SpeakButton::Awake() {
+    if (auto* button = node().GetComponent<engine::Button>())
+        click_ = button->onClick.Add([this] { Speak(); });
+}
+
+void SpeakButton::Speak() {
+    if (WordSpeaker::instance) WordSpeaker::instance->Speak(word);
+}
+
+void SpeakButton::Describe(nlohmann::json& out) const {
+    out["word"] = engine::Utf8::Encode(word);
+}

@@ -1,0 +1,129 @@
+#include "ui/WordSpeaker.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
+#include "engine/platform/SpeechWorker.h"
+#include "engine/platform/Utf8.h"
+#include "progress/PrefCatalog.h"
+#include "ui/Sound.h"
+
+WordSpeaker::WordSpeaker() = default;
+WordSpeaker::~WordSpeaker() = default;
+
+bool WordSpeaker::WordsSpoken() {
+    return PrefCatalog::GetBool(PrefCatalog::speak_words);
+}
+
+void WordSpeaker::SetWordsSpoken(bool on) {
+    PrefCatalog::SetBool(PrefCatalog::speak_words, on);
+}
+
+bool WordSpeaker::SoundOn() {
+    return Sound::instance && Sound::instance->IsEnabled();
+}
+
+bool WordSpeaker::available() const {
+    return worker_ && worker_->state() == engine::SpeechWorker::State::Ready;
+}
+
+bool WordSpeaker::starting() const {
+    return worker_ && worker_->state() == engine::SpeechWorker::State::Starting;
+}
+
+bool WordSpeaker::isPlaying() const {
+    return SoundOn() && engine::Time::unscaledTimeAsDouble() < playingUntil_;
+}
+
+void WordSpeaker::WaitUntilStarted() {
+    if (worker_) worker_->WaitUntilStarted();
+}
+
+void WordSpeaker::Awake() {
+    instance = this;
+    worker_ = std::make_unique<engine::SpeechWorker>(kLanguage);
+}
+
+void WordSpeaker::OnDestroy() {
+    if (instance == this) instance = nullptr;
+    worker_.reset();
+}
+
+void WordSpeaker::Speak(const std::u32string& text) {
+    if (text.empty() || !worker_ || !SoundOn()) return;
+    if (worker_->state() == engine::SpeechWorker::State::Unavailable) return;
+    const std::string key = engine::Utf8::Encode(text);
+    if (auto it = cache_.find(key); it != cache_.end()) {
+        wanted_.clear();
+        if (it->second) Play(*it->second);
+        return;
+    }
+    wanted_ = key;
+    worker_->Request(key);
+}
+
+void WordSpeaker::SpeakFound(const std::u32string& text) {
+    if (WordsSpoken()) Speak(text);
+}
+
+void WordSpeaker::Store(const std::string& text, const std::optional<engine::SpeechPcm>& pcm) {
+    std::optional<Clip> clip;
+    if (pcm) {
+        const std::string name = "speech:" + text;
+        if (engine::Audio::Main().AddClip(name, pcm->samples.data(), pcm->samples.size(),
+                                          pcm->sampleRate))
+            clip = Clip{name, pcm->samples.size(), pcm->sampleRate};
+    }
+    cache_[text] = clip;
+}
+
+void WordSpeaker::Collect() {
+    if (!worker_) return;
+    for (auto& result : worker_->TakeFinished()) {
+        Store(result.text, result.pcm);
+        if (result.text != wanted_) continue;
+        wanted_.clear();
+        if (const auto& clip = cache_[result.text]) Play(*clip);
+    }
+}
+
+void WordSpeaker::Update() {
+    Collect();
+}
+
+bool WordSpeaker::Play(const Clip& clip) {
+    if (!SoundOn()) return false;
+    Sound::instance->Play(clip.name);
+    playingUntil_ = engine::Time::unscaledTimeAsDouble() + clip.seconds();
+    lastPlayed_ = std::chrono::steady_clock::now();
+    ++plays_;
+    return true;
+}
+
+std::optional<WordSpeaker::Clip> WordSpeaker::Prepare(const std::u32string& text,
+                                                      std::chrono::milliseconds timeout) {
+    if (!worker_ || text.empty()) return std::nullopt;
+    if (worker_->WaitUntilStarted() != engine::SpeechWorker::State::Ready) return std::nullopt;
+    const std::string key = engine::Utf8::Encode(text);
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    Collect();
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    worker_->Request(key);
+    auto result = worker_->WaitFor(key, timeout);
+    if (!result) return std::nullopt;
+    Store(key, result->pcm);
+    if (wanted_ == key) wanted_.clear();
+    return cache_[key];
+}
+
+bool WordSpeaker::PlayCached(const std::u32string& text) {
+    auto it = cache_.find(engine::Utf8::Encode(text));
+    return it != cache_.end() && it->second && Play(*it->second);
+}
+
+void WordSpeaker::Describe(nlohmann::json& out) const {
+    out["available"] = available();
+    out["playing"] = isPlaying();
+    out["cached"] = cache_.size();
+}

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "engine/core/Frame.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/platform/Speech.h"
+#include "progress/CPlayerPrefs.h"
+#include "ui/AudioPlayer.h"
+#include "ui/Sound.h"
+#include "ui/WordSpeaker.h"
+
+// The word speaker beside the effect player (recording), on the real synthesiser unless a
+// test installs another.
+class WordSpeakerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::PreferenceStore::SetInstance(std::make_unique<engine::MemoryPreferenceStore>());
+        engine::Time::Reset();
+        engine::Frame::Reset();
+        engine::Scheduler::Clear();
+        engine::Log::SetEcho(false);
+    }
+    void TearDown() override {
+        root.reset();
+        engine::Scheduler::Clear();
+        engine::Frame::Reset();
+        engine::PreferenceStore::SetInstance(nullptr);
+        engine::Speech::SetInstance(nullptr);
+    }
+
+    void Build() {
+        root = std::make_unique<engine::Node>("Services");
+        root->SetActive(false);
+        engine::Node& soundNode = root->AddChild("Sound");
+        sound = &soundNode.AddComponent<Sound>();
+        fx = &root->AddChild("Fx").AddComponent<RecordingAudioPlayer>();
+        sound->audioSource = fx;
+        sound->buttonClips = {"sounds/click.ogg"};
+        speaker = &soundNode.AddComponent<WordSpeaker>();
+        root->SetActive(true);
+        engine::Frame::Steps(1);
+        speaker->WaitUntilStarted();
+    }
+
+    // Frames until something is played, giving the synthesis thread real time.
+    void StepUntilPlayed(std::size_t count, int maxFrames = 200) {
+        for (int i = 0; i < maxFrames && fx->played().size() < count; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            engine::Frame::Steps(1);
+        }
+    }
+
+    std::unique_ptr<engine::Node> root;
+    Sound* sound = nullptr;
+    WordSpeaker* speaker = nullptr;
+    RecordingAudioPlayer* fx = nullptr;
+};
+
+TEST_F(WordSpeakerTest, AWordIsMadeOffTheFrameThenPlaysFromTheCache) {
+    Build();
+    ASSERT_TRUE(speaker->available());
+    speaker->Speak(U"كِتَابٌ");
+    EXPECT_TRUE(fx->played().empty());  // the frame did not wait for the synthesis
+    StepUntilPlayed(1);
+    ASSERT_EQ(fx->played().size(), 1u);
+    EXPECT_EQ(fx->played()[0].clip, "speech:كِتَابٌ");
+    EXPECT_TRUE(fx->played()[0].audible);
+    EXPECT_TRUE(speaker->isPlaying());
+    // Cached: at once, in the same call.
+    speaker->Speak(U"كِتَابٌ");
+    EXPECT_EQ(fx->played().size(), 2u);
+    const auto clip = speaker->Prepare(U"كِتَابٌ");
+    ASSERT_TRUE(clip);
+    engine::Frame::Steps(static_cast<int>(clip->seconds() * 60) + 2);
+    EXPECT_FALSE(speaker->isPlaying());
+}
+
+TEST_F(WordSpeakerTest, OnlyTheWordAskedForLastIsPlayed) {
+    Build();
+    speaker->Speak(U"حَرْف");
+    speaker->Speak(U"قَلَم");
+    speaker->Speak(U"مَدْرَسَة");
+    StepUntilPlayed(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    engine::Frame::Steps(5);
+    ASSERT_EQ(fx->played().size(), 1u);
+    EXPECT_EQ(fx->played()[0].clip, "speech:مَدْرَسَة");
+}
+
+TEST_F(WordSpeakerTest, NothingIsSpokenWhileEffectsAreOff) {
+    CPlayerPrefs::SetBool(Sound::kEnabledKey, false);
+    Build();
+    speaker->Speak(U"حَرْف");
+    StepUntilPlayed(1, 20);
+    ASSERT_TRUE(speaker->Prepare(U"حَرْف"));
+    speaker->Speak(U"حَرْف");
+    EXPECT_FALSE(speaker->PlayCached(U"حَرْف"));
+    EXPECT_TRUE(fx->played().empty());
+    EXPECT_FALSE(speaker->isPlaying());
+    // Switched off while a word was being made: it is not played when it arrives.
+    sound->SetEnabled(true);
+    speaker->Speak(U"قَلَم");
+    sound->SetEnabled(false);
+    StepUntilPlayed(1, 20);
+    EXPECT_TRUE(fx->played().empty());
+}
+
+TEST_F(WordSpeakerTest, FoundAnswersAreSpokenOnlyWithTheSetting) {
+    Build();
+    EXPECT_FALSE(WordSpeaker::WordsSpoken());
+    speaker->SpeakFound(U"حَرْف");
+    StepUntilPlayed(1, 20);
+    EXPECT_TRUE(fx->played().empty());
+    WordSpeaker::SetWordsSpoken(true);
+    speaker->SpeakFound(U"حَرْف");
+    StepUntilPlayed(1);
+    EXPECT_EQ(fx->played().size(), 1u);
+}
+
+TEST_F(WordSpeakerTest, WithoutASynthesiserNothingIsSpokenAndNothingBreaks) {
+    engine::Speech::SetInstance(std::make_unique<engine::NullSpeech>());
+    Build();
+    EXPECT_FALSE(speaker->available());
+    speaker->Speak(U"حَرْف");
+    engine::Frame::Steps(3);
+    EXPECT_FALSE(speaker->Prepare(U"حَرْف"));
+    EXPECT_FALSE(speaker->PlayCached(U"حَرْف"));
+    EXPECT_TRUE(fx->played().empty());
+    EXPECT_EQ(speaker->playCount(), 0);
+}
