@@ -79,6 +79,10 @@ class GatedSpeech : public engine::Speech {
         open = true;
         changed.notify_all();
     }
+    void Close() {
+        std::lock_guard lock(mutex);
+        open = false;
+    }
 
     std::mutex mutex;
     std::condition_variable changed;
@@ -106,8 +110,11 @@ TEST(SpeechWorker, ANewRequestCancelsTheRunningOneAndReplacesTheWaitingOne) {
         EXPECT_TRUE(worker.TakeFinished().empty());
         EXPECT_FALSE(worker.busy());
         // Asking again for the text being made does not restart it.
+        gate->Close();
         worker.Request("dddd");
+        gate->WaitStarted(3);
         worker.Request("dddd");
+        gate->Open();
         EXPECT_TRUE(worker.WaitFor("dddd", 5s));
     }
     const std::vector<std::string> expected{"a", "ccc", "dddd"};
