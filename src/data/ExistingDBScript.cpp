@@ -75,8 +75,10 @@ void ExistingDBScript::OpenPanel() {
 void ExistingDBScript::ShowDictionary() {
     if (!Ready()) return;
     OpenPanel();
+    // Pressed while the word is still being typed on the button: the whole word, not the
+    // marks typed so far.
     engine::Label* own = node().GetComponentInChildren<engine::Label>(true);
-    const std::string shown = own ? own->text() : std::string();
+    const std::string shown = !titleText.empty() ? titleText : own ? own->text() : std::string();
     engine::Log::Info("tmpstr: " + shown);
     LabelAt(kTitleIndex)->SetText(shown);
     SetSpeaker(true);
@@ -137,6 +139,9 @@ void ExistingDBScript::Lay(const std::vector<Record>& records, Field field) {
     engine::Label* body = LabelAt(kBodyIndex);
     body->SetText("");
     body->SetText(text);
+    // The font is chosen for this text alone (not left at the size an earlier, longer text
+    // needed), and before the lines are read: the reordered lines must be the ones shown.
+    if (SC_value) SC_value->FitContent();
     body->ForceMeshUpdate();
     loopcount = body->lineCount();
     if (loopcount > 1) {
@@ -145,11 +150,13 @@ void ExistingDBScript::Lay(const std::vector<Record>& records, Field field) {
         const std::u32string shaped = engine::Utf8::Decode(text);
         body->SetText(engine::Utf8::Encode(ReorderLines(shaped, starts)));
         body->ForceMeshUpdate();
+    } else if (text.find('|') != std::string::npos) {
+        // A bar is a blank to the reader on one line as well.
+        std::replace(text.begin(), text.end(), '|', ' ');
+        body->SetText(text);
     }
-    if (SC_value) {
-        SC_value->FitContent();
-        SC_value->SetValue(1);
-    }
+    // The items on lines of their own may run past the viewport: it clips and scrolls them.
+    if (SC_value) SC_value->SetValue(1);
 }
 
 std::u32string ExistingDBScript::ReorderLines(const std::u32string& text,

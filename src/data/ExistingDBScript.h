@@ -31,6 +31,9 @@ class ExistingDBScript : public engine::Component {
     engine::Label* DebugText = nullptr;
     int i = 0;
     std::string TmpStr;  // the plain word whose meaning this button shows
+    // The whole title the button will show (its label may still be typing it); the label's
+    // text when empty.
+    std::string titleText;
     std::optional<std::string> TestString2;
     std::vector<engine::Node*> childernObj;
     engine::Node* DictionaryPanel_obj = nullptr;

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Node.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -64,6 +66,29 @@ void PanelScrollbar::ScrollBy(float units) {
     const float extra = overflow();
     if (extra <= 0) return;
     SetValue(value_ - units / extra);
+}
+
+void PanelScrollbar::Update() {
+    if (!contentNode || !contentNode->parent()) return;
+    auto* viewport = contentNode->parent()->GetComponent<engine::RectTransform>();
+    if (!viewport) return;
+    const engine::Vec2 reference{engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight};
+    engine::Input& in = engine::Input::Main();
+    const engine::Vec2 p = engine::Canvas::ScreenToCanvas(in.pointerPosition(), reference);
+    if (in.GetPointerDown()) {
+        dragging_ = viewport->canvasRect().Contains(p);
+        lastY_ = p.y;
+    }
+    if (dragging_ && in.GetPointer()) {
+        // Canvas y runs up: a finger moving up shows more of the text below.
+        ScrollBy(p.y - lastY_);
+        lastY_ = p.y;
+    }
+    if (!in.GetPointer()) dragging_ = false;
+    constexpr float kWheelStep = 60;
+    if (in.scrollDelta() != 0 && viewport->canvasRect().Contains(engine::Canvas::ScreenToCanvas(
+                                     in.scrollPosition(), reference)))
+        ScrollBy(-in.scrollDelta() * kWheelStep);
 }
 
 void PanelScrollbar::Describe(nlohmann::json& out) const {

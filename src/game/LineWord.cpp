@@ -171,8 +171,10 @@ void LineWord::activateButton() {
 void LineWord::ShowButton(bool typeText) {
     SetButtonLive(*MyButton, true);
     if (auto* anim = MyButton->GetComponent<engine::Animator>()) anim->Play("ButtonAppearAnim");
-    if (auto* lookup = MyButton->GetComponent<ExistingDBScript>())
+    if (auto* lookup = MyButton->GetComponent<ExistingDBScript>()) {
         lookup->TmpStr = engine::Utf8::Encode(buttonWord_);
+        lookup->titleText = engine::Utf8::Encode(buttonText_);
+    }
     if (typeText && myText) myText->SetText(engine::Utf8::Encode(buttonText_));
     if (hintBTN) hintBTN->SetActive(false);
 }

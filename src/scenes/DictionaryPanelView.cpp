@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "input/BGonenableDisable.h"
 #include "progress/EscapReceiveMsg.h"
@@ -105,6 +106,7 @@ engine::Node& DictionaryPanelView::Build(engine::Node& canvas, engine::Node* lin
 
     engine::Node& viewport = card.AddChild("Viewport");  // 7
     Place(viewport, {0.5f, 1}, kViewportSize, {-10, -(kHeaderHeight + 40)});
+    viewport.AddComponent<engine::RectMask>();
     engine::Node& body = viewport.AddChild("Body");  // 8
     Place(body, {0.5f, 1}, kViewportSize, {0, 0});
     Text(body, engine::FontFace::ArabicUi, 32, ink, engine::HAlign::Right, engine::VAlign::Top)

@@ -13,11 +13,12 @@ import tempfile
 
 
 class Session:
-    def __init__(self, harf, build_dir, data_dir):
+    def __init__(self, harf, build_dir, data_dir, database=None):
+        """database: the level database to package (default: the small test fixture)."""
         self.data_dir = data_dir
         self.assets = os.path.join(data_dir, "..", "assets")
         os.makedirs(self.assets, exist_ok=True)
-        db = os.path.join(build_dir, "fixtures", "DictionaryDB2.db")
+        db = database or os.path.join(build_dir, "fixtures", "DictionaryDB2.db")
         shutil.copy(db, os.path.join(self.assets, "DictionaryDB2.db"))
         self.proc = subprocess.Popen(
             [harf, "--headless", "--seed", "5", "--data-dir", data_dir, "--assets", self.assets,
@@ -77,12 +78,12 @@ def workspace():
 
 
 @contextlib.contextmanager
-def fresh_session():
+def fresh_session(database=None):
     """A game on an empty data folder for the script's HARF BUILD_DIR; yields (session, root)
     and always quits the game and removes the folder, whatever the script raised."""
     harf, build = main_args()
     root, data = workspace()
-    s = Session(harf, build, data)
+    s = Session(harf, build, data, database)
     try:
         yield s, root
     finally:

@@ -176,9 +176,14 @@ TEST_F(DictionaryPanel, LongMeaningReadsItemByItemInOrder) {
     for (const std::string& start : itemStarts)
         EXPECT_NE(std::find(lineStarts.begin(), lineStarts.end(), start), lineStarts.end());
     EXPECT_EQ(script.SC_value->value(), 1.0f);  // back at the top
-    // Nothing clips the panel: the text must fit inside it.
-    EXPECT_EQ(script.SC_value->overflow(), 0.0f);
     EXPECT_EQ(std::string(Panel()["body"]).find("\n \n"), std::string::npos);
+}
+
+TEST_F(DictionaryPanel, TheTitleIsTheWholeWordWhileTheButtonStillTypesIt) {
+    ExistingDBScript& script = Button(U"فرح", "فرح", "َ");
+    script.titleText = "فَرَح";
+    script.ShowDictionary();
+    EXPECT_EQ(Panel()["title"], "فَرَح");
 }
 
 TEST_F(DictionaryPanel, ClueMasksTheWordAndAMissingMeaningKeepsTheLastText) {
@@ -186,11 +191,13 @@ TEST_F(DictionaryPanel, ClueMasksTheWordAndAMissingMeaningKeepsTheLastText) {
     script.ShowDictionary_hint();
     nlohmann::json p = Panel();
     EXPECT_EQ(p["title"], "***");
-    // One line: the bar stays as stored.
-    EXPECT_EQ(p["body"], engine::ArabicShaper::shape("لون|الوجه", true, false));
+    // One line: the bar reads as a blank there too.
+    std::string clue = engine::ArabicShaper::shape("لون|الوجه", true, false);
+    std::replace(clue.begin(), clue.end(), '|', ' ');
+    EXPECT_EQ(p["body"], clue);
     // The word has no meaning row: the clue stays on show.
     script.ShowDictionary();
-    EXPECT_EQ(Panel()["body"], engine::ArabicShaper::shape("لون|الوجه", true, false));
+    EXPECT_EQ(Panel()["body"], clue);
     EXPECT_EQ(Panel()["title"], "s");
 }
 
