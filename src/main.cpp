@@ -4,12 +4,14 @@
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/platform/InstallLayout.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/RenderCommands.h"
 #include "engine/render/SdlBackend.h"
+#include "harf/ContentDigest.h"
 #include "scenes/GameScenes.h"
 
 int main(int argc, char** argv) {
@@ -24,10 +26,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::cout << "harf " << HARF_VERSION << "\n";
+        std::cout << "harf " << HARF_VERSION << " (content " << HARF_CONTENT_DIGEST << ")\n";
         return 0;
     }
-    if (options.assetsDir.empty()) options.assetsDir = HARF_DEFAULT_ASSETS;
+    if (options.assetsDir.empty())
+        options.assetsDir = engine::InstallLayout::AssetsFor(engine::InstallLayout::ExecutableDir(),
+                                                             HARF_DEFAULT_ASSETS);
 
     // Open the window before anything else so that a missing display fails fast and plainly.
     std::string windowError;

@@ -58,11 +58,11 @@ std::string CommandLine::Usage(const std::string& program) {
            " [options]\n"
            "  --headless          run without a window (fixed 1/60 s frames)\n"
            "  --data-dir DIR      folder for the player's files (preferences, level database)\n"
-           "  --assets DIR        folder of the packaged assets\n"
+           "  --assets DIR        folder of the packaged assets (default: ../share/harf)\n"
            "  --seed N            seed of the random source\n"
            "  --script FILE|-     run script-driver commands from FILE or standard input\n"
            "  --help              this text\n"
-           "  --version           the version\n";
+           "  --version           the version and the content digest\n";
 }
 
 }  // namespace engine
