@@ -29,6 +29,7 @@ else()
     VERBATIM)
 endif()
 target_sources(harf PRIVATE "${digest_header}")
+target_include_directories(harf PRIVATE "${CMAKE_BINARY_DIR}/generated")
 
 # Files made from templates, then compressed the way Debian keeps documentation.
 configure_file(${HARF_PACKAGING_SOURCE}/${HARF_APP_ID}.metainfo.xml.in
