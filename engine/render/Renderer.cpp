@@ -70,7 +70,8 @@ bool Renderer::IsSoftware(SDL_Renderer* target) {
 
 // The software renderer copies unmodulated textures on a fast path: shapes there carry their
 // colour in the texture.
-Renderer::Renderer(SDL_Renderer* target) : target_(target), shapes_(target, IsSoftware(target)) {
+Renderer::Renderer(SDL_Renderer* target)
+    : target_(target), shapes_(target, IsSoftware(target)), vectors_(target) {
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     if (IsSoftware(target_)) geometry_.SetFillRects(true);
 }
@@ -236,6 +237,18 @@ void Renderer::DrawImage(Image& image) {
                                     color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetTextureAlphaMod(texture, color.a);
             SDL_RenderCopyF(target_, texture, nullptr, &r);
+        }
+    } else if (VectorSprites::IsVector(sprite)) {
+        Flush();
+        const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+        const SDL_Rect box{x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0,
+                           static_cast<int>(std::lround(r.y + r.h)) - y0};
+        SDL_Texture* texture = vectors_.Get(AssetFile(sprite), box.w, box.h);
+        texturesCreated_ += vectors_.TakeCreated();
+        if (texture) {
+            SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(texture, color.a);
+            SDL_RenderCopy(target_, texture, nullptr, &box);
         }
     } else if (SDL_Texture* texture = Sprite(sprite)) {
         Flush();

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/ShapeCache.h"
+#include "engine/render/VectorSprites.h"
 
 namespace engine {
 
@@ -25,9 +26,10 @@ class SceneManager;
 // root canvases and line renderers by sorting order, each canvas in hierarchy order (later
 // siblings on top). Images name their sprite: "" a plain rectangle, "@circle", "@rounded:R"
 // (corner radius R canvas units), "@gradient:#rrggbb" (top = the colour, bottom = this), or
-// a PNG path under the assets folder. Labels are rasterised at the output's pixel size once per
-// text/size/width change (a label whose size is animating is a scaled copy until it settles),
-// circles and rounded rectangles once per pixel size (ShapeCache). The software renderer gets
+// a PNG or SVG path under the assets folder (an SVG rasterised at the size it is drawn). Labels
+// are rasterised at the output's pixel size once per text/size/width change (a label whose size
+// is animating is a scaled copy until it settles), circles and rounded rectangles once per pixel
+// size (ShapeCache). The software renderer gets
 // textures in their final colour (modulated copies leave its fast blitter); elsewhere they are
 // white and tinted at draw time.
 class Renderer {
@@ -84,6 +86,7 @@ class Renderer {
     Camera camera_;
     Geometry geometry_;
     ShapeCache shapes_;
+    VectorSprites vectors_;
     float scale_ = 1;
     Vec2 origin_{};
     SDL_Rect clip_{};  // the clip in force (the letterbox, narrowed by masks)

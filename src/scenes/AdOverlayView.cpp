@@ -37,18 +37,20 @@ engine::Node& AdOverlayView::Build(engine::Node& parent) {
     rt.SetSizeDelta({0, 100});
     rt.SetAnchoredPosition({0, 0});
     // Taps go through to the screen: the banner is only drawn.
-    Fill(banner, "", engine::Color::FromHex("#2b2b2b"));
+    Fill(banner, "", Ink);
+    engine::Node& edge = Place(banner.AddChild("Edge"), {0, 49}, {720, 2});
+    Fill(edge, "", Accent.WithAlpha(0.5f));
     Text(banner, "Text", "شريط إعلاني تجريبي", {0, 0}, {640, 80}, 30, Accent);
     banner.SetActive(false);
 
     engine::Node& cover = root.AddChild("Cover");
     Stretch(cover);
-    Fill(cover, "", engine::Color::FromHex("#101418"), true);
+    Fill(cover, "", Ink, true);
     Text(cover, "Title", "إعلان تجريبي", {0, 220}, {640, 100}, 56, Card);
     view.kindText = &Text(cover, "Kind", "", {0, 110}, {640, 80}, 38, Accent);
     view.countdown =
         &Text(cover, "Countdown", "", {0, -40}, {300, 160}, 120, Card, engine::FontFace::Latin);
-    MakeButton(cover, "Close", "إغلاق", {0, -300}, {260, 90}, Muted, Card,
+    MakeButton(cover, "Close", "إغلاق", {0, -300}, {260, 90}, Card, Ink,
                [] { engine::AdNetworks::Simulated().Skip(); });
     cover.SetActive(false);
 

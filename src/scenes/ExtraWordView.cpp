@@ -98,10 +98,7 @@ Node& RubyTemplate(Node& parent) {
     Node& n = parent.AddChild("RubyFly");
     auto& rt = engine::EnsureRectTransform(n);
     rt.SetSize({56, 56});
-    Fill(n, "@circle", Palette::Ruby);
-    Node& shine = n.AddChild("Shine");
-    Place(shine, {18, 38}, {16, 16});
-    Fill(shine, "@circle", Color(1, 1, 1, 0.6f));
+    ViewKit::Gem(n);
     n.AddComponent<RubyFly>();
     return n;
 }
@@ -191,8 +188,9 @@ ExtraWord& ExtraWordView::Build(Node& canvas, WordRegion& grid, MonoUtils& utils
 
     // ---- the repeat message ----
     Node& message = canvas.AddChild("ExistMessage");
-    Place(message, {360, 560}, {440, 72});
-    Fill(message, "@rounded:36", Color(0, 0, 0, 0.6f));
+    // Just above the preview plate, which shows the repeated word meanwhile.
+    Place(message, {360, 646}, {440, 64});
+    Fill(message, "@rounded:32", Color(0, 0, 0, 0.6f));
     Text(message, "Text", Shaped("وجدت هذه الكلمة من قبل"), 30, engine::FontFace::ArabicUi,
          Palette::Exist);
     auto& messageGroup = message.AddComponent<engine::CanvasGroup>();

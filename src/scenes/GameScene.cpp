@@ -196,14 +196,18 @@ void BuildGameScene(engine::Scene& scene) {
     Label& levelNumberText =
         Text(levelNumber, "Text", "", 40, engine::FontFace::Latin, Palette::Cream);
     levelNumberText.SetAlignment(engine::HAlign::Right, engine::VAlign::Middle);
+    // The running letter count of the level, named so it reads as what it counts.
     Node& counter = top.AddChild("LevelAchievements");
-    Place(counter, {360, 1172}, {140, 34});
-    Fill(counter, "@rounded:17", Color(0, 0, 0, 0.22f));
+    Place(counter, {360, 1170}, {190, 38});
+    Fill(counter, "@rounded:19", Color(0, 0, 0, 0.22f));
     Node& star = counter.AddChild("Star");
-    Place(star, {26, 17}, {30, 30});
+    Place(star, {168, 19}, {30, 30});
     Text(star, "Glyph", "\u2605", 22, engine::FontFace::Latin, Palette::Accent);
+    Node& counterCaption = counter.AddChild("Caption");
+    Place(counterCaption, {108, 19}, {90, 38});
+    Text(counterCaption, "Text", Shaped("الحروف"), 22, engine::FontFace::ArabicUi, Palette::Cream);
     Node& counterValue = counter.AddChild("Value");
-    Place(counterValue, {82, 17}, {80, 34});
+    Place(counterValue, {38, 19}, {60, 38});
     Label& counterText =
         Text(counterValue, "Text", "0", 22, engine::FontFace::Latin, Palette::Cream);
 
@@ -212,10 +216,7 @@ void BuildGameScene(engine::Scene& scene) {
     Fill(ruby, "@rounded:29", Color(0, 0, 0, 0.25f));
     Node& gem = ruby.AddChild("Ruby");
     Place(gem, {36, 29}, {34, 34});
-    Fill(gem, "@circle", Palette::Ruby);
-    Node& shine = gem.AddChild("Shine");
-    Place(shine, {12, 22}, {10, 10});
-    Fill(shine, "@circle", Color(1, 1, 1, 0.55f));
+    ViewKit::Gem(gem);
     Node& balanceValue = ruby.AddChild("Value");
     Place(balanceValue, {105, 29}, {110, 58});
     Label& balanceText =
@@ -233,7 +234,8 @@ void BuildGameScene(engine::Scene& scene) {
     // ---- letter input ----
     WheelView wheel = BuildWheelView(canvas);
 
-    RoundButton hint = MakeRoundButton(canvas, "HintButton", {80, 230}, 90, "?", "تلميح", true);
+    RoundButton hint = MakeRoundButton(canvas, "HintButton", {80, 230}, 90, "؟", "تلميح", true);
+    hint.node->Find("Glyph")->GetComponent<Label>()->SetFont(engine::FontFace::ArabicBold);
     RoundButton pick =
         MakeRoundButton(canvas, "PickLetterButton", {640, 400}, 90, "\u25CE", "اختر حرفًا", true);
     RoundButton bonus =
@@ -244,9 +246,12 @@ void BuildGameScene(engine::Scene& scene) {
 
     Node& banner = canvas.AddChild("AdBanner");
     Place(banner, {360, 45}, {720, 90});
-    Fill(banner, "", Color(0, 0, 0, 0.22f));
+    Fill(banner, "", Palette::Ink);
+    Node& bannerEdge = banner.AddChild("Edge");
+    Place(bannerEdge, {360, 89}, {720, 2});
+    Fill(bannerEdge, "", Palette::Accent.WithAlpha(0.5f));
     Text(banner, "Text", Shaped("مساحة الإعلان"), 24, engine::FontFace::ArabicUi,
-         Palette::Cream.WithAlpha(0.45f));
+         Palette::Cream.WithAlpha(0.75f));
 
     grid.compliment = &BuildCompliment(canvas);
 

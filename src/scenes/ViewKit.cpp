@@ -38,6 +38,12 @@ engine::Image& Fill(engine::Node& n, const std::string& sprite, engine::Color co
     return image;
 }
 
+engine::Image& Gem(engine::Node& n) {
+    auto& image = Fill(n, kRubySprite, engine::Color::White());
+    image.SetPreserveAspect(true);
+    return image;
+}
+
 engine::Label& Caption(engine::Node& n, const std::string& text, engine::FontFace face, int size,
                        engine::Color color) {
     auto& label = n.AddComponent<engine::Label>();

@@ -27,6 +27,9 @@ void Stretch(engine::Node& n, float inset = 0);
 // A flat or sprite image; only plates that should swallow clicks pass hit.
 engine::Image& Fill(engine::Node& n, const std::string& sprite, engine::Color color,
                     bool hit = false);
+// The ruby: a cut gem drawn from the game's vector art, sharp at any size.
+inline constexpr const char* kRubySprite = "art/ruby.svg";
+engine::Image& Gem(engine::Node& n);
 // The same caption on a node already laid out (the wheel's letters and labels).
 engine::Label& Caption(engine::Node& n, const std::string& text, engine::FontFace face, int size,
                        engine::Color color);

@@ -100,10 +100,7 @@ Display BuildDisplay(engine::Node& parent, const char* name, const std::string& 
 
     engine::Node& gem = card.AddChild("Ruby");
     Place(gem, {72, 72}, {-80, -35});
-    Fill(gem, "@circle", kRuby);
-    engine::Node& shine = gem.AddChild("Shine");
-    Place(shine, {22, 22}, {-14, 14});
-    Fill(shine, "@circle", Color(1, 1, 1, 0.55f));
+    ViewKit::Gem(gem);
     engine::Node& amount = card.AddChild("Reward");
     Place(amount, {220, 90}, {50, -35});
     engine::Label& reward = Text(amount, engine::FontFace::Latin, 60, kInk, "");

@@ -137,6 +137,11 @@ try:
     # A repeat shows the message once; repeats during its 1.1 s change nothing.
     s.ok("extra-word رحف")
     check(s.state()["extraMessage"], "no repeat message")
+    # It never covers the preview plate, where the repeated word is still shown.
+    mx, my, mw, mh = s.ok("dump Canvas/ExistMessage")["node"]["rect"]
+    px, py, pw, ph = s.ok("dump Canvas/TextPreview/Content/Plate")["node"]["rect"]
+    check(my + mh <= py or py + ph <= my, "the message over the plate: %s %s" %
+          ((mx, my, mw, mh), (px, py, pw, ph)))
     s.seconds(0.6)
     s.ok("extra-word رحف")
     st = s.state()

@@ -2,8 +2,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/dialogs/DialogKit.h"
 #include "scenes/dialogs/DialogTemplates.h"
+#include "scenes/dialogs/LoadingBarView.h"
 #include "ui/Dialog.h"
 #include "ui/DialogAnimation.h"
 #include "ui/LoadingBar.h"
@@ -26,11 +28,23 @@ Node& BuildLoadingScreen(Node& parent) {
 
     Node& track = Place(panel.AddChild("Track"), {0, -130}, {440, 28});
     Fill(track, "@rounded:14", {1, 1, 1, 0.15f});
+    // The filled image keeps the bar's count; what shows is the bar growing from the right.
     Node& fill = Place(track.AddChild("Fill"), {0, 0}, {440, 28});
-    auto& bar = Fill(fill, "@rounded:14", Accent);
-    bar.SetType(engine::Image::Type::Filled);
-    bar.SetFillAmount(0);
-    fill.AddComponent<LoadingBar>().image = &bar;
+    auto& counted = Fill(fill, "", engine::Color::Clear());
+    counted.SetType(engine::Image::Type::Filled);
+    counted.SetFillAmount(0);
+    fill.AddComponent<LoadingBar>().image = &counted;
+    Node& shown = track.AddChild("Bar");
+    auto& rt = engine::EnsureRectTransform(shown);
+    rt.SetAnchors({1, 0.5f}, {1, 0.5f});
+    rt.SetPivot({1, 0.5f});
+    rt.SetSize({28, 28});
+    rt.SetAnchoredPosition({0, 0});
+    Fill(shown, "@rounded:14", Accent);
+    auto& view = track.AddComponent<LoadingBarView>();
+    view.fill = &counted;
+    view.bar = &rt;
+    view.trackWidth = 440;
 
     DialogAnimation::Attach(dialog, panel, 0.15f, 0.15f);
     return root;

@@ -22,7 +22,9 @@ template <class Toggle>
 void SwitchRow(Node& panel, const std::string& name, const std::string& text, float y) {
     Node& row = Place(panel.AddChild(name), {0, y}, {500, 100});
     Fill(row, "@rounded:26", {0.055f, 0.231f, 0.235f, 0.08f});
-    Text(row, "Name", text, {90, 0}, {300, 90}, 38, Ink);
+    // Every name starts at the same right margin, whatever its length.
+    Text(row, "Name", text, {70, 0}, {320, 90}, 38, Ink)
+        .SetAlignment(engine::HAlign::Right, engine::VAlign::Middle);
     Node& sw = Place(row.AddChild("Switch"), {-150, 0}, {120, 60});
     auto& track = Fill(sw, "@rounded:30", Green, true);
     sw.AddComponent<engine::Button>();

@@ -32,7 +32,7 @@ Node& BuildRewardedVideoDialog(Node& parent) {
     Node& pill = Place(panel.AddChild("Reward"), {0, 60}, {300, 110});
     Fill(pill, "@rounded:55", Ink);
     Node& gem = Place(pill.AddChild("Ruby"), {95, 0}, {64, 64});
-    Fill(gem, "@circle", Ruby);
+    ViewKit::Gem(gem);
     dialog->amountText =
         &Text(pill, "Amount", "", {-30, 3}, {180, 90}, 56, Card, engine::FontFace::Latin);
 

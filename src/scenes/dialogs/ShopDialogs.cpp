@@ -40,7 +40,7 @@ void BalanceLine(Node& panel, float y) {
     Node& pill = Place(panel.AddChild("Balance"), {0, y}, {240, 70});
     Fill(pill, "@rounded:35", Ink);
     Node& gem = Place(pill.AddChild("Ruby"), {80, 0}, {44, 44});
-    Fill(gem, "@circle", Ruby);
+    ViewKit::Gem(gem);
     auto& amount = Text(pill, "Amount", "", {-25, 2}, {150, 60}, 34, Card, engine::FontFace::Latin);
     amount.node().AddComponent<CurrencyBallance>();
 }
@@ -60,7 +60,7 @@ Node& BuildShopDialog(Node& parent) {
         Node& row = Place(panel.AddChild("Pack" + std::to_string(pack.rubies)), {0, y}, {560, 100});
         Fill(row, "@rounded:24", engine::Color::White());
         Node& gem = Place(row.AddChild("Ruby"), {235, 0}, {54, 54});
-        Fill(gem, "@circle", Ruby);
+        ViewKit::Gem(gem);
         // The count hugs its gem and the name hugs the count, so a long name keeps clear.
         Text(row, "Count", std::to_string(pack.rubies), {138, 2}, {110, 70}, 36, Ink,
              engine::FontFace::Latin)

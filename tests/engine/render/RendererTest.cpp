@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -269,6 +270,36 @@ TEST_F(RenderScene, DrawsPngSpritesTinted) {
     ExpectColor(At(360, 640), 0, 255, 255, "tinted sprite");
     ExpectColor(At(100, 100), 0, 0, 0, "missing sprite draws nothing");
     std::filesystem::remove(png);
+}
+
+// The game's vector art: rasterised at the drawn pixel size, once per size, not tinted away.
+TEST_F(RenderScene, RasterisesSvgSpritesAtTheirDrawnSize) {
+    const auto svg = std::filesystem::temp_directory_path() / "harf-sprite-test.svg";
+    {
+        std::ofstream out(svg);
+        out << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>"
+               "<polygon points='0,0 10,0 10,10 0,10' fill='#ff0000'/>"
+               "<polygon points='0,5 10,5 10,10 0,10' fill='#0000ff'/></svg>";
+    }
+    Image* image = nullptr;
+    Load([&svg, &image](Scene& scene) {
+        Node& canvas = AddCanvas(scene, 0);
+        AddImage(canvas, "", Color(0, 0, 0), {360, 640}, {720, 1280});
+        image = &AddImage(canvas, svg.string(), Color::White(), {360, 640}, {100, 100});
+        AddImage(canvas, "/no/such/art.svg", Color::White(), {100, 100}, {50, 50});
+    });
+    Draw();
+    ExpectColor(At(360, 670), 255, 0, 0, "upper half of the art");
+    ExpectColor(At(360, 610), 0, 0, 255, "lower half of the art");
+    ExpectColor(At(100, 100), 0, 0, 0, "missing art draws nothing");
+    EXPECT_EQ(renderer_->texturesCreated(), 1);
+    Draw();
+    EXPECT_EQ(renderer_->texturesCreated(), 0) << "same size: the same texture";
+    image->node().SetLocalScale({2, 2, 1});
+    Draw();
+    EXPECT_EQ(renderer_->texturesCreated(), 1) << "a new size is rasterised afresh";
+    ExpectColor(At(360, 735), 255, 0, 0, "the larger art's upper half");
+    std::filesystem::remove(svg);
 }
 
 TEST(HeadlessBackend, WritesARealScreenshot) {

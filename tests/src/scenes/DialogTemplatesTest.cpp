@@ -176,3 +176,25 @@ TEST_F(DialogTemplatesTest, NoTwoTextsOfADialogRunIntoEachOther) {
         Seconds(0.5f);
     }
 }
+
+// The loading screen's bar grows from the track's right end and is full before the scene
+// load that follows it 0.5 s later, while the bar's own count is still climbing.
+TEST_F(DialogTemplatesTest, LoadingBarGrowsFromTheRightAndIsFullWithinTheLoadDelay) {
+    controller->ShowDialog(DialogType::LoadingScreen, DialogShow::STACK);
+    engine::Node& dialog = controller->current()->node();
+    auto rectOf = [&dialog](const char* path) {
+        return dialog.Find(path)->GetComponent<engine::RectTransform>()->canvasRect();
+    };
+    const auto* counted = dialog.Find("Panel/Track/Fill")->GetComponent<engine::Image>();
+    float lastPart = 0;
+    for (float t : {0.1f, 0.25f, 0.45f}) {
+        SCOPED_TRACE(t);
+        Seconds(t - engine::Time::time());
+        const engine::Rect track = rectOf("Panel/Track"), bar = rectOf("Panel/Track/Bar");
+        EXPECT_NEAR(bar.xMax(), track.xMax(), 0.01f) << "anchored to the right end";
+        EXPECT_GT(bar.width / track.width, lastPart) << "grows leftwards";
+        lastPart = bar.width / track.width;
+    }
+    EXPECT_NEAR(lastPart, 1.0f, 1e-3f) << "full before the load";
+    EXPECT_LT(counted->fillAmount(), 1.0f) << "the count itself keeps its pace";
+}
