@@ -19,6 +19,7 @@
 #include "game/MainController.h"
 #include "game/MonoUtils.h"
 #include "game/WordRegion.h"
+#include "progress/CPlayerPrefs.h"
 #include "progress/PrefCatalog.h"
 #include "progress/Prefs.h"
 #include "ui/SpeakButton.h"
@@ -147,6 +148,9 @@ void ExtraWord::ProcessWorld(const std::u32string& word) {
 }
 
 void ExtraWord::AddNewExtraWord(const std::u32string& word) {
+    // The word, its counters and its ruby reach the disk together, in this frame.
+    CPlayerPrefs::Batch flush;
+    CPlayerPrefs::Save();
     extraWords.push_back(word);
     AddNewButton_Dictionary(word);
     SaveList();

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/LineWord.h"
 #include "game/WordRegion.h"
+#include "progress/CPlayerPrefs.h"
 #include "progress/PrefCatalog.h"
 #include "progress/Prefs.h"
 #include "ui/DialogController.h"
@@ -32,14 +33,17 @@ void PlayButtonSound() {
 
 void WordRegion::HintClick() {
     if (!ShortOfRubies(hintCost)) {
+        // The price and the letter it bought reach the disk in one flush.
+        CPlayerPrefs::Batch flush;
         auto row =
             std::find_if(lines.begin(), lines.end(), [](const LineWord* r) { return !r->isShown; });
         if (row != lines.end()) {
             (*row)->ShowHint();
             updateValues();
             CurrencyController::DebitBalance(hintCost);
-            CheckGameComplete();
+            // Counted first: a winning hint moves the stored address on to the next level.
             CountHint();
+            CheckGameComplete();
         }
     }
     PlayButtonSound();
@@ -47,14 +51,15 @@ void WordRegion::HintClick() {
 
 void WordRegion::PickedLetterHint(LineWord& row, Cell& cell) {
     if (!ShortOfRubies(hintCost)) {
+        CPlayerPrefs::Batch flush;
         row.ShowHint_Madrik(cell);
         updateValues();
         CurrencyController::DebitBalance(hintCost);
         PrefCatalog::SetInt(PrefCatalog::LevelAchievements,
                             PrefCatalog::GetInt(PrefCatalog::LevelAchievements) - 1);
         RefreshLabels();
-        CheckGameComplete();
         CountHint();
+        CheckGameComplete();
     }
     PlayButtonSound();
 }

@@ -52,6 +52,20 @@ void CPlayerPrefs::DeleteAll() {
     Store().DeleteAll();
 }
 void CPlayerPrefs::Save() {
+    if (batchDepth_ > 0) {
+        savePending_ = true;
+        return;
+    }
+    Store().Save();
+}
+
+CPlayerPrefs::Batch::Batch() {
+    ++batchDepth_;
+}
+
+CPlayerPrefs::Batch::~Batch() {
+    if (--batchDepth_ > 0 || !savePending_) return;
+    savePending_ = false;
     Store().Save();
 }
 

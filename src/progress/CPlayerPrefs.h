@@ -19,7 +19,19 @@ class CPlayerPrefs {
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    // Flushes the store to disk; inside a Batch the flush waits for the batch's end.
     static void Save();
+
+    // What one action changes (a win's reward, advance and cleared record; a hint's price and
+    // letter) reaches the disk in one flush, at the end of the outermost batch, and only when
+    // something inside asked for a save.
+    class Batch {
+      public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 
     static void SetInt(std::string_view key, int val);
     static int GetInt(std::string_view key, int defaultValue = 0);
@@ -35,4 +47,8 @@ class CPlayerPrefs {
     static std::string Password(std::string_view key);
     // The deciphered text under the key; empty when the key is absent or does not decipher.
     static std::optional<std::string> Decipher(std::string_view key);
+
+  private:
+    static inline int batchDepth_ = 0;
+    static inline bool savePending_ = false;
 };
