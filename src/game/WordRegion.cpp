@@ -18,6 +18,7 @@
 #include "game/MonoUtils.h"
 #include "progress/CPlayerPrefs.h"
 #include "progress/CryptoPlayerPrefsX.h"
+#include "progress/GroupProgress.h"
 #include "progress/PrefCatalog.h"
 #include "progress/Prefs.h"
 
@@ -43,21 +44,9 @@ std::string ProgressKey() {
 
 // The stored level of the active difficulty group, when it is the level being played.
 bool AtFrontier() {
-    int frontier;
-    switch (PrefCatalog::GetInt(PrefCatalog::activeWorld)) {
-        case 2:
-            frontier = PrefCatalog::GetInt(PrefCatalog::HighLevels);
-            break;
-        case 1:
-            frontier = PrefCatalog::GetInt(PrefCatalog::MediumLevels);
-            break;
-        case 0:
-            frontier = Prefs::unlockedLevel();
-            break;
-        default:
-            return false;
-    }
-    return frontier == Prefs::currentLevel();
+    const auto frontier =
+        GroupProgress::FurthestLevel(PrefCatalog::GetInt(PrefCatalog::activeWorld));
+    return frontier && *frontier == Prefs::currentLevel();
 }
 
 }  // namespace
@@ -232,6 +221,10 @@ bool WordRegion::IsGameComplete() const {
 }
 
 void WordRegion::CheckGameComplete() {
+    // A revealed row is on disk in the frame that revealed it; on the last one, together with
+    // the cleared record and everything the win settles.
+    CPlayerPrefs::Batch flush;
+    CPlayerPrefs::Save();
     const SaveRule rule = ProgressRule();
     if (rule == SaveRule::Daily) SaveLevelProgress_daily();
     if (rule == SaveRule::Campaign) SaveLevelProgress();

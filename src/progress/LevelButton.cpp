@@ -152,6 +152,9 @@ void LevelButton::OnButtonClick() {
     Prefs::currentSubWorld(subWorld);
     Prefs::currentLevel(level);
     PC::SetInt(PC::CameFromPrevious, 0);
+    // A level of the list is a campaign level, whatever mode was played last.
+    PC::SetInt(PC::RandomLevels, 0);
+    PC::SetInt(PC::Daily, 0);
     if (DialogController::instance)
         DialogController::instance->ShowDialog(DialogType::LoadingScreen, DialogShow::STACK);
     LoadScene(3);

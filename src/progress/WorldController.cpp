@@ -1,7 +1,9 @@
 #include "progress/WorldController.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "progress/CenterToObject.h"
+#include "progress/GroupProgress.h"
 #include "progress/PrefCatalog.h"
 #include "progress/Prefs.h"
 #include "progress/WorldItem.h"
@@ -9,29 +11,11 @@
 namespace PC = PrefCatalog;
 
 std::optional<int> WorldController::UnlockedSubWorldOf(int group) {
-    switch (group) {
-        case 0:
-            return Prefs::unlockedSubWorld();
-        case 1:
-            return PC::GetInt(PC::MediumSub);
-        case 2:
-            return PC::GetInt(PC::HighSub);
-        default:
-            return std::nullopt;
-    }
+    return GroupProgress::FurthestSubWorld(group);
 }
 
 std::optional<int> WorldController::UnlockedLevelOf(int group) {
-    switch (group) {
-        case 0:
-            return Prefs::unlockedLevel();
-        case 1:
-            return PC::GetInt(PC::MediumLevels);
-        case 2:
-            return PC::GetInt(PC::HighLevels);
-        default:
-            return std::nullopt;
-    }
+    return GroupProgress::FurthestLevel(group);
 }
 
 void WorldController::Awake() {
@@ -42,6 +26,13 @@ void WorldController::Awake() {
 void WorldController::Start() {
     BaseController::Start();
     PC::SetInt(PC::ShowMode, 1);
+    const int active = PC::GetInt(PC::activeWorld);
+    if (active >= 0 && active < GroupProgress::kGroups) {
+        const bool reached = GroupProgress::Reached(active);
+        if (unreachedNotice) unreachedNotice->SetActive(!reached);
+        if (!reached && static_cast<std::size_t>(active) < CTObject.size() && CTObject[active])
+            CTObject[static_cast<std::size_t>(active)]->node().SetActive(false);
+    }
     StartRoutine(docalculate());
     engine::Log::Info("unlockSub: " + std::to_string(WorldItem::unlockedSubWorld));
 }

@@ -15,6 +15,9 @@ class WorldController : public BaseController {
   public:
     std::vector<WorldItem*> arrayWorldItem;
     std::vector<CenterToObject*> CTObject;  // by "activeWorld"
+    // Shown instead of the chosen group's list while the player has not reached the group:
+    // it says how to reach it.
+    engine::Node* unreachedNotice = nullptr;
 
     // Replaces the base creation step: no persistent object, no entry count.
     void Awake() override;

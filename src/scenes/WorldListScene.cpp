@@ -102,4 +102,17 @@ void BuildWorldListScene(engine::Scene& scene) {
         controller.CTObject.push_back(&center);
         list.SetActive(g == active || (g == 0 && (active < 0 || active > 2)));
     }
+
+    // A group not reached yet: how to reach it, in place of a list of locked packs.
+    if (active >= 1 && active < 3) {
+        const char* before = kGroups[static_cast<std::size_t>(active - 1)].name;
+        Node& notice = Place(canvas.AddChild("UnreachedNotice"), {0, 60}, {600, 420});
+        Fill(notice, "@rounded:40", Card, true);
+        Text(notice, "Title", std::string("مجموعة ") + kGroups[active].name + " مقفلة", {0, 60},
+             {560, 90}, 46, Ink, engine::FontFace::ArabicBold);
+        Text(notice, "Message", std::string("أكمل كل حزم مجموعة ") + before + " لتفتحها", {0, -50},
+             {560, 80}, 34, Ink);
+        notice.SetActive(false);
+        controller.unreachedNotice = &notice;
+    }
 }
