@@ -19,8 +19,12 @@
 #include "engine/platform/Utf8.h"
 #include "engine/ui/Label.h"
 #include "game/Cell.h"
+#include "game/PackCelebration.h"
+#include "game/RewardCounter.h"
+#include "game/WinDialog.h"
 #include "game/WordRegion.h"
 #include "input/Pan.h"
+#include "progress/CPlayerPrefs.h"
 #include "progress/EscapReceiveMsg.h"
 #include "progress/PrefCatalog.h"
 #include "progress/Prefs.h"
@@ -239,30 +243,66 @@ void MainController::OpenDialog(DialogType type, DialogShow option) {
 }
 
 void MainController::OnComplete() {
-    Credit(5);
-    engine::Log::Info("LevelCompleted");
-    if (C::GetInt(C::Daily) == 1) {
-        const int next = C::GetInt(C::DL_available);
-        C::SetInt(C::DL_available, next <= 6 ? next + 1 : 0);
-    }
+    // The grid reports a level once; a second report must never pay again.
     if (isGameComplete) return;
     isGameComplete = true;
+    engine::Log::Info("LevelCompleted");
+    SettleWin();
     engine::Scheduler::Schedule(*this, 1.0f, [this] { ShowWinDisplay(); });
 }
 
+// The whole win is paid and the player moved on as the last word is found, in one flush: a
+// player who leaves before the display (or a kill) keeps the win, and a restart never plays
+// the won level again with its rubies kept.
+void MainController::SettleWin() {
+    CPlayerPrefs::Batch flush;
+    Credit(kCompleteRuby);
+    winPaid_ = kCompleteRuby;
+    if (C::GetInt(C::Daily) == 1) {
+        const int next = C::GetInt(C::DL_available);
+        C::SetInt(C::DL_available, next <= 6 ? next + 1 : 0);
+        Credit(winDRuby);
+        winPaid_ += winDRuby;
+    } else if (C::GetInt(C::RandomLevels) == 1) {
+        Credit(winRRuby);
+        winPaid_ += winRRuby;
+    } else {
+        Credit(winRuby);
+        winPaid_ += winRuby;
+        if (::WinDialog* dialog = WinDialog ? WinDialog->GetComponent<::WinDialog>() : nullptr) {
+            dialog->CheckUnlock();
+            winEndedPack_ = dialog->isLastLevel;
+            if (winEndedPack_) winPaid_ += ::WinDialog::kPackBonus;
+        }
+    }
+    C::SetInt(C::levels_won, C::GetInt(C::levels_won) + 1);
+    CPlayerPrefs::Save();
+}
+
 void MainController::ShowWinDisplay() {
-    auto show = [this](engine::Node* display, engine::Label* label, int amount, const char* name) {
+    auto show = [this](engine::Node* display, engine::Label* label, const char* name) {
         if (display) display->SetActive(true);
-        Credit(amount);
-        if (label) label->SetText(" +" + std::to_string(amount));
+        if (label) {
+            label->SetText(" +" + std::to_string(winPaid_));
+            if (auto* counter = label->node().GetComponent<RewardCounter>())
+                counter->Play(winPaid_);
+        }
         winDisplay_ = name;
     };
     if (C::GetInt(C::Daily) == 1) {
-        show(WinDialogD, winDTxt, winDRuby, "daily");
+        show(WinDialogD, winDTxt, "daily");
     } else if (C::GetInt(C::RandomLevels) == 1) {
-        show(WinDialogR, winRtext, winRRuby, "random");
+        show(WinDialogR, winRtext, "random");
     } else {
-        show(WinDialog, winTxt, winRuby, "campaign");
+        show(WinDialog, winTxt, "campaign");
+        if (packEnd) {
+            auto* banner = packEnd->GetComponent<PackCelebration>();
+            if (banner && winEndedPack_) {
+                banner->Show(subWorld + 1, ::WinDialog::kPackBonus);
+            } else {
+                packEnd->SetActive(winEndedPack_);
+            }
+        }
         if (flower) flower->SetActive(true);
         if (content) content->SetActive(false);
         Invoke(1.0f, [this] { ActiveContent(); });
@@ -399,5 +439,7 @@ void MainController::DescribeState(nlohmann::json& out) const {
     }
     out["isGameComplete"] = isGameComplete;
     out["winDisplay"] = winDisplay_.empty() ? nlohmann::json(nullptr) : nlohmann::json(winDisplay_);
+    out["winPaid"] = winPaid_;
+    out["winEndedPack"] = winEndedPack_;
     out["levelAchievements"] = C::GetInt(C::LevelAchievements);
 }

@@ -59,6 +59,10 @@ class MainController : public BaseController {
                                              Music::Type::Main_2};
     engine::Node* flower = nullptr;
     engine::Node* content = nullptr;
+    // Shown on the campaign display when the win finished a pack.
+    engine::Node* packEnd = nullptr;
+    // Rubies every win pays as it is found, before the mode's own amount.
+    static constexpr int kCompleteRuby = 5;
 
     // ---- replacements of the services the controller calls (tests, tools) ----
     // Unset: the wheel and grid instances, the ruby balance, the dialog controller, the sound
@@ -122,6 +126,9 @@ class MainController : public BaseController {
     static const char* ModeName(Mode mode);
     // "campaign", "random", "daily" or "" while none is shown.
     const std::string& winDisplay() const { return winDisplay_; }
+    // Everything the win paid (its rubies, the mode's amount, a pack's bonus); 0 before a win.
+    int winPaid() const { return winPaid_; }
+    bool winEndedPack() const { return winEndedPack_; }
     // mode, address, setId, isGameComplete, winDisplay, levelAchievements.
     void DescribeState(nlohmann::json& out) const;
 
@@ -129,6 +136,7 @@ class MainController : public BaseController {
     static void GoHome();
 
   private:
+    void SettleWin();
     void ShowWinDisplay();
     void Credit(int amount);
     void OpenDialog(DialogType type, DialogShow option);
@@ -137,6 +145,8 @@ class MainController : public BaseController {
 
     Mode mode_ = Mode::Campaign;
     std::string winDisplay_;
+    int winPaid_ = 0;
+    bool winEndedPack_ = false;
     bool assembled_ = false;
     // A panel that takes the back key was shown as the frame began.
     bool backTakenByPanel_ = false;

@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "game/CUtils.h"
 #include "game/MainController.h"
+#include "progress/GroupProgress.h"
 #include "progress/PrefCatalog.h"
 #include "progress/Prefs.h"
 
@@ -30,7 +31,8 @@ void WinDialog::Start() {
     }
     if (Level_name && MainController::instance && MainController::instance->levelNameText)
         Level_name->SetText(MainController::instance->levelNameText->text());
-    if (C::GetInt(C::RandomLevels) != 1 && C::GetInt(C::Daily) != 1) CheckUnlock();
+    // The game screen settles a win as it is found; a dialog shown without one unlocks here.
+    if (!unlockDone && C::GetInt(C::RandomLevels) != 1 && C::GetInt(C::Daily) != 1) CheckUnlock();
     if (engine::Scene* scene = node().scene())
         if (engine::Node* canvas = scene->Find(canvasName); canvas && canvas != &node()) {
             if (node().parent() != canvas) node().SetParent(*canvas);
@@ -58,9 +60,14 @@ int WinDialog::HighestLevel(int world, int pack) const {
 }
 
 void WinDialog::CheckUnlock() {
-    current_highest_level = HighestLevel(Prefs::currentWorld() + 1, Prefs::currentSubWorld() + 1);
+    if (unlockDone) return;
+    unlockDone = true;
+    const int world = Prefs::currentWorld();
+    current_highest_level = HighestLevel(world + 1, Prefs::currentSubWorld() + 1);
     subWorld = Prefs::currentSubWorld();
     level = Prefs::currentLevel();
+    GroupProgress::Win win{world, subWorld, level};
+    win.atFrontier = GroupProgress::FurthestLevel(world) == level;
 
     if (Prefs::unlockedLevel() < level + 1) Prefs::unlockedLevel(level + 1);
     // Level numbers run on across packs and groups: the next pack starts at level + 1 too.
@@ -72,13 +79,13 @@ void WinDialog::CheckUnlock() {
         isLastLevel = true;
         Prefs::currentSubWorld(subWorld + 1);
         CurrencyController::CreditBalance(kPackBonus);
-        const bool endOfWorld0 = subWorld == kLastSubWorldOfWorld0 && Prefs::currentWorld() == 0;
-        const bool endOfWorld1 = subWorld == kLastSubWorldOfWorld1 && Prefs::currentWorld() == 1;
+        const bool endOfWorld0 = subWorld == kLastSubWorldOfWorld0 && world == 0;
+        const bool endOfWorld1 = subWorld == kLastSubWorldOfWorld1 && world == 1;
         if (endOfWorld0 || endOfWorld1) {
             Prefs::currentWorld(endOfWorld0 ? 1 : 2);
-            // A player who chose a later group and replayed an earlier one is already past it:
-            // the group stays within the three that exist.
-            C::SetInt(C::activeWorld, std::min(C::GetInt(C::activeWorld) + 1, 2));
+            // The group entered, also when a later group was chosen and an earlier one replayed
+            // (a plain raise would then leave the three groups that exist).
+            C::SetInt(C::activeWorld, Prefs::currentWorld());
         }
     }
 
@@ -88,9 +95,23 @@ void WinDialog::CheckUnlock() {
         Prefs::unlockedLevel(Prefs::currentLevel());
         Prefs::unlockedSubWorld(Prefs::currentSubWorld());
     }
+    win.packEnd = isLastLevel;
+    win.nextWorld = Prefs::currentWorld();
+    win.nextSubWorld = Prefs::currentSubWorld();
+    win.nextLevel = Prefs::currentLevel();
+    GroupProgress::RecordWin(win);
+}
+
+bool WinDialog::NewPlayer() {
+    return C::GetInt(C::levels_won) <= kQuietWins && Prefs::unlockedLevel() <= kQuietWins + 1;
 }
 
 void WinDialog::ShowInterstitial() {
+    // A full-screen advert after a new player's first levels drives players away.
+    if (NewPlayer()) {
+        engine::Log::Info("Interstitial held back for a new player");
+        return;
+    }
     if (showAD) {
         showAD();
         return;

@@ -19,12 +19,16 @@ class WinDialog : public Dialog {
     static constexpr int kPackBonus = 10;
     static constexpr int kHomeSceneIndex = 1;
     static constexpr int kLevelListSceneIndex = 3;
+    // Wins after which a new player sees no interstitial.
+    static constexpr int kQuietWins = 3;
 
     int current_highest_level = 0;
     bool isLastLevel = false;
     int subWorld = 0;
     int level = 0;
     engine::Label* Level_name = nullptr;
+    // Set by the first CheckUnlock: a win moves the player on once.
+    bool unlockDone = false;
     // The scene root the dialog moves under when it starts, on top of its siblings.
     std::string canvasName = "Canvas";
 
@@ -45,6 +49,8 @@ class WinDialog : public Dialog {
 
     void CheckUnlock();
     void NextClick();
+    // The player has won at most kQuietWins levels.
+    static bool NewPlayer();
     void GotolevelSeleciton();
 
   private:

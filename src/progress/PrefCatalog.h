@@ -87,6 +87,8 @@ inline constexpr PrefKey DailyMenu{"DailyMenu", T::Int, L::Plain};
 // Counters and other flags.
 inline constexpr PrefKey LevelAchievements{"LevelAchievements", T::Int, L::Plain};
 inline constexpr PrefKey levelsPlayed{"levelsPlayed", T::Int, L::Plain};
+// Levels won in every mode: a new player's first levels get help and no interstitial.
+inline constexpr PrefKey levels_won{"levels_won", T::Int, L::Plain};
 inline constexpr PrefKey Rated{"Rated", T::Int, L::Plain};
 inline constexpr PrefKey RemoveAds{"RemoveAds", T::Int, L::Plain};
 inline constexpr PrefKey custom{"custom", T::String, L::Plain};
@@ -140,6 +142,7 @@ inline constexpr std::array all = {
     DailyMenu,
     LevelAchievements,
     levelsPlayed,
+    levels_won,
     Rated,
     RemoveAds,
     custom,

@@ -15,6 +15,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/MainController.h"
+#include "game/PackCelebration.h"
+#include "game/RewardCounter.h"
 #include "game/WinDialog.h"
 #include "scenes/GameState.h"
 #include "scenes/ViewKit.h"
@@ -104,6 +106,7 @@ Display BuildDisplay(engine::Node& parent, const char* name, const std::string& 
     engine::Node& amount = card.AddChild("Reward");
     Place(amount, {220, 90}, {50, -35});
     engine::Label& reward = Text(amount, engine::FontFace::Latin, 60, kInk, "");
+    amount.AddComponent<RewardCounter>();
 
     auto& dialog = root.AddComponent<WinDialog>();
     dialog.dialogType = DialogType::Win;
@@ -142,6 +145,35 @@ engine::Node& BuildFlower(engine::Node& parent) {
     return flower;
 }
 
+// Above the campaign card when the win finished a pack: the pack's name and bonus, and
+// confetti that falls over the card.
+engine::Node& BuildPackEnd(engine::Node& card) {
+    engine::Node& banner = card.AddChild("PackEnd");
+    Place(banner, {540, 120}, {0, 400});
+    Fill(banner, "@rounded:40", kRuby);
+    engine::Node& title = banner.AddChild("Title");
+    Place(title, {520, 60}, {0, 22});
+    engine::Node& bonus = banner.AddChild("Bonus");
+    Place(bonus, {520, 44}, {0, -30});
+    auto& celebration = banner.AddComponent<PackCelebration>();
+    celebration.title = &Text(title, engine::FontFace::ArabicBold, 44, kCream, "");
+    celebration.bonus = &Text(bonus, engine::FontFace::ArabicUi, 32, kCream, "");
+    const Color colours[] = {kAccent, kCream, Color::FromHex("#1f6b63"), kRuby};
+    constexpr int kPieces = 16;
+    for (int i = 0; i < kPieces; ++i) {
+        engine::Node& piece = banner.AddChild("Confetti" + std::to_string(i));
+        // Spread over the card's width, staggered in height so they do not fall as one line.
+        const float x = -270.0f + 540.0f * static_cast<float>(i) / (kPieces - 1);
+        const float y = 40.0f + 30.0f * static_cast<float>((i * 7) % 4);
+        Place(piece, {14, 24}, {x, y});
+        Fill(piece, "@rounded:4", colours[i % 4]);
+        piece.SetActive(false);
+        celebration.confetti.push_back(&piece);
+    }
+    banner.SetActive(false);
+    return banner;
+}
+
 // The win dialog on screen, looked up afresh: a closed one is gone with its display.
 nlohmann::json WinDialogState() {
     engine::SceneManager* scenes = engine::SceneManager::instance;
@@ -153,6 +185,10 @@ nlohmann::json WinDialogState() {
             dialog->Describe(out);
             out["display"] = dialog->node().name();
             out["Level_name"] = dialog->Level_name ? dialog->Level_name->text() : "";
+            if (MainController* game = MainController::instance) {
+                out["paid"] = game->winPaid();
+                out["packEnd"] = game->winEndedPack();
+            }
             return out;
         }
     return nullptr;
@@ -170,6 +206,7 @@ void WinDisplaysView::Build(engine::Node& gameCanvas, MainController& controller
     controller.winTxt = campaign.reward;
     controller.content = campaign.card;
     controller.flower = &BuildFlower(*campaign.root);
+    controller.packEnd = &BuildPackEnd(*campaign.card);
 
     const Display daily = BuildDisplay(canvas, "WinDialogD", "تحدي اليوم", "أنجزت التحدي");
     controller.WinDialogD = daily.root;

@@ -83,7 +83,8 @@ try:
     st = s.state()
     check(all(r["isShown"] for r in st["grid"]["rows"]), "rows hidden after the last hint")
     check(st["isGameComplete"], "the last letter by hint did not win")
-    check(st["balance"] == before - 21 + 5, "hint and win reward: %s -> %s" % (before, st["balance"]))
+    check(st["balance"] == before - 21 + st["winPaid"] and st["winPaid"] >= 15,
+          "hint and win reward: %s -> %s, %s paid" % (before, st["balance"], st["winPaid"]))
     s.seconds(1.5)
 
     # ---- too few rubies: the shop, no charge, every question mark cleared ----

@@ -4,6 +4,7 @@
 #include "GameScreenFixture.h"
 #include "data/DataService.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Label.h"
 #include "engine/platform/Utf8.h"
 #include "progress/EscapReceiveMsg.h"
 
@@ -147,7 +148,7 @@ TEST_F(MainControllerTest, LargeSetsGiveEightDistinctAnswersSmallSetsWhole) {
     EXPECT_EQ(c.gameLevel.validWords.size(), smallSize);
 }
 
-TEST_F(MainControllerTest, CompletionPaysAtOnceThenShowsTheModesWinDisplay) {
+TEST_F(MainControllerTest, CompletionPaysTheWholeWinAtOnceThenShowsWhatWasPaid) {
     struct Case {
         int randomFlag, dailyFlag;
         const char* display;
@@ -168,35 +169,41 @@ TEST_F(MainControllerTest, CompletionPaysAtOnceThenShowsTheModesWinDisplay) {
         engine::Node& randomWin = root->AddChild("WinDialogR");
         engine::Node& flower = root->AddChild("flower");
         engine::Node& content = root->AddChild("content");
+        engine::Label& shown = root->AddChild("Reward").AddComponent<engine::Label>();
         for (engine::Node* n : {&campaignWin, &dailyWin, &randomWin, &flower}) n->SetActive(false);
         c.WinDialog = &campaignWin;
         c.WinDialogD = &dailyWin;
         c.WinDialogR = &randomWin;
         c.flower = &flower;
         c.content = &content;
+        c.winTxt = c.winDTxt = c.winRtext = &shown;
         c.winRuby = 12;
         c.winRRuby = 7;
         c.winDRuby = 20;
         int sounds = 0;
         c.playWinSound = [&] { ++sounds; };
 
+        const int won = Int(C::levels_won);
         c.OnComplete();
-        EXPECT_EQ(Int(C::coins), 55);
+        EXPECT_EQ(Int(C::coins), 55 + k.prize);
         EXPECT_TRUE(engine::Log::Contains("LevelCompleted"));
         EXPECT_EQ(Int(C::DL_available), k.dailyFlag ? 0 : 7);
-        c.OnComplete();  // reported twice: paid twice, shown once
-        EXPECT_EQ(Int(C::coins), 60);
+        EXPECT_EQ(Int(C::levels_won), won + 1);
+        c.OnComplete();  // reported twice: paid and counted once, shown once
+        EXPECT_EQ(Int(C::coins), 55 + k.prize);
+        EXPECT_EQ(Int(C::levels_won), won + 1);
         Seconds(0.9f);
         EXPECT_EQ(c.winDisplay(), "");
         Seconds(0.2f);
         EXPECT_EQ(c.winDisplay(), k.display);
-        EXPECT_EQ(Int(C::coins), 60 + k.prize);
+        EXPECT_EQ(Int(C::coins), 55 + k.prize);
+        EXPECT_EQ(shown.text(), " +" + std::to_string(5 + k.prize));
         EXPECT_EQ(sounds, 1);
         EXPECT_EQ(campaignWin.activeSelf(), k.display == std::string("campaign"));
         EXPECT_EQ(dailyWin.activeSelf(), k.display == std::string("daily"));
         EXPECT_EQ(randomWin.activeSelf(), k.display == std::string("random"));
         Seconds(2);
-        EXPECT_EQ(Int(C::coins), 60 + k.prize);
+        EXPECT_EQ(Int(C::coins), 55 + k.prize);
         if (k.display == std::string("campaign")) {
             EXPECT_FALSE(flower.activeSelf());
             EXPECT_TRUE(content.activeSelf());
@@ -236,10 +243,9 @@ TEST_F(MainControllerTest, CampaignFlowerComesBeforeContentAndRatingEveryFifthLe
 
 TEST_F(MainControllerTest, DailyCounterAdvancesThroughTheFiveChallenges) {
     Set(C::Daily, 1);
-    MainController& c = Controller();
     for (auto [before, after] : {std::pair{3, 4}, {6, 7}, {7, 0}, {0, 1}}) {
         Set(C::DL_available, before);
-        c.OnComplete();
+        Controller().OnComplete();
         EXPECT_EQ(Int(C::DL_available), after) << before;
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "progress/CPlayerPrefs.h"
+#include "progress/GroupProgress.h"
 #include "progress/PrefCatalog.h"
 #include "progress/Prefs.h"
 
@@ -102,6 +103,7 @@ TEST_F(WinDialogTest, CampaignWinMovesTheAddressesOn) {
          {2, 143, 1145},
          2,
          10},
+        // The group follows the level entered, never past the three that exist.
         {"end of group 0 replayed from group 2",
          {0, 16, 136},
          {2, 150, 1200},
@@ -109,7 +111,7 @@ TEST_F(WinDialogTest, CampaignWinMovesTheAddressesOn) {
          136,
          {1, 17, 137},
          {2, 150, 1200},
-         2,
+         1,
          10},
         // Pack 16 is group 0's last only within group 0.
         {"pack 16 outside group 0",
@@ -181,6 +183,101 @@ TEST_F(WinDialogTest, UnlocksOncePerDisplay) {
     root->SetActive(true);
     engine::Frame::Step();
     EXPECT_EQ(Prefs::currentLevel(), 6);
+}
+
+// Groups 1 and 2 keep their furthest point as group 0 does: a frontier win raises the level, its
+// pack end the sub-world, and stepping into a group opens its first pack and level.
+TEST_F(WinDialogTest, GroupKeysAdvanceWithTheirFrontierWins) {
+    struct Case {
+        const char* name;
+        Address current, unlocked;
+        int highest;
+        std::pair<int, int> medium, high;  // (sub-world, level) before
+        std::pair<int, int> expectMedium, expectHigh;
+    };
+    const Case cases[] = {
+        {"end of group 0 opens group 1",
+         {0, 16, 136},
+         {0, 16, 136},
+         136,
+         {0, 0},
+         {0, 0},
+         {17, 137},
+         {0, 0}},
+        {"group 1 frontier, mid-pack",
+         {1, 17, 137},
+         {1, 17, 137},
+         144,
+         {17, 137},
+         {0, 0},
+         {17, 138},
+         {0, 0}},
+        {"group 1 frontier, pack end",
+         {1, 17, 144},
+         {1, 17, 144},
+         144,
+         {17, 144},
+         {0, 0},
+         {18, 145},
+         {0, 0}},
+        {"group 1 replay", {1, 17, 140}, {1, 20, 165}, 144, {20, 165}, {0, 0}, {20, 165}, {0, 0}},
+        {"end of group 1 opens group 2",
+         {1, 142, 1144},
+         {1, 142, 1144},
+         1144,
+         {142, 1144},
+         {0, 0},
+         {143, 1145},
+         {143, 1145}},
+        {"group 2 frontier",
+         {2, 143, 1145},
+         {2, 143, 1145},
+         1152,
+         {143, 1145},
+         {143, 1145},
+         {143, 1145},
+         {143, 1146}},
+        // A store from before the keys were kept: the unlocked address stands for them.
+        {"group 1 without keys of its own",
+         {1, 20, 165},
+         {1, 20, 165},
+         168,
+         {0, 0},
+         {0, 0},
+         {20, 166},
+         {0, 0}},
+        {"replaying the end of group 0",
+         {0, 16, 136},
+         {1, 30, 250},
+         136,
+         {30, 250},
+         {0, 0},
+         {30, 250},
+         {0, 0}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        engine::PreferenceStore::SetInstance(std::make_unique<engine::MemoryPreferenceStore>());
+        Prefs::currentWorld(k.current.world);
+        Prefs::currentSubWorld(k.current.subWorld);
+        Prefs::currentLevel(k.current.level);
+        Prefs::unlockedWorld(k.unlocked.world);
+        Prefs::unlockedSubWorld(k.unlocked.subWorld);
+        Prefs::unlockedLevel(k.unlocked.level);
+        C::SetInt(C::activeWorld, k.current.world);
+        C::SetInt(C::MediumSub, k.medium.first);
+        C::SetInt(C::MediumLevels, k.medium.second);
+        C::SetInt(C::HighSub, k.high.first);
+        C::SetInt(C::HighLevels, k.high.second);
+        ShowDisplay(k.highest);
+        EXPECT_EQ(std::pair(GroupProgress::FurthestSubWorld(1).value(),
+                            GroupProgress::FurthestLevel(1).value()),
+                  k.expectMedium);
+        EXPECT_EQ(std::pair(GroupProgress::FurthestSubWorld(2).value(),
+                            GroupProgress::FurthestLevel(2).value()),
+                  k.expectHigh);
+        EXPECT_EQ(GroupProgress::Reached(2), k.expectHigh.second > 0);
+    }
 }
 
 }  // namespace

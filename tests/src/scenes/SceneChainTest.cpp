@@ -243,6 +243,7 @@ TEST_F(SceneChainTest, WinDialogGoesOnToTheNextLevelTheLevelListOrHome) {
         SCOPED_TRACE(k.name);
         C::SetInt(C::Daily, k.daily);
         C::SetInt(C::DL_available, k.challenge);
+        C::SetInt(C::levels_won, 10);  // past a new player's quiet first levels
         for (const PrefKey* flag : {&C::DailyMenu, &C::ShowMode, &C::ShowRandom})
             C::SetInt(*flag, 1);
         WinDialog* dialog = nullptr;

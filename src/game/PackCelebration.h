@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Label;
+class Node;
+}  // namespace engine
+
+// The banner of a win that finished a pack: names the pack and its bonus, pops in and lets a
+// shower of confetti fall over the card each time it comes on screen.
+class PackCelebration : public engine::Component {
+  public:
+    engine::Label* title = nullptr;
+    engine::Label* bonus = nullptr;
+    std::vector<engine::Node*> confetti;
+    float fallDistance = 760;
+    float popFrom = 0.4f;
+    float popTime = 0.35f;
+
+    // Fills the texts and switches the banner on; the motion starts once it is on screen.
+    void Show(int packNumber, int bonusAmount);
+    void OnEnable() override;
+    std::string TypeName() const override { return "PackCelebration"; }
+};

@@ -1,0 +1,39 @@
+#include "game/RewardCounter.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/anim/Tween.h"
+#include "engine/core/Node.h"
+#include "engine/core/Weak.h"
+#include "engine/ui/Label.h"
+
+void RewardCounter::Play(int amount) {
+    engine::Label* label = node().GetComponent<engine::Label>();
+    if (!label || amount <= 0) return;
+    engine::Node& self = node();
+    engine::Tween::StopAll(self);
+    self.SetLocalScale({1, 1, 1});
+    engine::Weak<engine::Label> text(label);
+    engine::Weak<engine::Node> target(self);
+    int shown = -1;
+    engine::Tween::Value(
+        self, 0.0f, static_cast<float>(amount),
+        [text, shown](float v) mutable {
+            const int now = static_cast<int>(std::lround(v));
+            if (now == shown) return;  // a label change re-lays the text out: only on a new value
+            shown = now;
+            if (engine::Label* l = text.get()) l->SetText(" +" + std::to_string(now));
+        },
+        kCountTime)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([target] {
+            engine::Node* n = target.get();
+            if (!n) return;
+            engine::Tween::ScaleTo(*n, {kPulseScale, kPulseScale, 1}, kPulseTime)
+                .OnComplete([target] {
+                    if (engine::Node* m = target.get())
+                        engine::Tween::ScaleTo(*m, {1, 1, 1}, kPulseTime);
+                });
+        });
+}
