@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include "engine/app/Application.h"
+#include "engine/app/KeyCommands.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
@@ -215,13 +216,7 @@ void ScriptDriver::RegisterBuiltins() {
         app_.Step();
         return json{{"x", p.x}, {"y", p.y}, {"steps", steps}};
     });
-    RegisterCommand("key", [this](const Args& a) {
-        Expect(a, 1, "key back");
-        if (a[0] != "back") throw DriverError("unknown key " + a[0]);
-        app_.input().InjectBack();
-        app_.Step();
-        return json{{"key", "back"}};
-    });
+    RegisterKeyCommands(*this);
     RegisterCommand("load", [this](const Args& a) {
         Expect(a, 1, "load SCENE");
         const auto index = app_.scenes().ResolveScene(a[0]);

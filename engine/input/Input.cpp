@@ -1,6 +1,13 @@
 #include "engine/input/Input.h"
 
+#include "engine/platform/Utf8.h"
+
 namespace engine {
+
+int DigitOf(Key key) {
+    const int d = static_cast<int>(key) - static_cast<int>(Key::Digit1) + 1;
+    return d >= 1 && d <= 9 ? d : 0;
+}
 
 Input& Input::Main() {
     static Input input;
@@ -18,6 +25,12 @@ void Input::InjectPointerUp(Vec2 p) {
 }
 void Input::InjectBack() {
     queue_.push_back({Queued::Kind::Back, {}});
+}
+void Input::InjectText(const std::string& utf8) {
+    queue_.push_back({Queued::Kind::Text, {}, 0, Utf8::Decode(utf8)});
+}
+void Input::InjectKey(Key key) {
+    queue_.push_back({Queued::Kind::Key, {}, 0, {}, key});
 }
 
 void Input::InjectScroll(Vec2 at, float steps) {
@@ -50,6 +63,12 @@ void Input::BeginFrame() {
                 break;
             case Queued::Kind::Back:
                 next.back = true;
+                break;
+            case Queued::Kind::Text:
+                next.text += e.text;
+                break;
+            case Queued::Kind::Key:
+                next.keys.push_back(e.key);
                 break;
             case Queued::Kind::Scroll:
                 next.scroll += e.steps;

@@ -1,12 +1,34 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 
 namespace engine {
 
-// The primary pointer (mouse button 0 or the first touch) and the back key. Events are queued
+// The keys of keyboard play besides typed text (the back key has its own flag). Digits are
+// the keys of the number row or the keypad, whatever the layout writes with them.
+enum class Key {
+    Backspace,
+    Enter,
+    Space,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9
+};
+// 1..9 for a digit key, else 0.
+int DigitOf(Key key);
+
+// The primary pointer (mouse button 0 or the first touch), the back key, and the keyboard:
+// text as the layout types it (an Arabic layout types Arabic letters) and a few keys. Events
+// are queued
 // by the backend (or injected by tests and the driver) and drained once per frame by
 // BeginFrame into this frame's snapshot; the previous frame's snapshot decides what "went
 // down" and "went up" mean. Positions are screen pixels, origin top-left, y down (headless the
@@ -21,6 +43,9 @@ class Input {
     void InjectPointerMove(Vec2 screen);
     void InjectPointerUp(Vec2 screen);
     void InjectBack();
+    // UTF-8 text as the platform's text input delivers it.
+    void InjectText(const std::string& utf8);
+    void InjectKey(Key key);
     // The mouse wheel over screen point at: steps, positive away from the user (content
     // moves down, as a wheel scrolls up).
     void InjectScroll(Vec2 at, float steps);
@@ -37,6 +62,9 @@ class Input {
     // Where the pointer went down in this frame (valid with GetPointerDown).
     Vec2 pointerDownPosition() const { return current_.downPosition; }
     bool GetBackDown() const { return current_.back; }
+    // Text typed this frame, and the keys pressed this frame, in order.
+    const std::u32string& typedText() const { return current_.text; }
+    const std::vector<Key>& keysDown() const { return current_.keys; }
     // Takes this frame's back key away from everything that reads it later in the frame.
     void TakeBack() { current_.back = false; }
     // Wheel steps this frame (0 without any) and where the wheel turned.
@@ -52,14 +80,18 @@ class Input {
 
   private:
     struct Queued {
-        enum class Kind { Down, Move, Up, Back, Scroll } kind;
+        enum class Kind { Down, Move, Up, Back, Scroll, Text, Key } kind;
         Vec2 position;
         float steps = 0;
+        std::u32string text = {};
+        Key key = Key::Enter;
     };
     struct Snapshot {
         bool held = false, wentDown = false, wentUp = false, back = false;
         Vec2 position{}, downPosition{};
         float scroll = 0;
+        std::u32string text;
+        std::vector<Key> keys;
         Vec2 scrollPosition{};
     };
     std::vector<Queued> queue_;

@@ -3,9 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/input/Input.h"
+
 namespace engine {
 
-class Input;
 class SceneManager;
 
 // The platform side of the main loop: window or headless, events, drawing, screen capture.
@@ -32,6 +33,10 @@ class Backend {
     virtual double refreshInterval() const { return 0; }
     // Whether presenting a frame waits for the display's refresh.
     virtual bool vsync() const { return false; }
+    // Keyboard events as the platform delivers them (the driver's typing): a window takes
+    // them through its own event queue, so they go the way real keys go.
+    virtual void InjectText(Input& input, const std::string& utf8) { input.InjectText(utf8); }
+    virtual void InjectKey(Input& input, Key key) { input.InjectKey(key); }
 };
 
 }  // namespace engine

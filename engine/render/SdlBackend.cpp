@@ -38,6 +38,38 @@ double RefreshInterval(SDL_Window* window) {
     return 1.0 / hz;
 }
 
+// The keys of keyboard play by position, so any layout (an Arabic one too) plays them.
+std::optional<Key> KeyOf(SDL_Scancode code) {
+    switch (code) {
+        case SDL_SCANCODE_BACKSPACE:
+            return Key::Backspace;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return Key::Enter;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        default:
+            break;
+    }
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
+        return static_cast<Key>(static_cast<int>(Key::Digit1) + (code - SDL_SCANCODE_1));
+    if (code >= SDL_SCANCODE_KP_1 && code <= SDL_SCANCODE_KP_9)
+        return static_cast<Key>(static_cast<int>(Key::Digit1) + (code - SDL_SCANCODE_KP_1));
+    return std::nullopt;
+}
+
+SDL_Scancode ScancodeOf(Key key) {
+    if (const int d = DigitOf(key)) return static_cast<SDL_Scancode>(SDL_SCANCODE_1 + d - 1);
+    switch (key) {
+        case Key::Backspace:
+            return SDL_SCANCODE_BACKSPACE;
+        case Key::Space:
+            return SDL_SCANCODE_SPACE;
+        default:
+            return SDL_SCANCODE_RETURN;
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(Options options, std::string* error) {
@@ -108,6 +140,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(Options options, std::string* error
         return failed;
     }
     IMG_Init(IMG_INIT_PNG);
+#if !defined(__ANDROID__)
+    SDL_StartTextInput();  // phones would raise their keyboard: there only on request
+#endif
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer, &info);
     const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -211,6 +246,12 @@ void SdlBackend::PollEvents(Input& input) {
                 if (!e.key.repeat &&
                     (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
                     input.InjectBack();
+                // Backspace may repeat while held; the other keys act once a press.
+                if (auto key = KeyOf(e.key.keysym.scancode))
+                    if (!e.key.repeat || *key == Key::Backspace) input.InjectKey(*key);
+                break;
+            case SDL_TEXTINPUT:
+                input.InjectText(e.text.text);
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 pauseChange_ = true;
@@ -225,6 +266,35 @@ void SdlBackend::PollEvents(Input& input) {
             default:
                 break;
         }
+    }
+}
+
+void SdlBackend::InjectText(Input&, const std::string& utf8) {
+    // One event carries up to 31 bytes: whole characters only.
+    size_t at = 0;
+    while (at < utf8.size()) {
+        size_t end = std::min(utf8.size(), at + sizeof(SDL_TextInputEvent::text) - 1);
+        while (end > at && end < utf8.size() &&
+               (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
+            --end;
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.windowID = SDL_GetWindowID(window_);
+        utf8.copy(e.text.text, end - at, at);
+        SDL_PushEvent(&e);
+        at = end;
+    }
+}
+
+void SdlBackend::InjectKey(Input&, Key key) {
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.windowID = SDL_GetWindowID(window_);
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = ScancodeOf(key);
+        e.key.keysym.sym = SDL_GetKeyFromScancode(e.key.keysym.scancode);
+        SDL_PushEvent(&e);
     }
 }
 

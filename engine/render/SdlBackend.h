@@ -13,7 +13,8 @@ namespace engine {
 // A resizable, high-DPI aware portrait window with an SDL renderer (hardware, or software when
 // asked, when no accelerated one exists or when the GL driver rasterises on the CPU),
 // presenting with vsync where the renderer offers it.
-// Mouse and the first touch drive the pointer, Escape and the Android back key the back key.
+// Mouse and the first touch drive the pointer, Escape and the Android back key the back key;
+// text input and the keys of keyboard play feed the keyboard.
 class SdlBackend : public Backend {
   public:
     struct Options {
@@ -39,6 +40,8 @@ class SdlBackend : public Backend {
     std::optional<bool> TakePauseChange() override;
     double refreshInterval() const override { return refreshInterval_; }
     bool vsync() const override { return vsync_; }
+    void InjectText(Input& input, const std::string& utf8) override;
+    void InjectKey(Input& input, Key key) override;
 
     Renderer& renderer() { return *renderer_; }
     bool software() const { return software_; }

@@ -25,6 +25,8 @@ void LineDrawer::OnDisable() {
     // A panel that covers the screen mid-swipe abandons it: no stale line or letters when the
     // handler comes back.
     isDragging = false;
+    typing_ = false;
+    typedBeforePress_.clear();
     currentIndexes.clear();
     points.clear();
     ClearLine();
@@ -107,6 +109,9 @@ void LineDrawer::Update() {
     }
 
     if (in.GetPointerDown()) {
+        // A press may be a click that adds to the typed word; else the swipe replaces it.
+        typedBeforePress_ = typing_ ? currentIndexes : std::vector<int>{};
+        typing_ = false;
         // A release missed while a dialog was open must not carry its letters into this swipe.
         currentIndexes.clear();
         if (textPreview) {
@@ -126,10 +131,21 @@ void LineDrawer::Update() {
         BuildPoints();
     } else if (in.GetPointerUp()) {
         isDragging = false;
-        currentIndexes.clear();
-        ClearLine();
-        const std::u32string word = textPreview ? textPreview->GetText() : std::u32string();
-        if (CheckAnswer) CheckAnswer(word);
+        const bool click =
+            clickAddsLetter && currentIndexes.size() == 1 &&
+            engine::Vec3::Distance(letterPositions[currentIndexes[0]], mousePoint) < RADIUS;
+        if (click) {
+            const int slot = currentIndexes[0];
+            currentIndexes = std::move(typedBeforePress_);
+            typedBeforePress_.clear();
+            if (std::find(currentIndexes.begin(), currentIndexes.end(), slot) ==
+                currentIndexes.end())
+                currentIndexes.push_back(slot);
+            typing_ = true;
+            ShowTyped();
+        } else {
+            EndRelease();
+        }
     }
 
     if (points.size() >= 2 && isDragging) {
@@ -138,8 +154,78 @@ void LineDrawer::Update() {
     }
 }
 
+void LineDrawer::EndRelease() {
+    typing_ = false;
+    typedBeforePress_.clear();
+    currentIndexes.clear();
+    ClearLine();
+    const std::u32string word = textPreview ? textPreview->GetText() : std::u32string();
+    if (CheckAnswer) CheckAnswer(word);
+}
+
+void LineDrawer::ShowTyped() {
+    if (textPreview) {
+        textPreview->SetIndexes(currentIndexes);
+        textPreview->SetActive(true);
+    }
+    points.clear();
+    for (int slot : currentIndexes) points.push_back(letterPositions[slot]);
+    if (points.size() >= 2) {
+        positions = engine::SmoothPath(points, kSamplesPerPoint);
+        if (lineRenderer) lineRenderer->SetPositions(positions);
+    } else {
+        ClearLine();
+    }
+}
+
+bool LineDrawer::TypeSlot(int slot) {
+    if (isDragging || slot < 0 || slot >= static_cast<int>(letterPositions.size())) return false;
+    if (!typing_) {
+        // The first letter starts a word as a press does.
+        currentIndexes.clear();
+        if (textPreview) {
+            textPreview->SetText("");
+            textPreview->FadeIn();
+        }
+        typing_ = true;
+    }
+    if (std::find(currentIndexes.begin(), currentIndexes.end(), slot) != currentIndexes.end())
+        return false;
+    currentIndexes.push_back(slot);
+    ShowTyped();
+    return true;
+}
+
+void LineDrawer::UndoTyped() {
+    if (!typing_ || currentIndexes.empty()) return;
+    currentIndexes.pop_back();
+    if (!currentIndexes.empty()) {
+        ShowTyped();
+        return;
+    }
+    CancelTyped();
+}
+
+void LineDrawer::SubmitTyped() {
+    if (!typing_ || currentIndexes.empty()) return;
+    EndRelease();
+}
+
+void LineDrawer::CancelTyped() {
+    if (!typing_) return;
+    typing_ = false;
+    currentIndexes.clear();
+    points.clear();
+    ClearLine();
+    if (textPreview) {
+        textPreview->SetText("");
+        textPreview->SetActive(false);
+    }
+}
+
 void LineDrawer::Describe(nlohmann::json& out) const {
     out["isDragging"] = isDragging;
+    out["typing"] = typing_;
     out["currentIndexes"] = currentIndexes;
     out["linePoints"] = positions.size();
 }

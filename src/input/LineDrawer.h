@@ -45,6 +45,22 @@ class LineDrawer : public engine::Component {
     // Where the pointer comes from; unset: the process's input.
     engine::Input* input = nullptr;
 
+    // ---- keyboard and mouse play: a word built a letter at a time, without dragging; the
+    // preview, the marks, the line between the letters and the check are a swipe's ----
+    // A press and release on one letter adds it to that word instead of checking a
+    // one-letter word.
+    bool clickAddsLetter = false;
+    // Adds the slot to the typed word (not during a swipe); false when it is already in the
+    // word or no slot.
+    bool TypeSlot(int slot);
+    // Takes the last letter off the typed word; the preview hides with the last one.
+    void UndoTyped();
+    // Hands the typed word to the answer check, as a release does; nothing without a word.
+    void SubmitTyped();
+    // Drops the typed word with its preview and line.
+    void CancelTyped();
+    bool typing() const { return typing_; }
+
     // Index of the entry nearest to point (ties to the lower index), -1 for none.
     static int GetNearestPosition(engine::Vec3 point, const std::vector<engine::Vec3>& letters);
     void BuildPoints();
@@ -62,4 +78,9 @@ class LineDrawer : public engine::Component {
     engine::Vec3 ScreenToWorld(engine::Vec2 screen) const;
     void Select(int slot);
     void ClearLine();
+    void ShowTyped();
+    void EndRelease();
+
+    bool typing_ = false;
+    std::vector<int> typedBeforePress_;  // the typed word a press may add one click to
 };

@@ -18,9 +18,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/WordRegion.h"
+#include "input/KeyboardPlay.h"
 #include "input/LineDrawer.h"
 #include "input/Pan.h"
 #include "input/TextPreview.h"
+#include "scenes/SlotNumbers.h"
 #include "scenes/ViewKit.h"
 #include "scenes/WheelHighlights.h"
 #include "ui/DialogController.h"
@@ -107,6 +109,10 @@ void BuildWheel(Node& parent, const WheelLayout& layout, WheelView& view) {
     marks.pan = &pan;
     marks.accent = kAccent;
     marks.selectedText = kDarkText;
+
+    auto& numbers = Centered(*markLayer, "SlotNumbers", {0, 0}, {d, d}).AddComponent<SlotNumbers>();
+    numbers.pan = &pan;
+    numbers.color = kAccent;
 }
 
 void BuildLine(Node& parent, const WheelLayout& layout, WheelView& view) {
@@ -124,6 +130,12 @@ void BuildLine(Node& parent, const WheelLayout& layout, WheelView& view) {
     drawer.CheckAnswer = [](const std::u32string& word) {
         if (WordRegion::instance) WordRegion::instance->CheckAnswer(word);
     };
+    // With a mouse, a click on a letter adds it to the word, as typing it does.
+    drawer.clickAddsLetter = true;
+    auto& keys = n.AddComponent<KeyboardPlay>();
+    keys.lineDrawer = &drawer;
+    keys.pan = view.pan;
+    keys.IsDialogShowing = drawer.IsDialogShowing;
     view.lineObject = &n;
     view.lineDrawer = &drawer;
     view.lineRenderer = &line;

@@ -43,8 +43,12 @@ with fresh_session() as (s, root):
     s.seconds(1)
     check(s.state()["preview"]["alpha"] == 0, "the wrong word did not fade")
 
-    # One letter: fades without the wrong colour.
+    # A click on one letter adds it to the word and checks nothing yet; checked on its own
+    # (Enter), it fades without the wrong colour.
     s.ok("swipe 2")
+    st = s.state()
+    check(st["preview"]["visible"] and st["preview"]["alpha"] == 1, "the clicked letter left: %s" % st["preview"])
+    s.ok("key enter")
     st = s.state()
     check(st["preview"]["color"] != "wrong", "a single letter turned wrong")
     s.seconds(1)

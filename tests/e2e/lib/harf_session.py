@@ -13,18 +13,26 @@ import tempfile
 
 
 class Session:
-    def __init__(self, harf, build_dir, data_dir, database=None):
-        """database: the level database to package (default: the small test fixture)."""
+    def __init__(self, harf, build_dir, data_dir, database=None, window=False):
+        """database: the level database to package (default: the small test fixture);
+        window: a real window on a virtual display (xvfb-run), software renderer."""
         self.data_dir = data_dir
         self.assets = os.path.join(data_dir, "..", "assets")
         os.makedirs(self.assets, exist_ok=True)
         db = database or os.path.join(build_dir, "fixtures", "DictionaryDB2.db")
         shutil.copy(db, os.path.join(self.assets, "DictionaryDB2.db"))
+        args = ["--seed", "5", "--data-dir", data_dir, "--assets", self.assets, "--script", "-"]
+        env = dict(os.environ)
+        if window:
+            command = ["xvfb-run", "-a", "-s", "-screen 0 900x1400x24", harf] + args
+            env["HARF_RENDERER"] = "software"
+            # The display libraries keep a few allocations until exit; theirs, not ours.
+            env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+        else:
+            command = [harf, "--headless"] + args
         self.proc = subprocess.Popen(
-            [harf, "--headless", "--seed", "5", "--data-dir", data_dir, "--assets", self.assets,
-             "--script", "-"],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-            text=True, encoding="utf-8")
+            command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+            text=True, encoding="utf-8", env=env)
 
     def cmd(self, line):
         self.proc.stdin.write(line + "\n")
@@ -78,12 +86,12 @@ def workspace():
 
 
 @contextlib.contextmanager
-def fresh_session(database=None):
+def fresh_session(database=None, window=False):
     """A game on an empty data folder for the script's HARF BUILD_DIR; yields (session, root)
     and always quits the game and removes the folder, whatever the script raised."""
     harf, build = main_args()
     root, data = workspace()
-    s = Session(harf, build, data, database)
+    s = Session(harf, build, data, database, window)
     try:
         yield s, root
     finally:
