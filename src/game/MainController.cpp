@@ -202,7 +202,13 @@ void MainController::Start() {
         WordRegion::instance->Load(gameLevel);
     }
 
-    if (Prefs::currentWorld() == 0 && Prefs::currentSubWorld() == 0 && Prefs::currentLevel() == 0)
+    // The loader moves a fresh address to level 1 before this test can see 0/0/0: a new
+    // player's first pick from the lists marks the level instead (spent here).
+    const bool firstLevel = (Prefs::currentWorld() == 0 && Prefs::currentSubWorld() == 0 &&
+                             Prefs::currentLevel() == 0) ||
+                            (mode_ == Mode::Campaign && C::GetInt(C::howto_pending) == 1);
+    C::SetInt(C::howto_pending, 0);
+    if (firstLevel)
         engine::Scheduler::Schedule(*this, 0.5f, [this] {
             OpenDialog(DialogType::HowtoPlay, DialogShow::REPLACE_CURRENT);
         });
@@ -282,18 +288,17 @@ void MainController::SettleWin() {
 void MainController::ShowWinDisplay() {
     auto show = [this](engine::Node* display, engine::Label* label, const char* name) {
         if (display) display->SetActive(true);
-        if (label) {
-            label->SetText(" +" + std::to_string(winPaid_));
-            if (auto* counter = label->node().GetComponent<RewardCounter>())
-                counter->Play(winPaid_);
-        }
+        if (label) label->SetText(" +" + std::to_string(winPaid_));
         winDisplay_ = name;
     };
     if (C::GetInt(C::Daily) == 1) {
         show(WinDialogD, winDTxt, "daily");
+        CountReward(winDTxt);
     } else if (C::GetInt(C::RandomLevels) == 1) {
         show(WinDialogR, winRtext, "random");
+        CountReward(winRtext);
     } else {
+        // Counted up once the content comes, after the flower.
         show(WinDialog, winTxt, "campaign");
         if (packEnd) {
             auto* banner = packEnd->GetComponent<PackCelebration>();
@@ -315,11 +320,17 @@ void MainController::ShowWinDisplay() {
     OnComplete_Event.Raise();
 }
 
+void MainController::CountReward(engine::Label* label) {
+    if (!label) return;
+    if (auto* counter = label->node().GetComponent<RewardCounter>()) counter->Play(winPaid_);
+}
+
 void MainController::ActiveContent() {
     if (C::GetInt(C::Rated) == 0) C::SetInt(C::levelsPlayed, C::GetInt(C::levelsPlayed) + 1);
     engine::Log::Info("activat content");
     if (flower) flower->SetActive(false);
     if (content) content->SetActive(true);
+    CountReward(winTxt);
     if (C::GetInt(C::levelsPlayed) % 5 == 0 && C::GetInt(C::Rated) == 0)
         OpenDialog(RateUsDialogType, RateUsDialog);
 }

@@ -138,6 +138,7 @@ class MainController : public BaseController {
   private:
     void SettleWin();
     void ShowWinDisplay();
+    void CountReward(engine::Label* label);
     void Credit(int amount);
     void OpenDialog(DialogType type, DialogShow option);
     engine::Random& Rng() const;

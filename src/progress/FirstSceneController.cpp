@@ -12,6 +12,7 @@
 #include "progress/CPlayerPrefs.h"
 #include "progress/DailyChallenge.h"
 #include "progress/EscapReceiveMsg.h"
+#include "progress/LevelButton.h"
 #include "progress/PrefCatalog.h"
 #include "progress/Prefs.h"
 #include "ui/DialogController.h"
@@ -189,6 +190,7 @@ void FirstSceneController::YesBtn() {
     Prefs::currentWorld(Prefs::unlockedWorld());
     Prefs::currentSubWorld(Prefs::unlockedSubWorld());
     Prefs::currentLevel(Prefs::unlockedLevel());
+    if (LevelButton::NewPlayer()) PC::SetInt(PC::howto_pending, 1);
     OpenLoadingScreen();
     LoadScene(kGameSceneArg);
 }

@@ -155,10 +155,15 @@ void LevelButton::OnButtonClick() {
     // A level of the list is a campaign level, whatever mode was played last.
     PC::SetInt(PC::RandomLevels, 0);
     PC::SetInt(PC::Daily, 0);
+    if (NewPlayer()) PC::SetInt(PC::howto_pending, 1);
     if (DialogController::instance)
         DialogController::instance->ShowDialog(DialogType::LoadingScreen, DialogShow::STACK);
     LoadScene(3);
     if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
+}
+
+bool LevelButton::NewPlayer() {
+    return PC::GetInt(PC::levels_won) == 0 && Prefs::unlockedLevel() <= 1;
 }
 
 void LevelButton::LoadScene(int i) {

@@ -47,6 +47,8 @@ class LevelButton : public engine::Component {
 
     void Load();
     void OnButtonClick();
+    // No level won yet and none unlocked past the first.
+    static bool NewPlayer();
     // Waits 0.5 s, then loads build index i + 1.
     void LoadScene(int i);
 

@@ -89,6 +89,8 @@ inline constexpr PrefKey LevelAchievements{"LevelAchievements", T::Int, L::Plain
 inline constexpr PrefKey levelsPlayed{"levelsPlayed", T::Int, L::Plain};
 // Levels won in every mode: a new player's first levels get help and no interstitial.
 inline constexpr PrefKey levels_won{"levels_won", T::Int, L::Plain};
+// 1 = a new player picked a first level: the game screen opens the how-to-play over it.
+inline constexpr PrefKey howto_pending{"howto_pending", T::Int, L::Plain};
 inline constexpr PrefKey Rated{"Rated", T::Int, L::Plain};
 inline constexpr PrefKey RemoveAds{"RemoveAds", T::Int, L::Plain};
 inline constexpr PrefKey custom{"custom", T::String, L::Plain};
@@ -143,6 +145,7 @@ inline constexpr std::array all = {
     LevelAchievements,
     levelsPlayed,
     levels_won,
+    howto_pending,
     Rated,
     RemoveAds,
     custom,
