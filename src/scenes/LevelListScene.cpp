@@ -1,6 +1,14 @@
 #include "scenes/LevelListScene.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+
+#include "data/DataError.h"
+#include "data/DataService.h"
+#include "data/GameLevel.h"
+#include "engine/core/Log.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -16,6 +24,8 @@
 #include "progress/Prefs.h"
 #include "progress/SelectLevelController.h"
 #include "scenes/GridTemplates.h"
+#include "scenes/LevelButtonLook.h"
+#include "scenes/ListLook.h"
 #include "scenes/MenuLook.h"
 #include "scenes/MenuState.h"
 #include "scenes/PersistentServices.h"
@@ -30,8 +40,32 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 kViewport{640, 1000};
+constexpr const char* kDatabaseName = "DictionaryDB2.db";
 
-Node& BuildLevelButton(Node& parent) {
+using LettersOf = std::function<std::optional<std::u32string>(int, int, int)>;
+
+// The wheel letters of each level, from one connection kept while the list lives.
+LettersOf LevelLetters() {
+    struct Source {
+        std::unique_ptr<DataService> db;
+        bool failed = false;
+    };
+    auto source = std::make_shared<Source>();
+    return [source](int world, int subWorld, int level) -> std::optional<std::u32string> {
+        if (source->failed) return std::nullopt;
+        try {
+            if (!source->db) source->db = std::make_unique<DataService>(kDatabaseName);
+            if (auto stored = source->db->SelectwordCMD(world + 1, subWorld + 1, level))
+                return GameLevel::LettersOf(*stored);
+        } catch (const DataError& e) {
+            source->failed = true;
+            engine::Log::Warning(std::string("Level list: no letter previews: ") + e.what());
+        }
+        return std::nullopt;
+    };
+}
+
+Node& BuildLevelButton(Node& parent, const LettersOf& letters) {
     Node& n = parent.AddChild("LevelButton");
     engine::EnsureRectTransform(n).SetSize({560, 110});
     auto& background = Fill(n, "@rounded:55", Card, true);
@@ -39,13 +73,20 @@ Node& BuildLevelButton(Node& parent) {
     auto& b = n.AddComponent<LevelButton>();
     b.background = &background;
     b.solvedSprite = b.currentSprite = b.lockedSprite = "@rounded:55";
-    b.solvedColor = Green;
-    b.currentColor = Accent;
-    b.lockedColor = engine::Color::FromHex("#3a5a58");
+    b.solvedColor = ListLook::ColorsOf(ListLook::Mark::Solved).plate;
+    b.currentColor = ListLook::ColorsOf(ListLook::Mark::Current).plate;
+    b.lockedColor = ListLook::ColorsOf(ListLook::Mark::Locked).plate;
     b.levelText =
-        &Text(n, "LevelText", "", {30, 0}, {400, 80}, 40, Ink, engine::FontFace::ArabicBold);
-    Node& center = Place(n.AddChild("CenterPoint"), {-220, 0}, {96, 96});
+        &Text(n, "LevelText", "", {25, 0}, {270, 80}, 40, Ink, engine::FontFace::ArabicBold);
+    b.levelText->SetAlignment(engine::HAlign::Right, engine::VAlign::Middle);
+    Node& center = Place(n.AddChild("CenterPoint"), {-195, 0}, {110, 110});
+    Fill(center, "@circle", Ink.WithAlpha(0.1f));
     b.centerPoint = &center;
+    auto& look = n.AddComponent<LevelButtonLook>();
+    look.button = &b;
+    look.badge = &ListLook::BuildBadge(n, {560 / 2 - 60, 0}, 72);
+    look.previewDisc = &center;
+    look.letters = letters;
     return n;
 }
 
@@ -65,7 +106,9 @@ void BuildLevelListScene(engine::Scene& scene) {
     controller.mainUI = &canvas;
 
     auto& utils = canvas.AddChild("MonoUtils").AddComponent<MonoUtils>();
-    utils.levelButton = [](Node& parent) -> Node& { return BuildLevelButton(parent); };
+    utils.levelButton = [letters = LevelLetters()](Node& parent) -> Node& {
+        return BuildLevelButton(parent, letters);
+    };
 
     Node& top = Place(canvas.AddChild("TopBar"), {0, 575}, {720, 130});
     // The pack button stored its label as shown.

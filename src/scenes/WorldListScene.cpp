@@ -15,8 +15,10 @@
 #include "progress/WorldController.h"
 #include "progress/WorldItem.h"
 #include "scenes/GridTemplates.h"
+#include "scenes/ListLook.h"
 #include "scenes/MenuLook.h"
 #include "scenes/MenuState.h"
+#include "scenes/PackListView.h"
 #include "scenes/dialogs/DialogKit.h"
 #include "ui/ButtonGotoScene.h"
 
@@ -39,8 +41,6 @@ constexpr Vec2 kItem{560, 116};
 constexpr float kPitch = 136;
 constexpr float kTopPad = 24;
 
-const engine::Color kUnreached = engine::Color::FromHex("#3a5a58");
-
 WorldItem& BuildItem(Node& content, int world, int subWorld, int row) {
     Node& n = content.AddChild("Pack" + std::to_string(subWorld + 1));
     auto& rt = engine::EnsureRectTransform(n);
@@ -50,18 +50,28 @@ WorldItem& BuildItem(Node& content, int world, int subWorld, int row) {
     rt.SetAnchoredPosition({0, -(kTopPad + kPitch * static_cast<float>(row))});
     Fill(n, "@rounded:58", Card, true);
     auto& button = n.AddComponent<engine::Button>();
-    Node& badge = Place(n.AddChild("Number"), {kItem.x / 2 - 70, 0}, {88, 88});
-    Fill(badge, "@circle", Accent);
-    Text(badge, "Text", std::to_string(subWorld + 1), {0, 2}, {88, 88}, 34, Ink,
-         engine::FontFace::Latin);
+    // The pack's number is in its name; the badge shows its state.
+    ListLook::BuildBadge(n, {kItem.x / 2 - 64, 0}, 80);
     auto& item = n.AddComponent<WorldItem>();
     item.button = &button;
     item.playUnactive = "@rounded:58";
-    item.playUnactiveColor = kUnreached;
+    item.playUnactiveColor = ListLook::ColorsOf(ListLook::Mark::Locked).plate;
     item.subWorldName = &Text(n, "SubWorldName", "الحزمة " + std::to_string(subWorld + 1), {20, 0},
-                              {360, 80}, 38, Ink, engine::FontFace::ArabicBold);
+                              {260, 80}, 38, Ink, engine::FontFace::ArabicBold);
+    item.subWorldName->SetAlignment(engine::HAlign::Right, engine::VAlign::Middle);
+    // Levels won of the pack, in figures and as a bar that fills from the right.
     item.processText =
-        &Text(n, "ProcessText", "", {-200, 0}, {120, 60}, 26, Muted, engine::FontFace::Latin);
+        &Text(n, "ProcessText", "", {-185, 12}, {130, 50}, 30, Ink, engine::FontFace::Latin);
+    Node& bar = Place(n.AddChild("Progress"), {-185, -24}, {120, 8});
+    Fill(bar, "@rounded:4", Ink.WithAlpha(0.25f));
+    Node& fill = bar.AddChild("Fill");
+    auto& frt = engine::EnsureRectTransform(fill);
+    frt.SetAnchors({1, 0.5f}, {1, 0.5f});
+    frt.SetPivot({1, 0.5f});
+    frt.SetSize({0, 8});
+    frt.SetAnchoredPosition({0, 0});
+    Fill(fill, "@rounded:4", Ink);
+    fill.SetActive(false);
     item.world = world;
     item.subWorld = subWorld;
     return item;
@@ -115,4 +125,5 @@ void BuildWorldListScene(engine::Scene& scene) {
         notice.SetActive(false);
         controller.unreachedNotice = &notice;
     }
+    canvas.AddComponent<PackListView>().items = controller.arrayWorldItem;
 }

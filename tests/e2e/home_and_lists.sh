@@ -114,6 +114,25 @@ try:
     enabled = [p["subWorld"] for p in lists["packs"] if p["enabled"]]
     check(enabled == [0, 1, 2, 3], "enabled packs %s" % enabled)
     check(abs(lists["scroll"] - (17 - 3) / 17) < 1e-6, "pack list scroll %s" % lists["scroll"])
+    # Each pack shows its state by a mark and its progress in figures (two levels a pack here).
+    tree = dict(nodes(s))
+
+    def mark(base):
+        lock = tree[base + "/State/Lock"]["activeInHierarchy"]
+        return "lock" if lock else tree[base + "/State/Glyph"].get("text", "")
+
+    for p in lists["packs"][:6]:
+        base = "Canvas/List0/Content/Pack%d" % (p["subWorld"] + 1)
+        progress = tree[base + "/ProcessText"].get("text")
+        if not p["enabled"]:
+            check(mark(base) == "lock" and progress == "0/2", "%s: %s %s" % (base, mark(base),
+                                                                           progress))
+        elif p["subWorld"] < 3:
+            check(mark(base) == "\u2713" and progress == "2/2", "%s: %s %s" % (base, mark(base),
+                                                                              progress))
+        else:
+            check(mark(base) in ("\u2713", "\u25b6") and progress in ("1/2", "2/2", "0/2"),
+                  "%s: %s %s" % (base, mark(base), progress))
     tap("Canvas/List0/Content/Pack4")
     s.seconds(1)
     check(s.state()["scene"] == "SelectLevel", "the pack did not open its level list")
@@ -125,6 +144,18 @@ try:
     check(all(st == ("solved" if lv < 30 else "current" if lv == 30 else "locked")
               for lv, st in states.items()), "level states %s" % states)
     first = levels[0]["level"]
+    # Level buttons: the state's mark, and the wheel letters of the level as a preview.
+    marks = {"solved": "\u2713", "current": "\u25b6"}
+    buttons = [n for p, n in nodes(s) if p == "Canvas/Scroll View/Content/LevelButton"]
+    check(len(buttons) == len(levels), "buttons %d, levels %d" % (len(buttons), len(levels)))
+    for button, level in zip(buttons, levels):
+        parts = {c["name"]: c for c in button["children"]}
+        glyph = next(c for c in parts["State"]["children"] if c["name"] == "Glyph")
+        lock = next(c for c in parts["State"]["children"] if c["name"] == "Lock")
+        check((lock["activeInHierarchy"] and level["state"] == "locked") or
+              glyph.get("text") == marks.get(level["state"]), "level %s mark" % level)
+        letters = [c.get("text", "") for c in parts["CenterPoint"]["children"]]
+        check(len(letters) >= 3 and all(letters), "level %s preview %s" % (level, letters))
     # "Scroll View" holds a blank: tap by position.
     button = next(n for p, n in nodes(s) if p == "Canvas/Scroll View/Content/LevelButton")
     tap_at(s, *centre(button))

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+
+class LevelButton;
+namespace engine {
+class Label;
+class Node;
+}  // namespace engine
+
+// A level button's look once its state is known: the state's mark and colours, and the letter
+// preview of the level's wheel, read through `letters` and shown large enough to read.
+class LevelButtonLook : public engine::Component {
+  public:
+    LevelButton* button = nullptr;  // on the same node, started before this
+    engine::Node* badge = nullptr;
+    engine::Node* previewDisc = nullptr;
+    // The wheel letters of (world, sub-world, level); none: no preview.
+    std::function<std::optional<std::u32string>(int, int, int)> letters;
+    static constexpr float kLetterScale = 3.5f;  // the preview's font size 8 drawn at 28
+
+    void Start() override;
+    std::string TypeName() const override { return "LevelButtonLook"; }
+};
