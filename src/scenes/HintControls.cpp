@@ -4,12 +4,67 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "game/Cell.h"
 #include "game/HintBtn.h"
 #include "game/LineWord.h"
 #include "game/MonoUtils.h"
 #include "game/WordRegion.h"
+#include "input/TextPreview.h"
 #include "scenes/GameState.h"
+#include "scenes/GridTemplates.h"
+#include "scenes/PickModeBanner.h"
+#include "scenes/ViewKit.h"
+#include "ui/Sound.h"
+
+namespace {
+
+using ViewKit::Fill;
+using ViewKit::Place;
+using ViewKit::Shaped;
+
+bool AnyCellWaits(const WordRegion& grid) {
+    for (const LineWord* row : grid.lines)
+        for (const Cell* c : row->cells)
+            if (c->hintClicked && !c->isShown) return true;
+    return false;
+}
+
+void BuildPickBanner(engine::Node& canvas, WordRegion& grid) {
+    engine::Node& holder = canvas.AddChild("PickLetterBanner");
+    ViewKit::Stretch(holder);
+    engine::Node& banner = holder.AddChild("Banner");
+    Place(banner, {360, 566}, {620, 80});
+    Fill(banner, "@rounded:40", Palette::Ink.WithAlpha(0.92f), true);
+    engine::Node& text = banner.AddChild("Instruction");
+    Place(text, {410, 40}, {380, 70});
+    ViewKit::Caption(text, Shaped(PickModeBanner::kInstruction), engine::FontFace::ArabicUi, 30,
+                     Palette::Cream)
+        .SetAlignment(engine::HAlign::Right, engine::VAlign::Middle);
+    engine::Node& cancel = banner.AddChild("Cancel");
+    Place(cancel, {95, 40}, {150, 60});
+    Fill(cancel, "@rounded:30", Palette::Cream, true);
+    ViewKit::Text(cancel, "Label", Shaped(PickModeBanner::kCancel), 28,
+                  engine::FontFace::ArabicBold, Palette::Ink);
+    auto& button = cancel.AddComponent<engine::Button>();
+    banner.SetActive(false);
+
+    auto& view = holder.AddComponent<PickModeBanner>();
+    view.banner = &banner;
+    view.modeOn = [&grid] { return AnyCellWaits(grid); };
+    view.previewOn = [] {
+        return TextPreview::instance && TextPreview::instance->content &&
+               TextPreview::instance->content->activeSelf();
+    };
+    view.cancel = [&grid] { grid.DeactivateQmarks(); };
+    PickModeBanner* self = &view;
+    button.onClick.AddForever([self] {
+        if (self->cancel) self->cancel();
+        if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
+    });
+}
+
+}  // namespace
 
 void HintControls::Wire(engine::Node& canvas, WordRegion& grid, MonoUtils& utils) {
     if (engine::Node* hint = canvas.Find("HintButton"))
@@ -26,6 +81,8 @@ void HintControls::Wire(engine::Node& canvas, WordRegion& grid, MonoUtils& utils
             return n;
         };
     }
+
+    BuildPickBanner(canvas, grid);
 
     // Per row: "1" for each cell in picked-letter mode, and for each question mark shown.
     GameState::AddSection("pick", []() -> nlohmann::json {

@@ -61,6 +61,18 @@ try:
           "question marks stay: %s" % st["pick"])
     check(hint_count(1) == 2, "hint counter after the first picked letter")
     s.ok("screenshot " + root + "/hint-picked-letter.png")
+    banner = lambda: s.ok("dump Canvas/PickLetterBanner/Banner")["node"]["activeInHierarchy"]
+    check(not banner(), "the mode's banner outlived the mode")
+
+    # While the mode waits for a cell it says so and can be cancelled, at no cost.
+    s.ok("tap Canvas/PickLetterButton")
+    check(banner(), "no banner in picked-letter mode")
+    s.ok("tap Canvas/PickLetterBanner/Banner/Cancel")
+    s.frames(1)
+    st = s.state()
+    check(all(p["qmarks"] == "000" and p["hintClicked"] == "000" for p in st["pick"]),
+          "cancel left the mode on: %s" % st["pick"])
+    check(st["balance"] == balance - 42 and not banner(), "cancel charged or kept its banner")
 
     s.ok("tap Canvas/PickLetterButton")
     s.ok("screenshot " + root + "/hint-picked-letter-mode.png")
