@@ -30,6 +30,10 @@ else()
 endif()
 target_sources(harf PRIVATE "${digest_header}")
 target_include_directories(harf PRIVATE "${CMAKE_BINARY_DIR}/generated")
+# An APK is laid out by Gradle, not installed.
+if(ANDROID)
+  return()
+endif()
 
 # Files made from templates, then compressed the way Debian keeps documentation.
 configure_file(${HARF_PACKAGING_SOURCE}/${HARF_APP_ID}.metainfo.xml.in
