@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -102,40 +103,62 @@ std::shared_ptr<AudioClip> Audio::LoadClip(const std::string& name) {
     return clip;
 }
 
-std::shared_ptr<AudioClip> Audio::AddClip(const std::string& name, const std::int16_t* samples,
-                                          std::size_t count, int sampleRate) {
-    if (!samples || count == 0 || sampleRate <= 0) return nullptr;
+std::vector<std::uint8_t> Audio::ConvertToDevice(const std::int16_t* samples, std::size_t count,
+                                                 int sampleRate) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!samples || count == 0 || sampleRate <= 0 || !Mix_QuerySpec(&frequency, &format, &channels))
+        return {};
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, sampleRate, format, static_cast<Uint8>(channels),
+                          frequency) < 0)
+        return {};
+    const auto bytes = static_cast<int>(count * sizeof(std::int16_t));
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(bytes) * std::max(cvt.len_mult, 1));
+    std::memcpy(out.data(), samples, static_cast<std::size_t>(bytes));
+    if (cvt.needed) {
+        cvt.len = bytes;
+        cvt.buf = out.data();
+        if (SDL_ConvertAudio(&cvt) != 0) return {};
+        out.resize(static_cast<std::size_t>(cvt.len_cvt));
+    } else {
+        out.resize(static_cast<std::size_t>(bytes));
+    }
+    return out;
+}
+
+std::shared_ptr<AudioClip> Audio::AddConvertedClip(const std::string& name,
+                                                   const std::vector<std::uint8_t>& bytes) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+    if (bytes.empty()) return nullptr;
     Mix_Chunk* chunk = nullptr;
     if (open_) {
-        // A WAV image in memory lets the mixer resample and convert it as it does files.
-        const auto bytes = static_cast<Uint32>(count * sizeof(std::int16_t));
-        std::vector<Uint8> wav(44 + bytes);
-        auto put = [&wav](std::size_t at, Uint32 value, int size) {
-            for (int b = 0; b < size; ++b) wav[at + b] = static_cast<Uint8>(value >> (8 * b));
-        };
-        std::copy_n("RIFF", 4, wav.begin());
-        put(4, 36 + bytes, 4);
-        std::copy_n("WAVEfmt ", 8, wav.begin() + 8);
-        put(16, 16, 4);
-        put(20, 1, 2);  // PCM
-        put(22, 1, 2);  // mono
-        put(24, static_cast<Uint32>(sampleRate), 4);
-        put(28, static_cast<Uint32>(sampleRate) * 2, 4);
-        put(32, 2, 2);
-        put(34, 16, 2);
-        std::copy_n("data", 4, wav.begin() + 36);
-        put(40, bytes, 4);
-        for (std::size_t i = 0; i < count; ++i) put(44 + 2 * i, static_cast<Uint16>(samples[i]), 2);
-        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        auto* buffer = static_cast<Uint8*>(SDL_malloc(bytes.size()));
+        if (!buffer) return nullptr;
+        std::memcpy(buffer, bytes.data(), bytes.size());
+        chunk = Mix_QuickLoad_RAW(buffer, static_cast<Uint32>(bytes.size()));
         if (!chunk) {
-            Log::Error("Audio: cannot convert " + name + ": " + Mix_GetError());
+            SDL_free(buffer);
             return nullptr;
         }
+        chunk->allocated = 1;  // Mix_FreeChunk then frees the buffer too
     }
     auto clip = std::make_shared<AudioClip>(name, chunk);
     clips_.emplace(name, clip);
     return clip;
+}
+
+std::shared_ptr<AudioClip> Audio::AddClip(const std::string& name, const std::int16_t* samples,
+                                          std::size_t count, int sampleRate) {
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+    if (!samples || count == 0 || sampleRate <= 0) return nullptr;
+    if (!open_) return AddConvertedClip(name, std::vector<std::uint8_t>(1));
+    const auto bytes = ConvertToDevice(samples, count, sampleRate);
+    if (bytes.empty()) {
+        Log::Error("Audio: cannot convert " + name + ": " + SDL_GetError());
+        return nullptr;
+    }
+    return AddConvertedClip(name, bytes);
 }
 
 bool Audio::Owns(Voice voice) const {

@@ -39,6 +39,14 @@ class Audio {
     // clip (it may be playing). Null for no samples or a bad rate.
     std::shared_ptr<AudioClip> AddClip(const std::string& name, const std::int16_t* samples,
                                        std::size_t count, int sampleRate);
+    // The conversion alone, for another thread (it touches no clip or channel): the samples in
+    // the open device's format; empty without a device or for no samples.
+    static std::vector<std::uint8_t> ConvertToDevice(const std::int16_t* samples, std::size_t count,
+                                                     int sampleRate);
+    // A clip of bytes from ConvertToDevice (any non-empty bytes for the null device), cached
+    // like AddClip's.
+    std::shared_ptr<AudioClip> AddConvertedClip(const std::string& name,
+                                                const std::vector<std::uint8_t>& bytes);
 
     // volume 0..1; loop repeats until stopped.
     Voice Play(const AudioClip& clip, float volume, bool loop);

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-SpeechWorker::SpeechWorker(std::string language)
-    : language_(std::move(language)), thread_([this] { Run(); }) {}
+SpeechWorker::SpeechWorker(std::string language, Prepare prepare)
+    : language_(std::move(language)), prepare_(std::move(prepare)), thread_([this] { Run(); }) {}
 
 SpeechWorker::~SpeechWorker() {
     {
@@ -81,10 +81,12 @@ void SpeechWorker::Run() {
         cancel_ = false;
         lock.unlock();
         std::optional<SpeechPcm> pcm;
+        std::vector<std::uint8_t> prepared;
         if (ready) pcm = speech.Speak(current_, language_, &cancel_);
+        if (pcm && prepare_ && !cancel_) prepared = prepare_(*pcm);
         lock.lock();
         speaking_ = false;
-        if (!cancel_) finished_.push_back({current_, std::move(pcm)});
+        if (!cancel_) finished_.push_back({current_, std::move(pcm), std::move(prepared)});
         lock.unlock();
         done_.notify_all();
         lock.lock();

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -22,11 +24,15 @@ class SpeechWorker {
 
     struct Result {
         std::string text;
-        std::optional<SpeechPcm> pcm;  // nothing when the text gave no sound
+        std::optional<SpeechPcm> pcm;        // nothing when the text gave no sound
+        std::vector<std::uint8_t> prepared;  // what prepare made of pcm
     };
+    // Work on a clip that the main thread should not do, run on the worker after synthesis
+    // (the conversion to the audio device's format).
+    using Prepare = std::function<std::vector<std::uint8_t>(const SpeechPcm&)>;
 
     // Starts the thread, which starts the synthesiser and checks language's voice.
-    explicit SpeechWorker(std::string language);
+    explicit SpeechWorker(std::string language, Prepare prepare = {});
     ~SpeechWorker();
     SpeechWorker(const SpeechWorker&) = delete;
     SpeechWorker& operator=(const SpeechWorker&) = delete;
@@ -49,6 +55,7 @@ class SpeechWorker {
     void Run();
 
     const std::string language_;
+    const Prepare prepare_;
     std::atomic<State> state_{State::Starting};
     mutable std::mutex mutex_;
     std::condition_variable wake_;

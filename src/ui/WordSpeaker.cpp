@@ -42,7 +42,10 @@ void WordSpeaker::WaitUntilStarted() {
 
 void WordSpeaker::Awake() {
     instance = this;
-    worker_ = std::make_unique<engine::SpeechWorker>(kLanguage);
+    worker_ = std::make_unique<engine::SpeechWorker>(kLanguage, [](const engine::SpeechPcm& pcm) {
+        return engine::Audio::ConvertToDevice(pcm.samples.data(), pcm.samples.size(),
+                                              pcm.sampleRate);
+    });
 }
 
 void WordSpeaker::OnDestroy() {
@@ -67,21 +70,25 @@ void WordSpeaker::SpeakFound(const std::u32string& text) {
     if (WordsSpoken()) Speak(text);
 }
 
-void WordSpeaker::Store(const std::string& text, const std::optional<engine::SpeechPcm>& pcm) {
+void WordSpeaker::Store(const engine::SpeechWorker::Result& result) {
     std::optional<Clip> clip;
-    if (pcm) {
-        const std::string name = "speech:" + text;
-        if (engine::Audio::Main().AddClip(name, pcm->samples.data(), pcm->samples.size(),
-                                          pcm->sampleRate))
-            clip = Clip{name, pcm->samples.size(), pcm->sampleRate};
+    if (const auto& pcm = result.pcm) {
+        const std::string name = "speech:" + result.text;
+        // Converted on the worker when the device was open; made here otherwise.
+        auto& audio = engine::Audio::Main();
+        const bool made = !result.prepared.empty()
+                              ? audio.AddConvertedClip(name, result.prepared) != nullptr
+                              : audio.AddClip(name, pcm->samples.data(), pcm->samples.size(),
+                                              pcm->sampleRate) != nullptr;
+        if (made) clip = Clip{name, pcm->samples.size(), pcm->sampleRate};
     }
-    cache_[text] = clip;
+    cache_[result.text] = clip;
 }
 
 void WordSpeaker::Collect() {
     if (!worker_) return;
     for (auto& result : worker_->TakeFinished()) {
-        Store(result.text, result.pcm);
+        Store(result);
         if (result.text != wanted_) continue;
         wanted_.clear();
         if (const auto& clip = cache_[result.text]) Play(*clip);
@@ -112,7 +119,7 @@ std::optional<WordSpeaker::Clip> WordSpeaker::Prepare(const std::u32string& text
     worker_->Request(key);
     auto result = worker_->WaitFor(key, timeout);
     if (!result) return std::nullopt;
-    Store(key, result->pcm);
+    Store(*result);
     if (wanted_ == key) wanted_.clear();
     return cache_[key];
 }

@@ -8,11 +8,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/platform/Speech.h"
-
-namespace engine {
-class SpeechWorker;
-}
+#include "engine/platform/SpeechWorker.h"
 
 // Speaks words from their vowelled form through the effect player, so the sound switch
 // silences it like any effect: while effects are off nothing is made or played. Clips are
@@ -65,7 +61,7 @@ class WordSpeaker : public engine::Component {
 
   private:
     static bool SoundOn();
-    void Store(const std::string& text, const std::optional<engine::SpeechPcm>& pcm);
+    void Store(const engine::SpeechWorker::Result& result);
     bool Play(const Clip& clip);
     void Collect();
 
