@@ -99,6 +99,16 @@ try:
     s.seconds(1)
     bonus = node_at("WordButton/Speaker")
     check(bonus.get("word", "").startswith("ع"), "bonus speaker word %r" % bonus.get("word"))
+    s.ok("dialog show ExtraWord")
+    s.seconds(0.5)
+    s.ok("tap Dialogs/ExtraWord/Panel/ShowWords")
+    s.seconds(0.5)
+    check(s.state()["bonusList"]["shown"], "the bonus list did not open")
+    s.log()
+    plays = speech()["plays"]
+    s.ok("tap Canvas/EW_DictionaryButtons/Card/Viewport/Content/WordButton/Speaker")
+    check(spoken_after(plays)["plays"] == plays + 1, "the bonus word was not spoken")
+    check(not any(l.startswith("url: ") for l in s.log()), "the speaker opened the word's page")
 finally:
     s.close()
     shutil.rmtree(root, ignore_errors=True)
