@@ -16,7 +16,7 @@ export HARF_SCREENS="$out" HARF_DUMPS="$dumps"
 for script in game_screens dialog_screens menu_screens; do
     bash "$here/$script.sh" "$build" >/dev/null
 done
-for script in game_campaign game_dictionary dictionary_panel hints_and_bonus bonus_list \
+for script in game_campaign game_dictionary dictionary_panel hints_and_bonus bonus_list broken_database \
     adverts_and_sharing win_and_unlock; do
     bash "$repo/tests/e2e/$script.sh" "$build/harf" "$build" >/dev/null
 done

@@ -107,12 +107,23 @@ void Application::Step(float realSeconds) {
     const bool claimed = UiPointer::Process(in.GetPointerDown(), in.GetPointer(), in.GetPointerUp(),
                                             Canvas::ScreenToCanvas(in.pointerPosition(), screen));
     in.SetPointerClaimedByUi(claimed);
-    Frame::Update();
-    Frame::RunRoutines();
-    Frame::LateUpdate();
-    backend_->Render(*scenes_);
-    Frame::EndOfFrame();
-    Frame::Flush();
+    // An exception out of a component is logged with the scene it came from; the frame goes
+    // on with its next phase and the game with its next frame.
+    const auto guarded = [this](auto&& phase) {
+        try {
+            phase();
+        } catch (const std::exception& e) {
+            ReportFault("Exception in a frame of scene " + SceneName() + ": " + e.what());
+        } catch (...) {
+            ReportFault("Unknown exception in a frame of scene " + SceneName());
+        }
+    };
+    guarded([] { Frame::Update(); });
+    guarded([] { Frame::RunRoutines(); });
+    guarded([] { Frame::LateUpdate(); });
+    guarded([this] { backend_->Render(*scenes_); });
+    guarded([] { Frame::EndOfFrame(); });
+    guarded([] { Frame::Flush(); });
     frameStats_.Add(ThreadCpuMicros() - cpuStart, std::chrono::duration<double, std::micro>(
                                                       std::chrono::steady_clock::now() - wallStart)
                                                       .count());
@@ -137,14 +148,15 @@ int Application::Run() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     LoadFirstScene();
+    const auto result = [this](int code) { return faults_ > 0 ? kFaultExitCode : code; };
     if (!options_.script.empty()) {
-        if (options_.script == "-") return driver_->Run(std::cin, std::cout);
+        if (options_.script == "-") return result(driver_->Run(std::cin, std::cout));
         std::ifstream file(options_.script);
         if (!file) {
             std::cerr << "cannot read the script " << options_.script << "\n";
             return 2;
         }
-        return driver_->Run(file, std::cout);
+        return result(driver_->Run(file, std::cout));
     }
     using Clock = std::chrono::steady_clock;
     FramePacer pacer(std::chrono::duration_cast<Clock::duration>(
@@ -160,7 +172,17 @@ int Application::Run() {
         const auto wait = pacer.WaitAfterFrame(now, Clock::now());
         if (wait > Clock::duration::zero()) std::this_thread::sleep_for(wait);
     }
-    return 0;
+    return result(0);
+}
+
+std::string Application::SceneName() const {
+    const Scene* scene = scenes_->activeScene();
+    return scene ? scene->name() : std::string("(no scene)");
+}
+
+void Application::ReportFault(const std::string& what) {
+    ++faults_;
+    Log::Error(what);
 }
 
 }  // namespace engine

@@ -37,13 +37,21 @@ class Application {
     FrameStats& frameStats() { return frameStats_; }
 
     // Loads the first registered scene (lowest build index), then runs the script when one is
-    // given (returning the driver's exit code), otherwise frames until quit.
+    // given (returning the driver's exit code), otherwise frames until quit. After a fault the
+    // exit code is kFaultExitCode.
     int Run();
     // One frame; headless always 1/60 s, otherwise the given real time.
     void Step(float realSeconds = 1.0f / 60.0f);
     void Steps(int count);
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const;
+
+    // Something went wrong that the player was told about or that ended a frame early (level
+    // data that cannot be used, an exception out of a frame): logged as an error, and a run
+    // that had one exits with kFaultExitCode.
+    void ReportFault(const std::string& what);
+    int faults() const { return faults_; }
+    static constexpr int kFaultExitCode = 3;
 
     // OnApplicationPause for every component.
     void SetPaused(bool paused);
@@ -52,12 +60,15 @@ class Application {
     bool LoadFirstScene();
 
   private:
+    std::string SceneName() const;
+
     CommandLine options_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<ScriptDriver> driver_;
     FrameStats frameStats_;
     bool quitRequested_ = false;
+    int faults_ = 0;
 };
 
 }  // namespace engine

@@ -1,9 +1,13 @@
 #include "engine/core/Frame.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scheduler.h"
@@ -54,17 +58,48 @@ void PauseTree(Node& node, bool paused) {
     for (size_t i = 0; i < node.childCount(); ++i) PauseTree(node.child(i), paused);
 }
 
+// One component's exception must not keep the others from their call this frame: the first
+// is thrown again once every component had its turn (later ones are logged).
+class FirstFailure {
+  public:
+    template <class F>
+    void Run(F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            Keep(e.what());
+        } catch (...) {
+            Keep("unknown exception");
+        }
+    }
+    void Rethrow() {
+        if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
+    }
+
+  private:
+    void Keep(const char* what) {
+        if (error_)
+            Log::Error(std::string("Another exception in the same frame: ") + what);
+        else
+            error_ = std::current_exception();
+    }
+    std::exception_ptr error_;
+};
+
 template <class Fn>
 void RunList(std::vector<Weak<Component>>& list, Fn call, bool (Component::*skips)() const) {
     const size_t count = list.size();
+    FirstFailure failure;
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i].get();
-        if (c && !(c->*skips)() && c->isActiveAndEnabled() && !c->destroyed()) call(*c);
+        if (c && !(c->*skips)() && c->isActiveAndEnabled() && !c->destroyed())
+            failure.Run([&] { call(*c); });
     }
     std::erase_if(list, [skips](const Weak<Component>& w) {
         Component* c = w.get();
         return !c || (c->*skips)() || c->destroyed();
     });
+    failure.Rethrow();
 }
 
 }  // namespace
@@ -102,19 +137,23 @@ void Frame::Begin(float unscaledSeconds) {
 void Frame::Update() {
     State& s = state();
     // Starts first; a Start that adds components starts those too, before any Update.
+    FirstFailure failure;
     while (!s.startQueue.empty()) {
         std::vector<Weak<Component>> batch;
         batch.swap(s.startQueue);
         for (auto& w : batch) {
             Component* c = w.get();
             if (!c || c->started() || c->destroyed() || !c->isActiveAndEnabled()) continue;
-            c->RunStart();
+            failure.Run([c] { c->RunStart(); });
             s.updaters.emplace_back(*c);
             s.lateUpdaters.emplace_back(*c);
         }
     }
-    RunList(
-        s.updaters, [](Component& c) { c.Update(); }, &Component::skipsUpdate);
+    failure.Run([&s] {
+        RunList(
+            s.updaters, [](Component& c) { c.Update(); }, &Component::skipsUpdate);
+    });
+    failure.Rethrow();
 }
 
 void Frame::RunRoutines() {

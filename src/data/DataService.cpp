@@ -78,25 +78,39 @@ std::string DataService::WorkingPath(const std::string& DatabaseName) {
 DataService::DataService(const std::string& DatabaseName) {
     const std::string path = WorkingPath(DatabaseName);
     std::error_code ec;
-    if (!fs::exists(path, ec)) Deploy(DatabaseName, path);
-    Open(path);
+    if (!fs::exists(path, ec)) {
+        engine::Log::Info("Database not in Persistent path");
+        Deploy(DatabaseName, path);
+    } else if (std::string reason; !(_connection = TryOpen(path, reason))) {
+        // A damaged working copy would fail every start: an intact package replaces it.
+        engine::Log::Error(reason);
+        engine::Log::Info("Database in the persistent path cannot be opened: replacing it");
+        Deploy(DatabaseName, path);
+        engine::Log::Info("Database replaced from the package");
+    }
+    if (!_connection) Open(path);
 }
 
 DataService::~DataService() = default;
 
 void DataService::Deploy(const std::string& DatabaseName, const std::string& path) {
-    engine::Log::Info("Database not in Persistent path");
     const std::string address = engine::Paths::StreamingAssetUrl(DatabaseName);
     engine::PackageReader::Result package = engine::PackageReader::ReadAll(address);
     if (!package.ok()) Fail("Database could not be read from the package (" + package.error + ")");
     if (package.bytes.empty()) Fail("Database in the package is empty: " + address);
 
-    // A working copy is never replaced once it exists, so only a complete one may appear:
-    // written aside, flushed to the disk, then renamed into place.
+    // Only a complete copy that opens may appear under the working name: written aside,
+    // flushed to the disk, opened with the key, then renamed into place (over a damaged copy,
+    // atomically).
     const std::string partial = path + ".part";
     if (!WriteDurably(partial, package.bytes)) {
         std::remove(partial.c_str());
         Fail("Database could not be written to " + partial + ": " + std::strerror(errno));
+    }
+    std::string reason;
+    if (!TryOpen(partial, reason)) {
+        std::remove(partial.c_str());
+        Fail("Database in the package " + address + " cannot be opened; not deployed: " + reason);
     }
     std::error_code ec;
     fs::rename(partial, path, ec);
@@ -108,44 +122,53 @@ void DataService::Deploy(const std::string& DatabaseName, const std::string& pat
 }
 
 void DataService::Open(const std::string& path) {
+    std::string reason;
+    _connection = TryOpen(path, reason);
+    if (!_connection) Fail(reason);
+}
+
+std::unique_ptr<sqlite3, DataService::Connection> DataService::TryOpen(const std::string& path,
+                                                                       std::string& reason) {
+    using Handle = std::unique_ptr<sqlite3, Connection>;
     // The library would take an empty file for a new, empty database.
     std::error_code ec;
     if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec) {
-        Fail("Level database " + path + " is empty; it cannot be opened with the pass phrase");
+        reason = "Level database " + path + " is empty; it cannot be opened with the pass phrase";
+        return nullptr;
     }
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &raw, kOpenFlags, nullptr);
-    _connection.reset(raw);
+    Handle db(raw);
     if (rc != SQLITE_OK) {
-        Fail("Level database " + path +
-             " cannot be opened: " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+        reason = "Level database " + path +
+                 " cannot be opened: " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
+        return nullptr;
     }
-    auto keyFits = [&](const std::string& pragma) {
-        if (sqlite3_exec(raw, pragma.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-            return false;
-        }
-        return sqlite3_exec(raw, "select count(*) from sqlite_master;", nullptr, nullptr,
-                            nullptr) == SQLITE_OK;
+    auto keyFits = [](sqlite3* d, const std::string& pragma) {
+        if (sqlite3_exec(d, pragma.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+        return sqlite3_exec(d, "select count(*) from sqlite_master;", nullptr, nullptr, nullptr) ==
+               SQLITE_OK;
     };
-    if (keyFits(DatabaseKey::KeyPragma(path, HARF_DB_PASSPHRASE))) return KeepPages();
+    if (keyFits(raw, DatabaseKey::KeyPragma(path, HARF_DB_PASSPHRASE))) return KeepPages(db);
 
     // The raw key follows the library's default key settings; the pass phrase decides.
     raw = nullptr;
     rc = sqlite3_open_v2(path.c_str(), &raw, kOpenFlags, nullptr);
-    _connection.reset(raw);
-    if (rc == SQLITE_OK && keyFits(DatabaseKey::PassPhrasePragma(HARF_DB_PASSPHRASE))) {
-        return KeepPages();
-    }
-    const std::string reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
-    _connection.reset();
-    Fail("Level database " + path + " cannot be opened with the pass phrase (" + reason +
-         "); it is corrupt or was written with another key");
+    db.reset(raw);
+    if (rc == SQLITE_OK && keyFits(raw, DatabaseKey::PassPhrasePragma(HARF_DB_PASSPHRASE)))
+        return KeepPages(db);
+    reason = "Level database " + path + " cannot be opened with the pass phrase (" +
+             (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)) +
+             "); it is corrupt or was written with another key";
+    return nullptr;
 }
 
-void DataService::KeepPages() {
+std::unique_ptr<sqlite3, DataService::Connection> DataService::KeepPages(
+    std::unique_ptr<sqlite3, Connection>& db) {
     // Nothing writes the level database. Holding the read lock between statements keeps the
     // decrypted pages cached; otherwise every statement reads and decrypts them again.
-    sqlite3_exec(_connection.get(), "PRAGMA locking_mode = EXCLUSIVE;", nullptr, nullptr, nullptr);
+    sqlite3_exec(db.get(), "PRAGMA locking_mode = EXCLUSIVE;", nullptr, nullptr, nullptr);
+    return std::move(db);
 }
 
 std::optional<std::string> DataService::SelectwordCMD(int ClassVal, int Pack, int Level) {

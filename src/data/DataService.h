@@ -11,8 +11,9 @@
 
 struct sqlite3;
 
-// The level database: deploys the packaged file to the data folder on first use, opens it and
-// answers every question the game asks of it. Read only; nothing is cached between calls.
+// The level database: deploys the packaged file to the data folder on first use (and again
+// over a working copy that no longer opens), opens it and answers every question the game asks
+// of it. Read only; nothing is cached between calls.
 // Every failure throws DataError.
 class DataService {
   public:
@@ -52,9 +53,13 @@ class DataService {
     struct Connection {
         void operator()(sqlite3* db) const;
     };
+    // Copies the package to path through a temporary file, only when that copy opens.
     void Deploy(const std::string& DatabaseName, const std::string& path);
     void Open(const std::string& path);
-    void KeepPages();
+    // The file opened with the build's key, or null with the reason.
+    static std::unique_ptr<sqlite3, Connection> TryOpen(const std::string& path,
+                                                        std::string& reason);
+    static std::unique_ptr<sqlite3, Connection> KeepPages(std::unique_ptr<sqlite3, Connection>& db);
 
     std::unique_ptr<sqlite3, Connection> _connection;
 };

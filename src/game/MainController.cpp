@@ -29,6 +29,7 @@
 #include "progress/PrefCatalog.h"
 #include "progress/Prefs.h"
 #include "ui/DialogController.h"
+#include "ui/LevelDataAlert.h"
 #include "ui/Sound.h"
 
 namespace C = PrefCatalog;
@@ -76,8 +77,9 @@ void MainController::Awake() {
     try {
         ds = std::make_unique<DataService>(kDatabaseName);
     } catch (const DataError& e) {
-        // Start sends the player home; nothing can be played without the database.
-        engine::Log::Error(std::string("Level database unavailable: ") + e.what());
+        // Start tells the player and leads home; nothing can be played without the database.
+        dataError_ = std::string("Level database unavailable: ") + e.what();
+        engine::Log::Error(dataError_);
     }
     C::SetInt(C::ModeSelection, 0);
     instance = this;
@@ -180,11 +182,16 @@ bool MainController::AssembleLevel() {
 
 void MainController::Start() {
     BaseController::Start();
+    if (!ds) {
+        LevelDataAlert::Show(dataError_);
+        return;
+    }
     try {
         assembled_ = AssembleLevel();
     } catch (const DataError& e) {
-        engine::Log::Error(std::string("Level could not be read: ") + e.what());
         assembled_ = false;
+        LevelDataAlert::Show(std::string("Level could not be read: ") + e.what());
+        return;
     }
     if (!assembled_) {
         GoHome();

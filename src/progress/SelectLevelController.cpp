@@ -1,5 +1,6 @@
 #include "progress/SelectLevelController.h"
 
+#include "data/DataError.h"
 #include "data/Utils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -15,7 +16,17 @@ void SelectLevelController::Start() {
     Invoke(0.01f, [this] { call(); });
 
     if (Prefs::unlockedLevel() == 0) Prefs::unlockedLevel(1);
+    try {
+        Build();
+    } catch (const DataError& e) {
+        if (onDataError)
+            onDataError(e.what());
+        else
+            engine::Log::Error(std::string("Level list: ") + e.what());
+    }
+}
 
+void SelectLevelController::Build() {
     const int world = Prefs::currentWorld() + 1;
     const int subWorld = Prefs::currentSubWorld() + 1;
     const int n = getNumLevels ? getNumLevels(world, subWorld)

@@ -37,6 +37,8 @@ class SelectLevelController : public BaseController {
     // Level lists by 1-based world and pack; unset: the level database.
     std::function<int(int, int)> getNumLevels;
     std::function<std::vector<int>(int, int)> levelNumber;
+    // Told why the level data could not be read (the list then stays empty); unset: logged.
+    std::function<void(const std::string&)> onDataError;
     // The level-button template; unset: the template holder's levelButton.
     engine::Template levelButton;
 
@@ -44,4 +46,7 @@ class SelectLevelController : public BaseController {
     std::string TypeName() const override { return "SelectLevelController"; }
 
     void call();
+
+  private:
+    void Build();
 };

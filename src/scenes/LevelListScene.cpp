@@ -32,6 +32,7 @@
 #include "scenes/WorldListScene.h"
 #include "scenes/dialogs/DialogKit.h"
 #include "ui/ButtonGotoScene.h"
+#include "ui/LevelDataAlert.h"
 
 using namespace DialogKit;
 using engine::Node;
@@ -104,6 +105,7 @@ void BuildLevelListScene(engine::Scene& scene) {
         return services;
     };
     controller.mainUI = &canvas;
+    controller.onDataError = [](const std::string& reason) { LevelDataAlert::Show(reason); };
 
     auto& utils = canvas.AddChild("MonoUtils").AddComponent<MonoUtils>();
     utils.levelButton = [letters = LevelLetters()](Node& parent) -> Node& {

@@ -73,7 +73,7 @@ class Session:
         except (SystemExit, BrokenPipeError, ValueError):
             pass
         self.proc.stdin.close()
-        self.proc.wait(timeout=30)
+        return self.proc.wait(timeout=30)
 
 
 def workspace():

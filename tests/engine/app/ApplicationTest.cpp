@@ -112,4 +112,54 @@ TEST(ApplicationTest, OneFrameRunsItsStagesInLoopOrder) {
     std::filesystem::remove_all(dir);
 }
 
+// Throws from the phase it is told to, once.
+class Thrower : public Component {
+  public:
+    bool inStart = false, inUpdate = false;
+    int updates = 0;
+    void Start() override {
+        if (inStart) throw std::runtime_error("start went wrong");
+    }
+    void Update() override {
+        ++updates;
+        if (std::exchange(inUpdate, false)) throw std::runtime_error("update went wrong");
+    }
+};
+
+class Counter : public Component {
+  public:
+    int updates = 0, lates = 0;
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++lates; }
+};
+
+TEST(ApplicationTest, AnExceptionOutOfAFrameIsLoggedWithItsSceneAndTheGameGoesOn) {
+    Frame::Reset();
+    Scheduler::Clear();
+    Input::Main().Reset();
+    Log::SetEcho(false);
+    Log::Clear();
+    CommandLine cl;
+    cl.headless = true;
+    cl.dataDir = (std::filesystem::temp_directory_path() / "harf-app-test").string();
+    Application app(cl);
+    app.SetBackend(std::make_unique<RecordingBackend>());
+    app.scenes().RegisterScene(0, "Faulty", [](Scene& s) {
+        s.CreateRoot("A").AddComponent<Thrower>().inStart = true;
+        s.CreateRoot("B").AddComponent<Thrower>().inUpdate = true;
+        s.CreateRoot("C").AddComponent<Counter>();
+    });
+    app.LoadFirstScene();
+    EXPECT_NO_THROW(app.Step());
+    EXPECT_NO_THROW(app.Step());
+    EXPECT_TRUE(Log::Contains("Exception in a frame of scene Faulty: start went wrong"));
+    EXPECT_TRUE(Log::Contains("update went wrong"));
+    EXPECT_EQ(app.faults(), 1) << "both in the first frame's update phase";
+    // The others had every call of both frames.
+    const auto* counter = app.scenes().Find("C")->GetComponent<Counter>();
+    EXPECT_EQ(counter->updates, 2);
+    EXPECT_EQ(counter->lates, 2);
+    EXPECT_EQ(app.scenes().Find("B")->GetComponent<Thrower>()->updates, 2);
+}
+
 }  // namespace

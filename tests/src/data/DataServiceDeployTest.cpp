@@ -62,6 +62,8 @@ TEST(DataServiceDeploy, UnreadablePackageLeavesNoWorkingCopy) {
              fs::create_directory(p);
          },
          "could not be read"},
+        {"garbage", [](const fs::path& p) { WriteFile(p, std::string(4096, '\x5a')); },
+         "not deployed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,7 +77,7 @@ TEST(DataServiceDeploy, UnreadablePackageLeavesNoWorkingCopy) {
     }
 }
 
-TEST(DataServiceDeploy, WorkingCopyThatDoesNotOpenFailsClearlyAndStays) {
+TEST(DataServiceDeploy, AWorkingCopyThatDoesNotOpenIsReplacedFromAnIntactPackageOnly) {
     struct Case {
         const char* name;
         void (*make)(const fs::path& working);
@@ -91,19 +93,31 @@ TEST(DataServiceDeploy, WorkingCopyThatDoesNotOpenFailsClearlyAndStays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        {
+            // The package opens: it takes the damaged copy's place.
+            Folders f;
+            c.make(f.working());
+            DataService ds(kName);
+            EXPECT_EQ(ds.SelectwordCMD(1, 1, 1), "رفح");
+            EXPECT_EQ(ReadFile(f.working()), ReadFile(f.assets() / kName));
+            EXPECT_TRUE(engine::Log::Contains(f.working().string()));
+            EXPECT_TRUE(engine::Log::Contains("Database replaced from the package"));
+            EXPECT_FALSE(fs::exists(f.working().string() + ".part"));
+        }
+        // The package does not open either: a clear error, the working copy as it was.
         Folders f;
         c.make(f.working());
+        WriteFile(f.assets() / kName, std::string(4096, '\x33'));
         const std::string before = ReadFile(f.working());
         try {
             DataService ds(kName);
             ADD_FAILURE() << "opened";
         } catch (const DataError& e) {
-            EXPECT_NE(std::string(e.what()).find(f.working().string()), std::string::npos)
-                << e.what();
-            EXPECT_NE(std::string(e.what()).find("pass phrase"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("not deployed"), std::string::npos) << e.what();
         }
-        EXPECT_TRUE(engine::Log::Contains(f.working().string()));
+        EXPECT_TRUE(engine::Log::Contains("pass phrase"));
         EXPECT_EQ(ReadFile(f.working()), before);
+        EXPECT_FALSE(fs::exists(f.working().string() + ".part"));
     }
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// What every screen that reads the level data does when the data cannot be used: the reason is
+// logged as a fault of the run (a driver run then exits non-zero), and the player is told in a
+// dialog whose button leads home. Without a dialog controller the screen goes home at once.
+class LevelDataAlert {
+  public:
+    static constexpr const char* kTitle = "تعذّر تحميل المراحل";
+    static constexpr const char* kMessage =
+        "ملف المراحل تالف أو مفقود، فلا يمكن اللعب الآن. أعد تثبيت اللعبة ثم حاول مرة أخرى.";
+
+    static void Show(const std::string& reason);
+};
