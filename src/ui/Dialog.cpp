@@ -10,6 +10,8 @@
 #include "engine/platform/ArabicShaper.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ShapedLines.h"
 #include "progress/FirstSceneController.h"
 #include "progress/PrefCatalog.h"
 #include "ui/SceneRequests.h"
@@ -87,8 +89,12 @@ void Dialog::OnDialogCompleteClosed() {
 
 void Dialog::SetText(engine::Node* node, std::string_view text) {
     if (!node) return;
-    if (auto* label = node->GetComponent<engine::Label>())
-        label->SetText(engine::ArabicShaper::shape(text, true, false));
+    auto* label = node->GetComponent<engine::Label>();
+    if (!label) return;
+    // Kept inside the card: broken into lines at the label's width before shaping.
+    const auto* rt = node->GetComponent<engine::RectTransform>();
+    label->SetText(
+        engine::ShapedLines::Shape(text, label->font(), label->fontSize(), rt ? rt->size().x : 0));
 }
 
 // ---- shared button handlers ----

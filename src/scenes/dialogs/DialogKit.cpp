@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ShapedLines.h"
 #include "ui/Dialog.h"
 #include "ui/DialogAnimation.h"
 
@@ -33,7 +34,13 @@ engine::Label& Text(engine::Node& parent, const std::string& name, const std::st
     label.SetWrap(false);
     label.SetRaycastTarget(false);
     label.SetAlignment(engine::HAlign::Center, engine::VAlign::Middle);
-    label.SetText(Shaped(text));
+    // Wider texts go on more lines, each in reading order, in a smaller font (down to 3/4)
+    // when the lines would not fit the label's height.
+    label.SetText(engine::ShapedLines::Shape(text, face, fontSize, size.x));
+    for (int f = fontSize - 2; f >= fontSize * 3 / 4 && label.preferredHeight() > size.y; f -= 2) {
+        label.SetFontSize(f);
+        label.SetText(engine::ShapedLines::Shape(text, face, f, size.x));
+    }
     return label;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/platform/ArabicShaper.h"
 #include "engine/platform/Utf8.h"
+#include "engine/ui/ShapedLines.h"
 
 namespace engine {
 namespace {
@@ -96,6 +97,23 @@ TEST(TextLayout, RendersVisibleGlyphsWithoutAWindow) {
             if ((pixels[y * surface->pitch / 4 + x] >> 24) > 128) ++opaque;
     EXPECT_GT(opaque, 50);
     EXPECT_LT(opaque, surface->w * surface->h / 2);
+}
+
+TEST(ShapedLines, BreaksInReadingOrderAndShapesEachLine) {
+    const std::string first = "كلمة أولى طويلة", second = "وكلمة ثانية";
+    const float firstWidth = TextLayout::PreferredWidth(
+        Utf8::Decode(ArabicShaper::shape(first, true, false)), FontFace::ArabicUi, kSize);
+    // Too narrow for both halves on one line: the first words come first, on the top line.
+    const std::string text = ShapedLines::Shape(first + " " + second, FontFace::ArabicUi, kSize,
+                                                firstWidth + 4);
+    EXPECT_EQ(text, ArabicShaper::shape(first, true, false) + "\n" +
+                        ArabicShaper::shape(second, true, false));
+    // Wide enough, or no width: one line, as the shaper gives it; a break in the text stays.
+    EXPECT_EQ(ShapedLines::Shape(first, FontFace::ArabicUi, kSize, 2000),
+              ArabicShaper::shape(first, true, false));
+    EXPECT_EQ(ShapedLines::Shape(first + "\n" + second, FontFace::ArabicUi, kSize, 0),
+              ArabicShaper::shape(first, true, false) + "\n" +
+                  ArabicShaper::shape(second, true, false));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "progress/CPlayerPrefs.h"
 #include "ui/Dialog.h"
 #include "ui/DialogAnimation.h"
@@ -100,6 +101,7 @@ class DialogFixture : public ::testing::Test {
             title.AddComponent<engine::Label>();
             engine::Node& message = panel.AddChild("Message");
             message.AddComponent<engine::Label>();
+            engine::EnsureRectTransform(message).SetSize({540, 160});
             d.title = &title;
             d.message = &message;
             DialogAnimation::Attach(d, panel);
