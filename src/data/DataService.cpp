@@ -16,6 +16,7 @@
 #include "data/RandomLevels.h"
 #include "data/RecordMapper.h"
 #include "data/Statement.h"
+#include "data/WordFold.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PackageReader.h"
 #include "engine/platform/Paths.h"
@@ -213,9 +214,11 @@ std::vector<std::string> DataService::SelectValidWords_RL(int ClassVal) {
 }
 
 std::optional<std::string> DataService::SearchValueinCorpus(const std::string& val) {
+    // The corpus stores folded words, so the look-up stays one indexed equality.
+    const std::string folded = WordFold::Fold(std::string_view(val));
     return FirstOrNull<Corpus>(
         Statement(_connection.get(), "select distinct field1 from Corpus where field1 = ?",
-                  {std::string_view(val)}),
+                  {std::string_view(folded)}),
         &Corpus::field1);
 }
 

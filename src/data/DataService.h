@@ -34,7 +34,7 @@ class DataService {
     std::vector<std::string> SelectAnswers_RL(int ClassVal);
     std::vector<std::string> SelectValidWords_RL(int ClassVal);
 
-    // The word as stored when the corpus holds it.
+    // The corpus word when the corpus holds the word folded (see WordFold), as stored.
     std::optional<std::string> SearchValueinCorpus(const std::string& val);
 
     // Level lists of a pack (1-based world and pack numbers).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "data/WordFold.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -174,17 +175,20 @@ void WordRegion::SetLinesPosition() {
 }
 
 void WordRegion::CheckAnswer(const std::u32string& checkWord) {
-    auto it = std::find_if(lines.begin(), lines.end(),
-                           [&](const LineWord* row) { return row->answer == checkWord; });
+    // Folded, so that an answer written with a hamza seat is found from the wheel's bare alef.
+    const std::u32string folded = WordFold::Fold(checkWord);
+    auto it = std::find_if(lines.begin(), lines.end(), [&](const LineWord* row) {
+        return WordFold::Fold(row->answer) == folded;
+    });
     if (it != lines.end()) {
         LineWord& row = **it;
         if (row.isShown) {
             if (links.SetExistColor) links.SetExistColor();
             return;
         }
-        final_result_without_harakat = checkWord;
-        AddLevelAchievements(static_cast<int>(checkWord.size()));
-        final_result = ShapedHarakat(checkWord);
+        final_result_without_harakat = row.answer;
+        AddLevelAchievements(static_cast<int>(row.answer.size()));
+        final_result = ShapedHarakat(row.answer);
         if (links.SetAnswerColor) links.SetAnswerColor();
         row.ShowAnswer();
         CheckGameComplete();
@@ -198,9 +202,9 @@ void WordRegion::CheckAnswer(const std::u32string& checkWord) {
         inCorpus = links.CheckWordinCorpus(checkWord);
     const bool lengthFits =
         inCorpus && std::find(word_length.begin(), word_length.end(),
-                              static_cast<int>(inCorpus->size())) != word_length.end();
+                              static_cast<int>(checkWord.size())) != word_length.end();
     if (lengthFits) {
-        if (links.ProcessWorld) links.ProcessWorld(*inCorpus);
+        if (links.ProcessWorld) links.ProcessWorld(checkWord);
     } else {
         const int shown = links.previewTextLength ? links.previewTextLength()
                                                   : static_cast<int>(checkWord.size());

@@ -1,5 +1,6 @@
 #include "scenes/WheelCommands.h"
 
+#include "data/WordFold.h"
 #include "engine/app/Application.h"
 #include "engine/app/ScriptDriver.h"
 #include "engine/core/Weak.h"
@@ -95,13 +96,17 @@ engine::Vec2 SlotPointerPosition(engine::Vec3 world, engine::Vec2 screenSize) {
 std::vector<int> SlotsSpelling(const std::u32string& panWord, const std::u32string& word) {
     std::vector<int> slots;
     std::vector<bool> used(panWord.size(), false);
+    // The letter as written first, else one that folds to it, as the answer check compares.
+    auto fold = [](char32_t c) { return WordFold::Fold(std::u32string(1, c)); };
     for (char32_t c : word) {
         int found = -1;
-        for (std::size_t s = 0; s < panWord.size(); ++s)
-            if (!used[s] && panWord[s] == c) {
-                found = static_cast<int>(s);
-                break;
-            }
+        for (int pass = 0; pass < 2 && found < 0; ++pass) {
+            for (std::size_t s = 0; s < panWord.size(); ++s)
+                if (!used[s] && (pass == 0 ? panWord[s] == c : fold(panWord[s]) == fold(c))) {
+                    found = static_cast<int>(s);
+                    break;
+                }
+        }
         if (found < 0) return {};
         used[found] = true;
         slots.push_back(found);

@@ -27,7 +27,7 @@ try:
     check("dictionary" in st, "the panel did not open")
     check(st["dictionary"]["title"] == row["buttonText"], "title %s" % st["dictionary"])
     body = st["dictionary"]["body"]
-    # The stored meaning "(مصدر) - غبطة - سُرُور" in presentation forms: not empty, no bars.
+    # The stored meaning "غبطة - سُرُور" in presentation forms: not empty, no bars.
     check(len(body) > 5 and "|" not in body, "body %r" % body)
     check(any(l.startswith("tmpstr: ") for l in s.log()), "no tmpstr line")
     if os.environ.get("HARF_SCREENS"):

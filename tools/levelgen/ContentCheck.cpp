@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "ContentRules.h"
+#include "Editorial.h"
+#include "RootMatch.h"
 #include "Text.h"
+#include "Vowelling.h"
 
 namespace {
 
@@ -87,9 +90,46 @@ struct Range {
     }
 };
 
+// The items of a meaning or clue text.
+std::vector<std::u32string> Items(const std::string& stored) {
+    std::vector<std::u32string> items;
+    std::u32string t = text::Decode(stored);
+    size_t start = 0;
+    for (;;) {
+        size_t at = t.find(U" - ", start);
+        std::u32string item = t.substr(start, at == std::u32string::npos ? at : at - start);
+        items.push_back(item);
+        if (at == std::u32string::npos) break;
+        start = at + 3;
+    }
+    return items;
+}
+
+std::vector<std::u32string> Tokens(const std::u32string& item) {
+    std::vector<std::u32string> tokens;
+    std::u32string cur;
+    for (char32_t c : item + U' ') {
+        if (c == U' ') {
+            if (!cur.empty()) tokens.push_back(text::Plain(cur));
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    return tokens;
+}
+
+// What the rules ask of the answers of one level or set together.
+struct Quality {
+    std::map<int, std::map<int, int>> bands;  // group → band → answers
+    std::map<std::string, int> campaignUses;
+    int foldedDuplicates = 0, unvowelled = 0, rootedClues = 0, sharedClues = 0;
+};
+
 }  // namespace
 
-int CheckDatabase(const std::string& path, const std::string& passPhrase, std::ostream& out) {
+int CheckDatabase(const std::string& path, const std::string& passPhrase, std::ostream& out,
+                  const std::string& blockList, int maxUses) {
     sqlite3* raw = nullptr;
     if (sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(raw);
@@ -155,7 +195,36 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
             w.size() > rules::kMaxCorpusLetters) {
             check.Fail("corpus word not 2 to 8 letters: " + r[0]);
         }
+        if (text::Fold(w) != w) check.Fail("corpus word not folded: " + r[0]);
     }
+    Editorial blocked;
+    if (!blockList.empty()) blocked = Editorial::FromFiles("/dev/null", blockList);
+    auto inCorpus = [&](const std::u32string& w) {
+        return corpus.count(text::Encode(text::Fold(w))) > 0;
+    };
+
+    // Meanings and clues: items are words, no separator or label reaches the screen.
+    auto checkText = [&](const std::string& what, const std::string& word, const std::string& t) {
+        if (t.find('|') != std::string::npos) check.Fail(what + " of " + word + " holds a raw |");
+        for (const std::u32string& item : Items(t)) {
+            std::string shown = text::Encode(item);
+            if (item.empty() || item.find(U'(') != std::u32string::npos) {
+                check.Fail(what + " of " + word + " has an item that is no word: '" + shown + "'");
+                continue;
+            }
+            for (const std::u32string& token : Tokens(item)) {
+                if (!text::AllLetters(token) || !inCorpus(token)) {
+                    check.Fail(what + " of " + word + " has an item that is no word: " + shown);
+                    break;
+                }
+            }
+            if (blocked.Blocked(item))
+                check.Fail(what + " of " + word + " uses a blocked word: " + shown);
+        }
+    };
+    for (const auto& [word, meaning] : meanings) checkText("meaning", word, meaning);
+    for (const auto& [word, clue] : clues) checkText("clue", word, clue);
+    Quality q;
 
     auto checkWord = [&](const std::string& where, const std::string& word,
                          const std::string& vowelled, const std::u32string& wheel) {
@@ -163,9 +232,13 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
         if (w.size() < rules::kMinAnswerLetters || !text::AllLetters(w)) {
             check.Fail(where + ": answer too short or not letters: " + word);
         }
-        if (!SpelledFrom(w, wheel)) check.Fail(where + ": " + word + " not spelled from wheel");
+        if (!SpelledFrom(text::Fold(w), text::Fold(wheel)))
+            check.Fail(where + ": " + word + " not spelled from wheel");
         if (vowelled.empty() || text::Plain(vowelled) != word) {
             check.Fail(where + ": vowelled form of " + word + " missing or different");
+        } else if (std::string fault = vowelling::Fault(text::Decode(vowelled)); !fault.empty()) {
+            ++q.unvowelled;
+            check.Fail(where + ": vowelled form " + vowelled + ": " + fault);
         }
         auto m = meanings.find(word);
         if (m == meanings.end() || m->second.empty()) check.Fail(where + ": no meaning: " + word);
@@ -174,8 +247,44 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
             check.Fail(where + ": no clue: " + word);
         } else if (text::Plain(c->second).find(word) != std::string::npos) {
             check.Fail(where + ": clue contains the word: " + word);
+        } else {
+            for (const std::u32string& item : Items(c->second)) {
+                bool rooted = false;
+                for (const std::u32string& t : Tokens(item)) rooted |= SharesRoot(t, w);
+                if (rooted) {
+                    ++q.rootedClues;
+                    check.Fail(where + ": clue of " + word +
+                               " shares its root: " + text::Encode(item));
+                }
+            }
         }
-        if (!corpus.count(word)) check.Fail(where + ": not in the corpus: " + word);
+        if (!inCorpus(w)) check.Fail(where + ": not in the corpus: " + word);
+        if (blocked.Blocked(w)) check.Fail(where + ": blocked word as an answer: " + word);
+    };
+    // The answers of one level or set together: no two one swipe apart, no shared clue item.
+    auto checkTogether = [&](const std::string& where, const std::vector<std::string>& words) {
+        std::map<std::u32string, std::string> folded;
+        std::map<std::u32string, std::string> clueOwner;
+        for (const std::string& word : words) {
+            std::u32string f = text::Fold(text::Decode(word));
+            if (!f.empty() && f.back() == U'ة') f.back() = U'ه';
+            auto [it, fresh] = folded.try_emplace(f, word);
+            if (!fresh) {
+                ++q.foldedDuplicates;
+                check.Fail(where + ": " + it->second + " and " + word +
+                           " fold to the same letters");
+            }
+            auto c = clues.find(word);
+            if (c == clues.end()) continue;
+            for (const std::u32string& item : Items(c->second)) {
+                auto [owner, first] = clueOwner.try_emplace(text::Fold(item), word);
+                if (!first && owner->second != word) {
+                    ++q.sharedClues;
+                    check.Fail(where + ": " + owner->second + " and " + word + " share the clue " +
+                               text::Encode(item));
+                }
+            }
+        }
     };
 
     // Campaign: rows grouped by (world, pack, level), in stored order.
@@ -199,12 +308,19 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
         }
         level.words.push_back(r[6]);
         checkWord(where, r[6], r[8], Letters(level.wheel));
+        ++q.bands[world][rules::Band(std::stoi(r[7]))];
+        ++q.campaignUses[r[6]];
         (void)fresh;
     }
     int expectedNumber = 1, lastPack = 0;
     std::map<int, Range> packsOf, levelsOf, wheelsOf, answersOf;
     std::map<int, std::set<int>> packSet;
+    std::set<std::u32string> campaignWheels;
     for (const auto& [number, level] : byNumber) {
+        checkTogether("level " + std::to_string(number), level.words);
+        std::u32string key = text::Fold(Letters(level.wheel));
+        std::sort(key.begin(), key.end());
+        campaignWheels.insert(key);
         if (number != expectedNumber++) {
             check.Fail("level numbers do not run on at " + std::to_string(number));
             expectedNumber = number + 1;
@@ -266,6 +382,20 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
         checkWord(where, r[4], r[6], Letters(it->second.wheel));
         (void)fresh;
     }
+    std::pair<std::string, int> mostUsed{"", 0};
+    for (const auto& [word, n] : q.campaignUses) {
+        if (n > mostUsed.second) mostUsed = {word, n};
+        if (maxUses > 0 && n > maxUses) {
+            check.Fail(word + " is an answer in " + std::to_string(n) + " campaign levels");
+        }
+    }
+    int setsOnCampaignWheels = 0;
+    for (const auto& [id, set] : byId) {
+        checkTogether("set " + std::to_string(id), set.words);
+        std::u32string key = text::Fold(Letters(set.wheel));
+        std::sort(key.begin(), key.end());
+        setsOnCampaignWheels += campaignWheels.count(key) > 0;
+    }
     std::vector<std::string> setLines;
     std::set<int> known;
     for (const rules::SetRange& range : rules::kSetRanges) {
@@ -311,6 +441,19 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
     for (const std::string& line : setLines) out << line << "\n";
     out << "Corpus: " << corpusRows.size() << " words; DIC: " << dicRows.size()
         << " meanings; hints: " << hintRows.size() << " clues\n";
+    out << "Quality:\n";
+    for (const auto& [world, bands] : q.bands) {
+        out << "  group " << world << " answers by frequency band:";
+        for (const auto& [band, n] : bands) out << " " << band << ": " << n;
+        out << "\n";
+    }
+    out << "  most repeated campaign answer: " << mostUsed.first << " (" << mostUsed.second
+        << " levels); distinct campaign answers: " << q.campaignUses.size() << "\n";
+    out << "  random sets on a campaign wheel: " << setsOnCampaignWheels << "\n";
+    out << "  folded duplicates: " << q.foldedDuplicates
+        << "; answers without full vowelling: " << q.unvowelled
+        << "; clues sharing a root: " << q.rootedClues
+        << "; clues shared in a level: " << q.sharedClues << "\n";
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
     out << "content digest: " << hex << "\n";

@@ -31,6 +31,22 @@ inline constexpr std::array<SetRange, 5> kSetRanges{{
 }};
 
 inline constexpr int kMinAnswerLetters = 3;
+inline constexpr int kMaxAnswerLetters = 7;
+// No word is an answer in more campaign levels than this.
+inline constexpr int kMaxCampaignUses = 12;
+// The level count from the start that draws only on words a child knows.
+inline constexpr int kEverydayLevels = 20;
+// Evidence bands by family size in the frequent-word list: band 1 is the commonest. A word
+// below the last band is an answer only when reviewed.
+inline constexpr std::array<int, 3> kBandFloors{20, 10, 5};
+inline int Band(int familySize) {
+    for (size_t i = 0; i < kBandFloors.size(); ++i) {
+        if (familySize >= kBandFloors[i]) return static_cast<int>(i) + 1;
+    }
+    return static_cast<int>(kBandFloors.size()) + 1;
+}
+// The rarest band each group draws from: harder groups reach rarer words.
+inline constexpr std::array<int, 3> kGroupBands{2, 3, 3};
 inline constexpr int kMinCorpusLetters = 2;
 inline constexpr int kMaxCorpusLetters = 8;
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -107,7 +108,10 @@ void WriteDatabase(const std::string& path, const std::string& passPhrase, const
         }
         std::map<std::u32string, int> scores;
         for (const std::u32string& word : corpus) scores[word] = 0;
-        for (const LexiconWord& word : lexicon.words()) scores[word.plain] = word.score;
+        for (const LexiconWord& word : lexicon.words()) {
+            int& score = scores[text::Fold(word.plain)];
+            score = std::max(score, word.score);
+        }
         for (const auto& [word, score] : scores) {
             w.Insert("INSERT INTO Corpus VALUES (?,?)", text::Encode(word), score);
         }

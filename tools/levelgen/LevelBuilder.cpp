@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -13,51 +14,112 @@ namespace {
 
 using Counts = std::array<std::uint8_t, 42>;
 
-Counts CountLetters(const std::u32string& word) {
+constexpr int kDefaultGroup3Packs = 60;
+constexpr size_t kSetWords = 14;
+constexpr size_t kPairedWords = 700;  // the commonest words of a pool that pair into wheels
+constexpr size_t kPairedWheels = 20000;
+
+Counts CountLetters(std::u32string_view folded) {
     Counts counts{};
-    for (char32_t c : word) ++counts[c - 0x0621];
+    for (char32_t c : folded) ++counts[c - 0x0621];
     return counts;
+}
+
+bool Fits(const Counts& word, const Counts& wheel) {
+    for (size_t i = 0; i < word.size(); ++i) {
+        if (word[i] > wheel[i]) return false;
+    }
+    return true;
 }
 
 struct Entry {
     const LexiconWord* word;
+    std::u32string fold;
+    std::u32string tail;  // folded, a final ة read as ه: أمة and أمه are one swipe apart
     Counts counts;
+    int band;
 };
 
-struct Candidate {
-    const Entry* base;
-    std::vector<const Entry*> words;  // commonest first
-};
-
-bool ByScore(const Entry* a, const Entry* b) {
+bool ByEvidence(const Entry* a, const Entry* b) {
     if (a->word->score != b->word->score) return a->word->score > b->word->score;
     return a->word->plain < b->word->plain;
 }
 
-// Every vocabulary word spelled from the base's letters, commonest first.
-std::vector<const Entry*> Spelled(const Entry& base, const std::vector<Entry>& entries) {
-    std::vector<const Entry*> words;
-    for (const Entry& e : entries) {
-        if (e.word->plain.size() > base.word->plain.size() ||
-            e.word->plain.size() < static_cast<size_t>(rules::kMinAnswerLetters)) {
-            continue;
+struct Wheel {
+    std::u32string letters;  // as written, in the order they came
+    std::u32string key;      // folded and sorted: anagrams are one wheel
+    Counts counts;
+    const Entry* base = nullptr;
+};
+
+Wheel WheelOf(std::u32string letters, const Entry* base) {
+    Wheel w;
+    w.key = text::Fold(letters);
+    w.counts = CountLetters(w.key);
+    std::sort(w.key.begin(), w.key.end());
+    w.letters = std::move(letters);
+    w.base = base;
+    return w;
+}
+
+// The letters of a and those of b that a lacks.
+std::u32string Union(const Entry& a, const Entry& b) {
+    std::u32string letters = a.word->plain;
+    Counts have = a.counts;
+    for (size_t i = 0; i < b.word->plain.size(); ++i) {
+        size_t at = b.fold[i] - 0x0621;
+        if (have[at] > 0) {
+            --have[at];
+        } else {
+            letters += b.word->plain[i];
         }
-        bool fits = true;
-        for (char32_t c : e.word->plain) {
-            size_t i = c - 0x0621;
-            if (e.counts[i] > base.counts[i]) {
-                fits = false;
-                break;
-            }
-        }
-        if (fits) words.push_back(&e);
     }
-    std::sort(words.begin(), words.end(), ByScore);
-    return words;
+    return letters;
+}
+
+// Base words of the wheel sizes first, commonest first; then wheels that join two common words.
+std::vector<Wheel> Candidates(const std::vector<const Entry*>& pool, int minWheel, int maxWheel,
+                              bool paired) {
+    std::vector<Wheel> wheels;
+    std::set<std::u32string> seen;
+    for (const Entry* e : pool) {
+        int n = static_cast<int>(e->fold.size());
+        if (n < minWheel || n > maxWheel) continue;
+        Wheel w = WheelOf(e->word->plain, e);
+        if (seen.insert(w.key).second) wheels.push_back(std::move(w));
+    }
+    if (!paired) return wheels;
+    size_t top = std::min(pool.size(), kPairedWords);
+    std::vector<Wheel> pairs;
+    for (size_t i = 0; i < top && pairs.size() < kPairedWheels; ++i) {
+        for (size_t j = i + 1; j < top && pairs.size() < kPairedWheels; ++j) {
+            const Entry& a = *pool[i];
+            const Entry& b = *pool[j];
+            if (Fits(a.counts, b.counts) || Fits(b.counts, a.counts)) continue;
+            std::u32string letters = Union(a, b);
+            int n = static_cast<int>(letters.size());
+            if (n < minWheel || n > maxWheel) continue;
+            Wheel w = WheelOf(letters, nullptr);
+            if (seen.insert(w.key).second) pairs.push_back(std::move(w));
+        }
+    }
+    wheels.insert(wheels.end(), pairs.begin(), pairs.end());
+    return wheels;
+}
+
+bool ClashesWith(const Entry& e, const std::vector<const Entry*>& chosen) {
+    for (const Entry* c : chosen) {
+        if (c->fold == e.fold || c->tail == e.tail) return true;
+        for (const std::u32string& item : e.word->clueItems) {
+            const auto& other = c->word->clueItems;
+            if (std::find(other.begin(), other.end(), item) != other.end()) return true;
+        }
+    }
+    return false;
 }
 
 // Platform-independent shuffle: only the engine's raw output is used.
-std::u32string Wheel(const std::u32string& letters, std::mt19937& rng) {
+std::u32string Shuffled(const std::u32string& letters, std::mt19937& rng) {
     std::u32string wheel = letters;
     for (int attempt = 0; attempt < 8 && (wheel == letters || attempt == 0); ++attempt) {
         for (size_t i = wheel.size() - 1; i > 0; --i) std::swap(wheel[i], wheel[rng() % (i + 1)]);
@@ -74,105 +136,181 @@ std::u32string Wheel(const std::u32string& letters, std::mt19937& rng) {
     return wheel;
 }
 
-// Anagrams give the same wheel and the same answers: keep the first of each letter set.
-std::vector<Candidate> DistinctWheels(const std::vector<Candidate>& sorted) {
-    std::set<std::u32string> seen;
-    std::vector<Candidate> distinct;
-    for (const Candidate& c : sorted) {
-        std::u32string letters = c.base->word->plain;
-        std::sort(letters.begin(), letters.end());
-        if (seen.insert(letters).second) distinct.push_back(c);
-    }
-    return distinct;
-}
+struct Level {
+    Wheel wheel;
+    std::vector<const Entry*> answers;  // commonest first
+};
 
-template <class T>
-std::vector<T> TakeCycling(const std::vector<T>& pool, size_t count) {
-    if (pool.empty()) throw std::runtime_error("the vocabulary holds no wheel for a range");
-    std::vector<T> taken;
-    for (size_t i = 0; i < count; ++i) taken.push_back(pool[i % pool.size()]);
-    return taken;
+class Campaign {
+  public:
+    Campaign(std::set<std::u32string>& usedWheels, int maxUses)
+        : usedWheels_(usedWheels), maxUses_(maxUses) {}
+
+    // Up to `count` levels from the pool's wheels.
+    std::vector<Level> Pick(const std::vector<const Entry*>& pool, const rules::Group& g,
+                            size_t count, bool paired) {
+        std::vector<Level> levels;
+        for (const Wheel& w : Candidates(pool, g.minWheel, g.maxWheel, paired)) {
+            if (levels.size() >= count) break;
+            if (usedWheels_.count(w.key)) continue;
+            std::vector<const Entry*> answers;
+            if (w.base) {
+                if (uses_[w.base] >= maxUses_) continue;
+                answers.push_back(w.base);
+            }
+            for (const Entry* e : pool) {
+                if (static_cast<int>(answers.size()) >= g.maxAnswers) break;
+                if (e == w.base || uses_[e] >= maxUses_) continue;
+                if (!Fits(e->counts, w.counts) || ClashesWith(*e, answers)) continue;
+                answers.push_back(e);
+            }
+            if (static_cast<int>(answers.size()) < g.minAnswers) continue;
+            for (const Entry* e : answers) ++uses_[e];
+            usedWheels_.insert(w.key);
+            std::sort(answers.begin(), answers.end(), ByEvidence);
+            levels.push_back({w, std::move(answers)});
+        }
+        return levels;
+    }
+
+  private:
+    std::set<std::u32string>& usedWheels_;
+    int maxUses_;
+    std::map<const Entry*, int> uses_;
+};
+
+// Easier levels first: smaller wheels, then commoner answers.
+void OrderByDifficulty(std::vector<Level>& levels) {
+    auto rarity = [](const Level& l) {
+        double sum = 0;
+        for (const Entry* e : l.answers) sum += e->band * 1000.0 - std::min(e->word->score, 999);
+        return sum / static_cast<double>(l.answers.size());
+    };
+    std::stable_sort(levels.begin(), levels.end(), [&](const Level& a, const Level& b) {
+        if (a.wheel.key.size() != b.wheel.key.size())
+            return a.wheel.key.size() < b.wheel.key.size();
+        return rarity(a) < rarity(b);
+    });
 }
 
 }  // namespace
 
 LevelContent BuildLevels(const Lexicon& lexicon, const BuildOptions& options) {
     std::vector<Entry> entries;
-    for (const LexiconWord& w : lexicon.words()) entries.push_back({&w, CountLetters(w.plain)});
+    for (const LexiconWord& w : lexicon.words()) {
+        int band = rules::Band(w.score);
+        if (band > static_cast<int>(rules::kBandFloors.size()) && !w.reviewed) continue;
+        std::u32string fold = text::Fold(w.plain);
+        if (fold.size() < static_cast<size_t>(rules::kMinAnswerLetters) ||
+            fold.size() > static_cast<size_t>(rules::kMaxAnswerLetters))
+            continue;
+        std::u32string tail = fold;
+        if (tail.back() == U'ة') tail.back() = U'ه';
+        entries.push_back({&w, fold, tail, CountLetters(fold), std::min(band, 3)});
+    }
+    auto poolOf = [&](auto keep) {
+        std::vector<const Entry*> pool;
+        for (const Entry& e : entries) {
+            if (keep(e)) pool.push_back(&e);
+        }
+        std::sort(pool.begin(), pool.end(), ByEvidence);
+        return pool;
+    };
 
     LevelContent content;
+    std::set<std::u32string> campaignWheels;
+    Campaign campaign(campaignWheels, options.reuseWheels ? 1 << 30 : rules::kMaxCampaignUses);
     int levelNumber = 1;
-    for (const rules::Group& group : rules::kGroups) {
-        std::vector<Candidate> candidates;
-        for (const Entry& e : entries) {
-            int n = static_cast<int>(e.word->plain.size());
-            if (n < group.minWheel || n > group.maxWheel) continue;
-            std::vector<const Entry*> words = Spelled(e, entries);
-            if (static_cast<int>(words.size()) < group.minAnswers) continue;
-            // The base word always makes the cut: it uses every letter of the wheel.
-            std::vector<const Entry*> answers{&e};
-            for (const Entry* w : words) {
-                if (static_cast<int>(answers.size()) >= group.maxAnswers) break;
-                if (w != &e) answers.push_back(w);
-            }
-            std::sort(answers.begin(), answers.end(), ByScore);
-            candidates.push_back({&e, std::move(answers)});
+    for (size_t gi = 0; gi < rules::kGroups.size(); ++gi) {
+        const rules::Group& g = rules::kGroups[gi];
+        int packs = g.lastPack ? g.lastPack - g.firstPack + 1
+                               : (options.group3Packs ? options.group3Packs : kDefaultGroup3Packs);
+        size_t needed = static_cast<size_t>(packs * options.levelsPerPack);
+        const int rarest = rules::kGroupBands[gi];
+        auto inGroup = [&](const Entry& e) { return e.band <= rarest || e.word->reviewed; };
+        std::vector<Level> levels;
+        if (gi == 0) {
+            size_t first = std::min<size_t>(rules::kEverydayLevels, needed);
+            levels = campaign.Pick(poolOf([](const Entry& e) { return e.word->everyday; }), g,
+                                   first, false);
+            OrderByDifficulty(levels);
         }
-        std::sort(candidates.begin(), candidates.end(),
-                  [](const Candidate& a, const Candidate& b) { return ByScore(a.base, b.base); });
-        candidates = DistinctWheels(candidates);
-        int packs = group.lastPack ? group.lastPack - group.firstPack + 1 : options.group3Packs;
-        if (packs == 0) {
-            packs = std::max<int>(1, static_cast<int>(candidates.size()) / options.levelsPerPack);
+        auto pool = poolOf(inGroup);
+        std::vector<Level> rest = campaign.Pick(pool, g, needed - levels.size(), false);
+        if (levels.size() + rest.size() < needed) {
+            auto more = campaign.Pick(pool, g, needed - levels.size() - rest.size(), true);
+            rest.insert(rest.end(), more.begin(), more.end());
         }
-        std::vector<Candidate> chosen =
-            TakeCycling(candidates, static_cast<size_t>(packs * options.levelsPerPack));
-        // Shorter wheels first, then the commonest words.
-        std::stable_sort(chosen.begin(), chosen.end(), [](const Candidate& a, const Candidate& b) {
-            return a.base->word->plain.size() < b.base->word->plain.size();
-        });
-        size_t next = 0;
-        for (int p = 0; p < packs; ++p) {
-            for (int l = 0; l < options.levelsPerPack; ++l, ++levelNumber) {
-                const Candidate& c = chosen[next++];
-                std::mt19937 rng(options.seed + static_cast<std::uint32_t>(levelNumber) * 7919u);
-                std::string wheel = text::Encode(Wheel(c.base->word->plain, rng));
-                int index = 1;
-                for (const Entry* a : c.words) {
-                    content.levels.push_back({group.world, group.firstPack + p, levelNumber,
-                                              index++, text::Encode(c.base->word->plain), wheel,
-                                              text::Encode(a->word->plain), a->word->score,
-                                              text::Encode(a->word->vowelled)});
-                }
+        OrderByDifficulty(rest);
+        levels.insert(levels.end(), rest.begin(), rest.end());
+        for (size_t i = 0, have = levels.size();
+             options.reuseWheels && have && levels.size() < needed; ++i)
+            levels.push_back(levels[i % have]);
+        if (levels.size() < needed) {
+            throw std::runtime_error("the vocabulary fills only " + std::to_string(levels.size()) +
+                                     " of the " + std::to_string(needed) + " levels of group " +
+                                     std::to_string(g.world));
+        }
+        for (size_t i = 0; i < needed; ++i, ++levelNumber) {
+            const Level& l = levels[i];
+            std::mt19937 rng(options.seed + static_cast<std::uint32_t>(levelNumber) * 7919u);
+            std::string wheel = text::Encode(Shuffled(l.wheel.letters, rng));
+            std::string base = text::Encode(l.wheel.letters);
+            int pack = g.firstPack + static_cast<int>(i) / options.levelsPerPack;
+            int index = 1;
+            for (const Entry* a : l.answers) {
+                content.levels.push_back({g.world, pack, levelNumber, index++, base, wheel,
+                                          text::Encode(a->word->plain), a->word->score,
+                                          text::Encode(a->word->vowelled)});
             }
         }
     }
 
+    auto all = poolOf([](const Entry&) { return true; });
     for (const rules::SetRange& range : rules::kSetRanges) {
-        std::vector<Candidate> candidates;
-        for (const Entry& e : entries) {
-            if (static_cast<int>(e.word->plain.size()) != range.length) continue;
-            candidates.push_back({&e, Spelled(e, entries)});
+        struct Set {
+            Wheel wheel;
+            std::vector<const Entry*> words;
+            bool campaignWheel;
+        };
+        std::vector<Set> sets;
+        for (const Wheel& w : Candidates(all, range.length, range.length, true)) {
+            Set s{w, {}, campaignWheels.count(w.key) > 0};
+            if (w.base) s.words.push_back(w.base);
+            for (const Entry* e : all) {
+                if (s.words.size() >= kSetWords) break;
+                if (e == w.base || !Fits(e->counts, w.counts) || ClashesWith(*e, s.words)) continue;
+                s.words.push_back(e);
+            }
+            if (s.words.size() >= 2) sets.push_back(std::move(s));
         }
-        // Sets with more words make better rounds; a round shows at most 8 of them.
-        std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        // Fresh wheels first, then sets with more words (a round shows 8), then common bases.
+        std::stable_sort(sets.begin(), sets.end(), [](const Set& a, const Set& b) {
+            if (a.campaignWheel != b.campaignWheel) return !a.campaignWheel;
             size_t na = std::min<size_t>(a.words.size(), 8),
                    nb = std::min<size_t>(b.words.size(), 8);
             if (na != nb) return na > nb;
-            return ByScore(a.base, b.base);
+            return a.words.size() > b.words.size();
         });
-        candidates = DistinctWheels(candidates);
-        std::vector<Candidate> chosen =
-            TakeCycling(candidates, static_cast<size_t>(range.last - range.first + 1));
+        size_t count = static_cast<size_t>(range.last - range.first + 1);
+        for (size_t i = 0, have = sets.size(); options.reuseWheels && have && sets.size() < count;
+             ++i)
+            sets.push_back(sets[i % have]);
+        if (sets.size() < count) {
+            throw std::runtime_error("the vocabulary holds only " + std::to_string(sets.size()) +
+                                     " wheels of " + std::to_string(range.length) + " letters");
+        }
         for (int id = range.first; id <= range.last; ++id) {
-            const Candidate& c = chosen[static_cast<size_t>(id - range.first)];
+            Set& s = sets[static_cast<size_t>(id - range.first)];
+            content.setsOnCampaignWheels += s.campaignWheel;
+            std::sort(s.words.begin(), s.words.end(), ByEvidence);
             std::mt19937 rng(options.seed ^ (0x9E3779B9u * static_cast<std::uint32_t>(id + 1)));
-            std::string wheel = text::Encode(Wheel(c.base->word->plain, rng));
+            std::string wheel = text::Encode(Shuffled(s.wheel.letters, rng));
             int index = 1;
-            for (const Entry* w : c.words) {
+            for (const Entry* e : s.words) {
                 content.sets.push_back({id, range.length, index++, wheel,
-                                        text::Encode(w->word->plain), w->word->score,
-                                        text::Encode(w->word->vowelled)});
+                                        text::Encode(e->word->plain), e->word->score,
+                                        text::Encode(e->word->vowelled)});
             }
         }
     }

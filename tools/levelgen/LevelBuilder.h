@@ -23,14 +23,21 @@ struct SetRow {
 struct BuildOptions {
     std::uint32_t seed = 20260401;
     int levelsPerPack = 8;
-    int group3Packs = 0;  // 0: as many as distinct wheels allow
+    int group3Packs = 0;  // 0: 60
+    // A vocabulary too small for the counts (the test fixture) takes its wheels in turn again,
+    // with no cap on a word's levels; otherwise such a vocabulary is an error.
+    bool reuseWheels = false;
 };
 
 struct LevelContent {
     std::vector<LevelRow> levels;
     std::vector<SetRow> sets;
+    int setsOnCampaignWheels = 0;  // random sets that had to reuse a campaign wheel
 };
 
-// Campaign levels and word sets from the vocabulary: the commonest wheels come first; a
-// vocabulary too small for a range reuses its wheels in turn.
+// Campaign levels and word sets from the vocabulary. Group 1 draws on the commonest words (its
+// first levels on everyday ones), each later group on rarer ones and bigger wheels; no word is
+// an answer in more than rules::kMaxCampaignUses levels; the answers of a level never fold to
+// the same letters, differ only by ة/ه, or share a clue item. Throws std::runtime_error when the
+// vocabulary cannot fill a group or a set range.
 LevelContent BuildLevels(const Lexicon& lexicon, const BuildOptions& options);

@@ -1,5 +1,6 @@
 #include "Text.h"
 
+#include "data/WordFold.h"
 #include "engine/platform/Utf8.h"
 
 namespace text {
@@ -37,6 +38,10 @@ std::u32string Plain(std::u32string_view vowelled) {
 
 std::string Plain(std::string_view vowelledUtf8) {
     return Encode(Plain(Decode(vowelledUtf8)));
+}
+
+std::u32string Fold(std::u32string_view word) {
+    return WordFold::Fold(word);
 }
 
 std::string_view Trim(std::string_view s) {

@@ -16,6 +16,8 @@ bool IsLetter(char32_t c);
 bool AllLetters(std::u32string_view word);
 std::u32string Plain(std::u32string_view vowelled);
 std::string Plain(std::string_view vowelledUtf8);
+// The letters the game compares words by (data/WordFold.h).
+std::u32string Fold(std::u32string_view word);
 
 std::string_view Trim(std::string_view s);
 

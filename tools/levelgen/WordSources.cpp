@@ -1,27 +1,52 @@
 #include "WordSources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
+#include <vector>
 
+#include "ContentRules.h"
+#include "Speller.h"
 #include "Text.h"
+#include "UsageEvidence.h"
 
 namespace word_sources {
 namespace {
 
-constexpr size_t kMinLetters = 2;
-constexpr size_t kMaxLetters = 8;
-
 void AddPlain(std::string_view raw, std::set<std::u32string>& words) {
-    std::u32string plain = text::Plain(text::Decode(text::Trim(raw)));
-    if (plain.size() >= kMinLetters && plain.size() <= kMaxLetters && text::AllLetters(plain)) {
-        words.insert(std::move(plain));
+    std::u32string folded = text::Fold(text::Decode(text::Trim(raw)));
+    if (folded.size() >= rules::kMinCorpusLetters && folded.size() <= rules::kMaxCorpusLetters &&
+        text::AllLetters(folded)) {
+        words.insert(std::move(folded));
     }
+}
+
+bool FitsWheel(const std::u32string& w) {
+    return w.size() >= static_cast<size_t>(rules::kMinAnswerLetters) &&
+           w.size() <= static_cast<size_t>(rules::kMaxAnswerLetters);
 }
 
 std::ifstream OpenOrThrow(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path);
     return in;
+}
+
+const std::vector<std::u32string> kClitics{U"", U"و", U"ف", U"ب", U"ل", U"ك"};
+const std::vector<std::u32string> kArticles{U"ال", U"وال", U"فال", U"بال", U"كال", U"لل"};
+const std::vector<std::u32string> kPronouns{U"ه", U"ها", U"هم", U"هما", U"هن", U"ي",
+                                            U"ك", U"كم", U"كن", U"نا",  U"ني"};
+const std::vector<std::u32string> kNounEndings{U"",   U"ة",  U"ات",  U"ون",
+                                               U"ين", U"ان", U"تان", U"تين"};
+const std::vector<std::u32string> kPastEndings{U"ت",  U"تم", U"تن", U"تما",
+                                               U"نا", U"وا", U"ا",  U"ن"};
+const std::vector<std::u32string> kPresentPrefixes{U"ي", U"ت", U"ن", U"أ", U"سي", U"ست"};
+const std::vector<std::u32string> kPresentEndings{U"", U"ون", U"ين", U"ان", U"ن"};
+
+void Try(const std::u32string& form, const Speller& speller, std::set<std::u32string>& words) {
+    std::u32string folded = text::Fold(form);
+    if (!FitsWheel(folded) || words.count(folded)) return;
+    if (speller.Accepts(form)) words.insert(std::move(folded));
 }
 
 }  // namespace
@@ -42,6 +67,63 @@ void AddDictionaryIndex(const std::string& path, std::set<std::u32string>& words
         std::string_view head = std::string_view(line).substr(0, line.find('\t'));
         if (text::Trim(head).find(' ') != std::string_view::npos) continue;
         AddPlain(head, words);
+    }
+}
+
+void AddSeenForms(const UsageEvidence& evidence, const Speller& speller,
+                  std::set<std::u32string>& words) {
+    std::vector<std::u32string> sorted(evidence.forms().begin(), evidence.forms().end());
+    std::sort(sorted.begin(), sorted.end());
+    for (const std::u32string& form : sorted) Try(form, speller, words);
+}
+
+void AddItemWords(const Lexicon& lexicon, std::set<std::u32string>& words) {
+    for (const LexiconWord& w : lexicon.words()) {
+        for (const std::string& t : {w.meaning, w.clue}) {
+            std::u32string token;
+            for (char32_t c : text::Decode(t) + U' ') {
+                if (c == U' ' || c == U'-') {
+                    std::u32string f = text::Fold(token);
+                    if (f.size() >= rules::kMinCorpusLetters &&
+                        f.size() <= rules::kMaxCorpusLetters && text::AllLetters(f))
+                        words.insert(f);
+                    token.clear();
+                } else {
+                    token += c;
+                }
+            }
+        }
+    }
+}
+
+void AddInflections(const Lexicon& lexicon, const Speller& speller,
+                    std::set<std::u32string>& words) {
+    for (const LexiconWord& w : lexicon.words()) {
+        const std::u32string& stem = w.plain;
+        if (w.pos == vowelling::Pos::Verb) {
+            for (const std::u32string& p :
+                 {std::u32string(), std::u32string(U"و"), std::u32string(U"ف")}) {
+                Try(p + stem, speller, words);
+                for (const std::u32string& e : kPastEndings) Try(p + stem + e, speller, words);
+                for (const std::u32string& e : kPronouns) Try(p + stem + e, speller, words);
+                for (const std::u32string& pre : kPresentPrefixes) {
+                    for (const std::u32string& e : kPresentEndings)
+                        Try(p + pre + stem + e, speller, words);
+                }
+            }
+            continue;
+        }
+        const bool feminine = stem.back() == U'ة';
+        const std::u32string joined = feminine ? stem.substr(0, stem.size() - 1) + U'ت' : stem;
+        const std::u32string bare = feminine ? stem.substr(0, stem.size() - 1) : stem;
+        for (const std::u32string& e : kNounEndings) {
+            std::u32string form = feminine && !e.empty() ? bare + e : stem + e;
+            for (const std::u32string& c : kClitics) Try(c + form, speller, words);
+            for (const std::u32string& a : kArticles) Try(a + form, speller, words);
+        }
+        for (const std::u32string& c : kClitics) {
+            for (const std::u32string& p : kPronouns) Try(c + joined + p, speller, words);
+        }
     }
 }
 

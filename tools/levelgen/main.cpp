@@ -1,17 +1,24 @@
 // levelgen: builds the encrypted level database from the Arabic lexical data, or checks one.
-//   levelgen --out FILE [--thesaurus F] [--spelling F] [--dictionary-index F]
-//            [--seed N] [--levels-per-pack N] [--group3-packs N]
-//   levelgen --check FILE
+//   levelgen --out FILE [--thesaurus F] [--spelling F] [--affixes F] [--dictionary-index F]
+//            [--frequency F] [--editorial F] [--blocklist F]
+//            [--seed N] [--levels-per-pack N] [--group3-packs N] [--reuse-wheels 0|1]
+//   levelgen --check FILE [--blocklist F] [--max-uses N]
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "ContentCheck.h"
+#include "ContentRules.h"
 #include "DatabaseWriter.h"
+#include "Editorial.h"
 #include "LevelBuilder.h"
 #include "Lexicon.h"
+#include "Speller.h"
+#include "UsageEvidence.h"
 #include "WordSources.h"
 
 namespace {
@@ -20,14 +27,20 @@ struct Arguments {
     std::string out, check;
     std::string thesaurus = "/usr/share/mythes/th_ar_EG_v2.dat";
     std::string spelling = "/usr/share/hunspell/ar.dic";
+    std::string affixes = "/usr/share/hunspell/ar.aff";
     std::string dictionaryIndex = "/usr/share/dictd/freedict-ara-eng.index";
+    std::string frequency;
+    std::string editorial = HARF_LEVELGEN_DATA "/editorial.tsv";
+    std::string blocklist = HARF_LEVELGEN_DATA "/blocklist.txt";
+    int maxUses = rules::kMaxCampaignUses;  // for --check; 0: no cap
     BuildOptions options;
 };
 
 int Usage() {
-    std::cerr << "usage: levelgen --out FILE [--thesaurus F] [--spelling F] "
-                 "[--dictionary-index F] [--seed N] [--levels-per-pack N] [--group3-packs N]\n"
-                 "       levelgen --check FILE\n";
+    std::cerr << "usage: levelgen --out FILE [--thesaurus F] [--spelling F] [--affixes F] "
+                 "[--dictionary-index F] [--frequency F] [--editorial F] [--blocklist F] "
+                 "[--seed N] [--levels-per-pack N] [--group3-packs N] [--reuse-wheels 0|1]\n"
+                 "       levelgen --check FILE [--blocklist F] [--max-uses N]\n";
     return 2;
 }
 
@@ -47,8 +60,20 @@ int main(int argc, char** argv) {
             a.thesaurus = value;
         else if (arg == "--spelling")
             a.spelling = value;
+        else if (arg == "--affixes")
+            a.affixes = value;
         else if (arg == "--dictionary-index")
             a.dictionaryIndex = value;
+        else if (arg == "--frequency")
+            a.frequency = value;
+        else if (arg == "--editorial")
+            a.editorial = value;
+        else if (arg == "--blocklist")
+            a.blocklist = value;
+        else if (arg == "--reuse-wheels")
+            a.options.reuseWheels = value == "1";
+        else if (arg == "--max-uses")
+            a.maxUses = std::stoi(value);
         else if (arg == "--seed")
             a.options.seed = static_cast<std::uint32_t>(std::stoul(value));
         else if (arg == "--levels-per-pack")
@@ -62,17 +87,35 @@ int main(int argc, char** argv) {
     try {
         if (!a.check.empty()) {
             std::cout << a.check << "\n";
-            return CheckDatabase(a.check, HARF_DB_PASSPHRASE, std::cout) == 0 ? 0 : 1;
+            return CheckDatabase(a.check, HARF_DB_PASSPHRASE, std::cout, a.blocklist, a.maxUses) ==
+                           0
+                       ? 0
+                       : 1;
         }
-        Lexicon lexicon = Lexicon::FromThesaurus(a.thesaurus);
+        UsageEvidence evidence;
+        if (!a.frequency.empty()) evidence = UsageEvidence::FromWordList(a.frequency);
+        Speller speller(a.affixes, a.spelling);
+        Editorial editorial = Editorial::FromFiles(a.editorial, a.blocklist);
+        Lexicon lexicon = Lexicon::Build({a.thesaurus, &evidence, &speller, &editorial});
         LevelContent content = BuildLevels(lexicon, a.options);
         std::set<std::u32string> corpus;
         word_sources::AddSpellingList(a.spelling, corpus);
         word_sources::AddDictionaryIndex(a.dictionaryIndex, corpus);
+        word_sources::AddSeenForms(evidence, speller, corpus);
+        word_sources::AddInflections(lexicon, speller, corpus);
+        word_sources::AddItemWords(lexicon, corpus);
         WriteDatabase(a.out, HARF_DB_PASSPHRASE, lexicon, content, corpus);
         std::cout << "levelgen: wrote " << a.out << " (" << lexicon.words().size() << " words, "
                   << content.levels.size() << " level rows, " << content.sets.size()
                   << " set rows)\n";
+        // The quality figures of what was written. A database that breaks a rule is set aside,
+        // so that no build takes it for finished.
+        if (CheckDatabase(a.out, HARF_DB_PASSPHRASE, std::cout, a.blocklist,
+                          a.options.reuseWheels ? 0 : rules::kMaxCampaignUses) != 0) {
+            std::filesystem::rename(a.out, a.out + ".rejected");
+            std::cerr << "levelgen: content rules broken; kept as " << a.out << ".rejected\n";
+            return 1;
+        }
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "levelgen: " << e.what() << "\n";

@@ -86,10 +86,11 @@ TEST_F(DataServiceQuery, EveryGroupHasPlayableLevels) {
 }
 
 TEST_F(DataServiceQuery, WordSets) {
-    EXPECT_EQ(ds.SelectwordCMD_RL(0), "حفر");
-    EXPECT_EQ(ds.SelectAnswers_RL(0), (Strings{"حرف", "فرح", "حفر"}));
-    EXPECT_EQ(ds.SelectValidWords_RL(0), (Strings{"حَرَفَ", "فَرَح", "حَفَرَ"}));
-    EXPECT_EQ(ds.checRandomLength_RL(0), 3);
+    // The first set is on a wheel that no campaign level uses.
+    EXPECT_EQ(ds.SelectwordCMD_RL(0), "بتا");
+    EXPECT_EQ(ds.SelectAnswers_RL(0), (Strings{"بات", "تاب"}));
+    EXPECT_EQ(ds.SelectValidWords_RL(0), (Strings{"بَاتّ", "تَابَ"}));
+    EXPECT_EQ(ds.checRandomLength_RL(0), 2);
 
     // One set of each word length: first and last id of every range.
     const std::pair<int, size_t> ends[] = {{0, 3},   {15, 3},  {16, 4},  {185, 4}, {186, 5},
@@ -106,14 +107,41 @@ TEST_F(DataServiceQuery, WordSets) {
 }
 
 TEST_F(DataServiceQuery, CorpusLookUp) {
-    // From the vocabulary, from the spelling list (flags stripped), from the dictionary index.
-    for (const char* word : {"فرح", "حر", "ارع", "ارفع"}) {
-        EXPECT_EQ(ds.SearchValueinCorpus(word), word);
-    }
-    // Absent, vowelled (compared exactly), a phrase, too long, empty.
-    for (const char* word : {"قلم", "فَرَح", "الأشعة تحت", "كلمةطويلةجدا", ""}) {
-        EXPECT_EQ(ds.SearchValueinCorpus(word), std::nullopt) << word;
-    }
+    struct Case {
+        const char* swiped;
+        std::optional<std::string> stored;  // the corpus word, folded; none: refused
+    };
+    const Case cases[] = {
+        // From the vocabulary, the spelling list (flags stripped), the dictionary index.
+        {"فرح", "فرح"},
+        {"حر", "حر"},
+        {"ارع", "ارع"},
+        {"ارفع", "ارفع"},
+        // Hamza seats, alef maqsura, marks and tatweel fold away; a bare alef finds أ.
+        {"نأي", "ناي"},
+        {"ناي", "ناي"},
+        {"نَأْي", "ناي"},
+        {"فَرَح", "فرح"},
+        {"فـرح", "فرح"},
+        {"آني", "اني"},
+        {"أنى", "اني"},
+        // Ordinary forms through the affix rules and the frequent-word list.
+        {"وحرف", "وحرف"},
+        {"بالحرف", "بالحرف"},
+        {"حرفها", "حرفها"},
+        {"والفرح", "والفرح"},
+        // Refused: absent, non-words, affixes the rules do not allow, ة is not ه, a phrase,
+        // too long, empty.
+        {"قلم", std::nullopt},
+        {"رفحو", std::nullopt},
+        {"حرفكم", std::nullopt},
+        {"فحرف", std::nullopt},
+        {"حسنة", std::nullopt},
+        {"الأشعة تحت", std::nullopt},
+        {"كلمةطويلةجدا", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ds.SearchValueinCorpus(c.swiped), c.stored) << c.swiped;
 }
 
 TEST_F(DataServiceQuery, LevelLists) {
@@ -139,7 +167,7 @@ TEST_F(DataServiceQuery, MeaningsAndCluesAreReadWhenWalked) {
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0].field1, "فرح");
     EXPECT_EQ(first[0].field2, "فَرَح");
-    EXPECT_EQ(first[0].field3, "(مصدر) - غبطة - سُرُور");
+    EXPECT_EQ(first[0].field3, "غبطة - سُرُور");  // no part-of-speech label as an item
     EXPECT_EQ(meanings.ToVector().size(), 1u);  // a second walk runs the query again
 
     std::vector<hints> clue = ds.Gethintvalue("فرح").ToVector();

@@ -11,10 +11,13 @@ using namespace datatest;
 namespace {
 
 const std::string kTool = std::string(HARF_BUILD_DIR) + "/tools/levelgen/levelgen";
-const std::string kInputs = std::string(" --thesaurus ") + HARF_TEST_FIXTURES +
-                            "/thesaurus.dat --spelling " + HARF_TEST_FIXTURES +
-                            "/spelling.dic --dictionary-index " + HARF_TEST_FIXTURES +
-                            "/dictionary.index --levels-per-pack 2 --group3-packs 2";
+const std::string kFixtures = HARF_TEST_FIXTURES;
+const std::string kInputs =
+    " --thesaurus " + kFixtures + "/thesaurus.dat --spelling " + kFixtures +
+    "/spelling.dic --affixes " + kFixtures + "/spelling.aff" + " --dictionary-index " + kFixtures +
+    "/dictionary.index" + " --frequency " + kFixtures + "/frequency.txt --editorial " + kFixtures +
+    "/editorial.tsv" + " --levels-per-pack 2 --group3-packs 2 --reuse-wheels 1";
+const std::string kCheck = " --max-uses 0";
 
 struct ToolRun {
     int status;
@@ -47,7 +50,8 @@ TEST(LevelContent, GenerationIsDeterministicForASeed) {
     ASSERT_EQ(Tool("--out " + a + kInputs).status, 0);
     ASSERT_EQ(Tool("--out " + b + kInputs).status, 0);
     ASSERT_EQ(Tool("--out " + c + kInputs + " --seed 7").status, 0);
-    ToolRun ca = Tool("--check " + a), cb = Tool("--check " + b), cc = Tool("--check " + c);
+    ToolRun ca = Tool("--check " + a + kCheck), cb = Tool("--check " + b + kCheck),
+            cc = Tool("--check " + c + kCheck);
     EXPECT_EQ(ca.status, 0) << ca.output;
     EXPECT_EQ(cc.status, 0) << cc.output;
     ASSERT_FALSE(Digest(ca.output).empty()) << ca.output;
@@ -72,6 +76,25 @@ TEST(LevelContent, CheckReportsEachBrokenRule) {
         {"delete from DIC where field1 = 'فرح'", "no meaning"},
         {"create index Bad on GameLevels(field1)", "changes the result order"},
         {"update RandomLevels set field5 = 'قلم' where rowid = 1", "not spelled from wheel"},
+        // Vowelling: a letter left bare, two vowels on one letter, a bare alef where a hamza
+        // belongs.
+        {"update GameLevels set field9 = 'حرَفَ' where rowid = 1", "a letter without a mark"},
+        {"update GameLevels set field9 = 'حَرَُفَ' where rowid = 1", "two vowels on one letter"},
+        {"update GameLevels set field7 = 'اسر', field9 = 'اَسَرَ' where rowid = 1",
+         "where a hamza belongs"},
+        // Meanings and clues: raw separators, labels as items, the answer's root, one clue for
+        // two answers of a level.
+        {"update DIC set field3 = 'غبطة|سرور' where field1 = 'فرح'", "holds a raw |"},
+        {"update DIC set field3 = '(مصدر) - غبطة' where field1 = 'فرح'", "no word"},
+        {"update hints set field2 = 'حارف' where field1 = 'حرف'", "shares its root"},
+        {"update hints set field2 = 'مَالَ' where field1 = 'فرح'", "share the clue"},
+        // Two answers one swipe apart; a blocked word; a corpus word as written, not folded.
+        {"update GameLevels set field7 = 'حرفة', field9 = 'حِرْفَة' where rowid = 1;"
+         "update GameLevels set field7 = 'حرفه', field9 = 'حَرْفُهُ' where rowid = 2",
+         "fold to the same letters"},
+        {"update GameLevels set field7 = 'بغاء', field9 = 'بِغَاء' where rowid = 1",
+         "blocked word as an answer"},
+        {"insert into Corpus values ('أين', 0)", "corpus word not folded"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -79,11 +102,15 @@ TEST(LevelContent, CheckReportsEachBrokenRule) {
         const std::string db = (f.data() / "broken.db").string();
         fs::copy_file(FixtureDatabase(), db);
         ASSERT_EQ(Exec(db, HARF_DB_PASSPHRASE, c.sql), SQLITE_OK);
-        ToolRun run = Tool("--check " + db);
+        ToolRun run = Tool("--check " + db + kCheck);
         EXPECT_NE(run.status, 0);
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
-    ToolRun fine = Tool("--check " + FixtureDatabase());
+    // The fixture repeats its few words; with the real cap that is a fault.
+    ToolRun capped = Tool("--check " + FixtureDatabase());
+    EXPECT_NE(capped.status, 0);
+    EXPECT_NE(capped.output.find("campaign levels"), std::string::npos) << capped.output;
+    ToolRun fine = Tool("--check " + FixtureDatabase() + kCheck);
     EXPECT_EQ(fine.status, 0) << fine.output;
     EXPECT_NE(fine.output.find("all content rules hold"), std::string::npos);
 }

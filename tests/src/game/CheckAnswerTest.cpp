@@ -79,6 +79,48 @@ TEST_F(CheckAnswerTest, OutcomeOfEverySwipedWord) {
     }
 }
 
+// The wheel shows the letters as written; a swipe that differs only by a hamza seat, alef
+// maqsura or marks finds the answer, and the row keeps the spelling of the answer.
+TEST_F(CheckAnswerTest, SwipesAreComparedFolded) {
+    struct Case {
+        std::u32string answer, swiped;
+        bool found;
+    };
+    const Case cases[] = {
+        {U("سأل"), U("سال"), true},     {U("إلى"), U("الي"), true}, {U("آمن"), U("امن"), true},
+        {U("مسألة"), U("مسالة"), true}, {U("سال"), U("سأل"), true}, {U("مسألة"), U("مسأله"), false},
+        {U("سأل"), U("سؤل"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::Utf8::Encode(c.swiped));
+        GameLevel level;
+        level.word = c.answer;
+        level.answers = level.validWords = {c.answer};
+        level.Word_harakat = {c.answer + U("َ")};
+        WordRegion& g = Load(level);
+        Calls calls;
+        calls.Attach(g, {});
+        g.CheckAnswer(c.swiped);
+        EXPECT_EQ(g.lines[0]->isShown, c.found);
+        if (c.found) {
+            EXPECT_EQ(g.final_result_without_harakat, c.answer);
+        }
+        g.node().Destroy();
+        engine::Frame::Flush();
+    }
+}
+
+// A bonus word is collected as swiped: the corpus answers with its folded spelling.
+TEST_F(CheckAnswerTest, BonusWordIsCollectedAsSwiped) {
+    WordRegion& g = Load(LevelOf({3, 4, 4}));
+    Calls calls;
+    calls.Attach(g, U("اكل"));
+    std::u32string collected;
+    g.links.ProcessWorld = [&](const std::u32string& w) { collected = w; };
+    g.CheckAnswer(U("أكل"));
+    EXPECT_EQ(collected, U("أكل"));
+}
+
 TEST_F(CheckAnswerTest, LastAnswerSavesThenClearsAndReportsOnce) {
     WordRegion& g = Load(LevelOf({3, 3, 4}));
     Calls calls;

@@ -18,6 +18,9 @@ TEST(WheelCommandsTest, EachLetterTakesTheFirstUnusedSlotThatHoldsIt) {
         {U"كتبتا", U"تتت", {}},         // only two of them on the wheel
         {U"كتبتا", U"كم", {}},
         {U"كتب", U"", {}},
+        {U"سأل", U"سال", {0, 1, 2}},   // a bare alef takes the hamza seat
+        {U"أكلا", U"اكل", {3, 1, 2}},  // the letter as written comes first
+        {U"أكل", U"ةكل", {}},          // ة is no ه and no alef
     };
     for (const auto& c : cases) EXPECT_EQ(SlotsSpelling(c.wheel, c.word), c.slots);
 }

@@ -1,0 +1,82 @@
+#include "Editorial.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "Text.h"
+#include "Vowelling.h"
+
+namespace {
+
+std::vector<std::u32string> SplitOn(std::u32string_view s, char32_t sep) {
+    std::vector<std::u32string> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t at = s.find(sep, start);
+        std::u32string part(s.substr(start, at == std::u32string_view::npos ? at : at - start));
+        while (!part.empty() && part.front() == U' ') part.erase(0, 1);
+        while (!part.empty() && part.back() == U' ') part.pop_back();
+        if (!part.empty()) parts.push_back(part);
+        if (at == std::u32string_view::npos) break;
+        start = at + 1;
+    }
+    return parts;
+}
+
+bool Comment(const std::string& line) {
+    std::string_view t = text::Trim(line);
+    return t.empty() || t[0] == '#';
+}
+
+}  // namespace
+
+Editorial Editorial::FromFiles(const std::string& entries, const std::string& blocked) {
+    Editorial e;
+    std::ifstream words(blocked, std::ios::binary);
+    if (!words) throw std::runtime_error("cannot read block list " + blocked);
+    std::string line;
+    while (std::getline(words, line)) {
+        if (!Comment(line)) e.blocked_.insert(text::Fold(text::Decode(text::Trim(line))));
+    }
+    std::ifstream in(entries, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read editorial data " + entries);
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (Comment(line)) continue;
+        std::vector<std::u32string> f = SplitOn(text::Decode(text::Trim(line)), U'\t');
+        const std::string where = entries + ":" + std::to_string(number);
+        if (f.size() < 4 || f.size() > 5)
+            throw std::runtime_error(where + ": expected 4 or 5 fields");
+        EditorialEntry entry;
+        entry.vowelled = f[1];
+        entry.meaning = SplitOn(f[2], U'،');
+        entry.clue = SplitOn(f[3], U'،');
+        entry.everyday = f.size() == 5 && f[4] == U"everyday";
+        if (text::Plain(entry.vowelled) != f[0])
+            throw std::runtime_error(where + ": the vowelled form is not the word");
+        if (std::string fault = vowelling::Fault(entry.vowelled); !fault.empty())
+            throw std::runtime_error(where + ": " + fault);
+        if (entry.meaning.empty() || entry.clue.empty())
+            throw std::runtime_error(where + ": no meaning or no clue");
+        e.entries_[f[0]] = std::move(entry);
+    }
+    return e;
+}
+
+const EditorialEntry* Editorial::Find(const std::u32string& plain) const {
+    auto it = entries_.find(plain);
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
+bool Editorial::Blocked(std::u32string_view wordOrItem) const {
+    for (const std::u32string& token : SplitOn(text::Plain(wordOrItem), U' ')) {
+        std::u32string f = text::Fold(token);
+        if (blocked_.count(f)) return true;
+        // With a clitic or an article in front: والخمر، بالخمر.
+        for (std::u32string_view p : {U"و", U"ف", U"ب", U"ل", U"ال", U"وال", U"بال", U"فال"}) {
+            if (f.size() > p.size() + 2 && f.compare(0, p.size(), p) == 0 &&
+                blocked_.count(f.substr(p.size())))
+                return true;
+        }
+    }
+    return false;
+}

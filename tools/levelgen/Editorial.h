@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+// Our own reviewed data for the commonest words, and the words that never become answers or
+// clues. Both files are plain text: '#' starts a comment line.
+struct EditorialEntry {
+    std::u32string vowelled;
+    std::vector<std::u32string> meaning;  // vowelled items
+    std::vector<std::u32string> clue;
+    bool everyday = false;  // a word a child knows: fit for the very first levels
+};
+
+class Editorial {
+  public:
+    Editorial() = default;
+    // entries: "word<TAB>vowelled<TAB>meaning items<TAB>clue items[<TAB>everyday]", items
+    // separated by '،'. blocked: one word a line. Throws std::runtime_error on an unreadable file
+    // or a malformed line (with its number).
+    static Editorial FromFiles(const std::string& entries, const std::string& blocked);
+
+    const EditorialEntry* Find(const std::u32string& plain) const;
+    // The word, folded, or any word of a multi-word item is blocked.
+    bool Blocked(std::u32string_view wordOrItem) const;
+    const std::map<std::u32string, EditorialEntry>& entries() const { return entries_; }
+
+  private:
+    std::map<std::u32string, EditorialEntry> entries_;  // by plain form
+    std::set<std::u32string> blocked_;                  // folded
+};

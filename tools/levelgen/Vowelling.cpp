@@ -1,0 +1,101 @@
+#include "Vowelling.h"
+
+#include <vector>
+
+#include "Text.h"
+
+namespace vowelling {
+namespace {
+
+constexpr char32_t kFatha = 0x064E, kDamma = 0x064F, kKasra = 0x0650, kSukun = 0x0652,
+                   kShadda = 0x0651;
+
+bool IsVowelMark(char32_t c) {
+    return (c >= 0x064B && c <= 0x0650) || c == kSukun;
+}
+
+struct Letter {
+    char32_t ch;
+    std::u32string marks;
+    bool Has(char32_t m) const { return marks.find(m) != std::u32string::npos; }
+    int Vowels() const {
+        int n = 0;
+        for (char32_t m : marks) n += IsVowelMark(m) || m == 0x0670;
+        return n;
+    }
+};
+
+// Letters with their marks; empty when a mark stands first.
+std::vector<Letter> Split(std::u32string_view form) {
+    std::vector<Letter> letters;
+    for (char32_t c : form) {
+        if (c == 0x0640) continue;
+        if (text::IsMark(c)) {
+            if (letters.empty()) return {};
+            Letter& last = letters.back();
+            if (!last.Has(c)) last.marks += c;  // a doubled identical mark is one mark
+        } else {
+            letters.push_back({c, {}});
+        }
+    }
+    return letters;
+}
+
+bool IsLongVowel(const std::vector<Letter>& w, size_t i) {
+    char32_t c = w[i].ch;
+    if (c == U'ا' || c == U'آ' || c == U'ى' || c == U'ٱ') return true;
+    if (i == 0 || !w[i].marks.empty()) return false;
+    if (c == U'و') return w[i - 1].Has(kDamma);
+    if (c == U'ي') return w[i - 1].Has(kKasra);
+    return false;
+}
+
+std::string Check(const std::vector<Letter>& w) {
+    if (w.empty()) return "a mark without a letter";
+    if (w[0].Has(kShadda)) return "shadda on the first letter";
+    for (size_t i = 0; i < w.size(); ++i) {
+        if (w[i].Vowels() > 1 || (w[i].Has(kSukun) && w[i].Has(kShadda)))
+            return "two vowels on one letter";
+        bool last = i + 1 == w.size();
+        if (!last && w[i].Vowels() == 0 && !IsLongVowel(w, i)) return "a letter without a mark";
+    }
+    if (w[0].ch == U'ا' && (w[0].Has(kFatha) || w[0].Has(kDamma)))
+        return "a bare alef carrying a vowel where a hamza belongs";
+    return {};
+}
+
+std::u32string Join(const std::vector<Letter>& w) {
+    std::u32string out;
+    for (const Letter& l : w) out += l.ch + l.marks;
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::u32string> Normalise(std::u32string_view form) {
+    std::vector<Letter> w = Split(form);
+    if (w.empty()) return std::nullopt;
+    if (w[0].ch == U'ا' && (w[0].Has(kFatha) || w[0].Has(kDamma))) w[0].ch = U'أ';
+    // اِفْعَال is written إِفْعَال: the verbal noun of أَفْعَلَ keeps its hamza.
+    if (w[0].ch == U'ا' && w[0].Has(kKasra) && w.size() == 5 && w[3].ch == U'ا' &&
+        w[1].Has(kSukun)) {
+        w[0].ch = U'إ';
+    }
+    if (!Check(w).empty()) return std::nullopt;
+    return Join(w);
+}
+
+std::string Fault(std::u32string_view form) {
+    return Check(Split(form));
+}
+
+bool ReadsAs(std::u32string_view form, Pos pos) {
+    std::vector<Letter> w = Split(form);
+    if (w.empty()) return false;
+    const Letter& end = w.back();
+    bool longEnd = end.ch == U'ى' || (end.ch == U'ا' && end.marks.empty());
+    if (pos == Pos::Verb) return end.Has(kFatha) || longEnd;
+    return !(end.Has(kFatha) && end.ch != U'ة');
+}
+
+}  // namespace vowelling
