@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/Input.h"
+#include "engine/platform/ArabicShaper.h"
 #include "engine/platform/Utf8.h"
 #include "engine/ui/Label.h"
 #include "game/Cell.h"
@@ -220,8 +221,38 @@ void MainController::Start() {
             OpenDialog(DialogType::HowtoPlay, DialogShow::REPLACE_CURRENT);
         });
     if (levelNameText) levelNameText->SetText(std::to_string(level));
+    ShowModeTitle();
     if (Music::instance && world >= 0 && world < static_cast<int>(musicByWorld.size()))
         Music::instance->Play(musicByWorld[world]);
+}
+
+std::string MainController::ModeTitle() const {
+    switch (mode_) {
+        case Mode::Daily: {
+            const int next = C::GetInt(C::DL_available);
+            const int number = next >= 3 && next <= 7 ? next - 2 : 5;
+            return "التحدي اليومي " + std::to_string(number) + "/5";
+        }
+        case Mode::Random:
+            return "عشوائي · " + std::to_string(gameLevel.word.size()) + " أحرف";
+        default:
+            return {};
+    }
+}
+
+void MainController::ShowModeTitle() {
+    const std::string title = ModeTitle();
+    if (modeTitleText) {
+        modeTitleText->SetText(engine::ArabicShaper::shape(title, true, false));
+        modeTitleText->node().SetActive(!title.empty());
+    }
+    if (title.empty()) return;
+    if (levelWord) levelWord->SetActive(false);
+    if (levelNameText) {
+        // What the win display's level pill copies: the challenge's place among the five.
+        levelNameText->SetText(mode_ == Mode::Daily ? title.substr(title.rfind(' ') + 1) : "");
+        levelNameText->node().SetActive(false);
+    }
 }
 
 void MainController::Update() {
@@ -458,6 +489,7 @@ void MainController::DescribeState(nlohmann::json& out) const {
     out["isGameComplete"] = isGameComplete;
     out["winDisplay"] = winDisplay_.empty() ? nlohmann::json(nullptr) : nlohmann::json(winDisplay_);
     out["winPaid"] = winPaid_;
+    out["modeTitle"] = ModeTitle();
     out["winEndedPack"] = winEndedPack_;
     out["levelAchievements"] = C::GetInt(C::LevelAchievements);
 }

@@ -55,6 +55,10 @@ class MainController : public BaseController {
     int winDRuby = 15;
     int winRRuby = 5;
     engine::Label* levelNameText = nullptr;
+    // Random and daily levels are titled by their mode here, in place of the level's number and
+    // the word before it (levelWord).
+    engine::Label* modeTitleText = nullptr;
+    engine::Node* levelWord = nullptr;
     std::vector<Music::Type> musicByWorld = {Music::Type::Main_0, Music::Type::Main_1,
                                              Music::Type::Main_2};
     engine::Node* flower = nullptr;
@@ -132,6 +136,9 @@ class MainController : public BaseController {
     // mode, address, setId, isGameComplete, winDisplay, levelAchievements.
     void DescribeState(nlohmann::json& out) const;
 
+    // "التحدي اليومي 3/5", "عشوائي · 5 أحرف" (unshaped); empty in the campaign.
+    std::string ModeTitle() const;
+
     // Back to the home scene, or to the demo scene until the home exists.
     static void GoHome();
 
@@ -139,6 +146,7 @@ class MainController : public BaseController {
     void SettleWin();
     void ShowWinDisplay();
     void CountReward(engine::Label* label);
+    void ShowModeTitle();
     void Credit(int amount);
     void OpenDialog(DialogType type, DialogShow option);
     engine::Random& Rng() const;

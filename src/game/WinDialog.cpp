@@ -29,8 +29,12 @@ void WinDialog::Start() {
         isShowing = true;
         onDialogOpened.Raise(*this);
     }
-    if (Level_name && MainController::instance && MainController::instance->levelNameText)
+    if (Level_name && MainController::instance && MainController::instance->levelNameText) {
         Level_name->SetText(MainController::instance->levelNameText->text());
+        // A random level has no number to show: no empty pill.
+        if (engine::Node* pill = Level_name->node().parent())
+            if (pill != &node()) pill->SetActive(!Level_name->text().empty());
+    }
     // The game screen settles a win as it is found; a dialog shown without one unlocks here.
     if (!unlockDone && C::GetInt(C::RandomLevels) != 1 && C::GetInt(C::Daily) != 1) CheckUnlock();
     if (engine::Scene* scene = node().scene())

@@ -113,6 +113,14 @@ void FirstSceneController::SetLabel(engine::Label* label, std::string& keep,
     if (label) label->SetText(engine::ArabicShaper::shape(text, true, false));
 }
 
+std::string FirstSceneController::ChallengeCaption(int available) {
+    // A bare counter value means nothing to a player: name the challenge among the five.
+    if (available < DailyChallenge::kFirst || available > DailyChallenge::kLast)
+        return std::to_string(available);
+    const int number = available - DailyChallenge::kFirst + 1;
+    return engine::ArabicShaper::shape("التحدي " + std::to_string(number) + " من 5", true, false);
+}
+
 void FirstSceneController::DL_Btn() {
     const int available = PC::GetInt(PC::DL_available);
     engine::Node* markers[] = {P1, P2, P3, P4, P5};
@@ -120,7 +128,7 @@ void FirstSceneController::DL_Btn() {
         SetShown(DL_Available, true);
         SetShown(DL_NotAvailable, false);
         SetShown(Daily_Play_btn, true);
-        if (ChallengeValue) ChallengeValue->SetText(std::to_string(available));
+        if (ChallengeValue) ChallengeValue->SetText(ChallengeCaption(available));
         PC::SetInt(PC::Daily, 1);
         if (available >= DailyChallenge::kFirst && available <= DailyChallenge::kLast) {
             const DailyRow& row = kDailyRows[available - DailyChallenge::kFirst];
@@ -193,6 +201,16 @@ void FirstSceneController::YesBtn() {
     if (LevelButton::NewPlayer()) PC::SetInt(PC::howto_pending, 1);
     OpenLoadingScreen();
     LoadScene(kGameSceneArg);
+}
+
+void FirstSceneController::OpenLevelList() {
+    PC::SetInt(PC::RandomLevels, 0);
+    PC::SetInt(PC::Daily, 0);
+    Prefs::currentWorld(Prefs::unlockedWorld());
+    Prefs::currentSubWorld(Prefs::unlockedSubWorld());
+    PC::SetInt(PC::activeWorld, Prefs::unlockedWorld());
+    OpenLoadingScreen();
+    LoadScene(kLevelListSceneArg);
 }
 
 void FirstSceneController::RemoveAds() {

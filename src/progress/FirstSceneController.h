@@ -42,6 +42,8 @@ class FirstSceneController : public engine::Component {
 
     // Build index (minus one) that continue, random and daily play reach: the game screen.
     static constexpr int kGameSceneArg = 3;
+    // LoadScene's argument that reaches the level list (build index 3).
+    static constexpr int kLevelListSceneArg = 2;
 
     ~FirstSceneController() override;
     void Awake() override;
@@ -53,10 +55,15 @@ class FirstSceneController : public engine::Component {
     void PlayBtnFirstTime();
     void GotoMode();
     void YesBtn();
+    // The continue dialog's list button: the level list of the furthest pack reached.
+    void OpenLevelList();
     void OnButtonClick_Random(int index);
     void RandomLevel_Length(int L);
     void OnButtonClick_Daily(int index);
     void DL_Btn();
+    // What the daily panel shows for "DL_available": "التحدي 2 من 5" (shaped) for 3 .. 7, else
+    // the value itself.
+    static std::string ChallengeCaption(int available);
     void RemoveAds();
     // Waits 0.5 s, then loads build index i + 1.
     void LoadScene(int i);

@@ -196,6 +196,12 @@ void BuildGameScene(engine::Scene& scene) {
     Label& levelNumberText =
         Text(levelNumber, "Text", "", 40, engine::FontFace::Latin, Palette::Cream);
     levelNumberText.SetAlignment(engine::HAlign::Right, engine::VAlign::Middle);
+    // Random and daily levels: their mode in place of "المستوى N", across the same space.
+    Node& modeTitle = top.AddChild("ModeTitle");
+    Place(modeTitle, {350, 1226}, {340, 60});
+    Label& modeTitleText =
+        Text(modeTitle, "Text", "", 34, engine::FontFace::ArabicBold, Palette::Cream);
+    modeTitleText.node().SetActive(false);
     // The running letter count of the level, named so it reads as what it counts.
     Node& counter = top.AddChild("LevelAchievements");
     Place(counter, {360, 1170}, {190, 38});
@@ -342,6 +348,8 @@ void BuildGameScene(engine::Scene& scene) {
     Node& controllerNode = canvas.AddChild("MainController");
     auto& controller = controllerNode.AddComponent<MainController>();
     controller.levelNameText = &levelNumberText;
+    controller.modeTitleText = &modeTitleText;
+    controller.levelWord = &levelWord;
     // The back key over an open dialog closes that dialog only; pause comes on a free screen.
     controller.dialogShow = DialogShow::DONT_SHOW_IF_OTHERS_SHOWING;
     controller.loadWheel = [](GameLevel& level) {

@@ -114,8 +114,10 @@ Node& BuildDailyPanel(Node& canvas, FirstSceneController& home) {
         Node& slot = Place(card.AddChild("Slot" + std::to_string(i + 1)),
                            {220.0f - 110.0f * static_cast<float>(i), 90}, {88, 88});
         Fill(slot, "@circle", Muted.WithAlpha(0.35f));
-        Text(slot, "Number", std::to_string(i + 3), {0, 2}, {88, 88}, 34, Ink,
+        // The challenge's number on the slot, its word length beneath (read also once done).
+        Text(slot, "Number", std::to_string(i + 1), {0, 2}, {88, 88}, 34, Ink,
              engine::FontFace::Latin);
+        Text(slot, "Caption", std::to_string(i + 3) + " أحرف", {0, -60}, {100, 28}, 20, Muted);
         Node& done = Place(slot.AddChild("P" + std::to_string(i + 1)), {0, 0}, {88, 88});
         Fill(done, "@circle", Green);
         Text(done, "Check", "\u2713", {0, 2}, {88, 88}, 44, Card, engine::FontFace::Latin);
@@ -123,8 +125,7 @@ Node& BuildDailyPanel(Node& canvas, FirstSceneController& home) {
     }
     Node& available = Place(card.AddChild("DL_Available"), {0, -30}, {540, 120});
     Text(available, "Text", "تحدٍّ جديد بانتظارك", {0, 20}, {540, 60}, 34, Teal);
-    home.ChallengeValue = &Text(available, "ChallengeValue", "", {0, -30}, {200, 40}, 24, Muted,
-                                engine::FontFace::Latin);
+    home.ChallengeValue = &Text(available, "ChallengeValue", "", {0, -30}, {300, 40}, 26, Muted);
     home.DL_Available = &available;
     Node& notAvailable = Place(card.AddChild("DL_NotAvailable"), {0, -30}, {540, 120});
     Text(notAvailable, "Text", "عد لاحقاً لتحديات جديدة", {0, 0}, {540, 60}, 34, Muted);

@@ -89,7 +89,7 @@ void BuildWorldListScene(engine::Scene& scene) {
     const int active = PrefCatalog::GetInt(PrefCatalog::activeWorld);
     Node& top = Place(canvas.AddChild("TopBar"), {0, 575}, {720, 130});
     Text(top, "Title",
-         active >= 0 && active < 3 ? kGroups[static_cast<std::size_t>(active)].name : "المراحل",
+         active >= 0 && active < 3 ? kGroups[static_cast<std::size_t>(active)].name : "الحزم",
          {0, 0}, {440, 90}, 52, Palette::Cream, engine::FontFace::ArabicBold);
     engine::Button& back = MenuLook::RoundButton(top, "BackButton", "\u2192", {290, 0}, nullptr);
     auto& goBack = back.node().AddComponent<ButtonGotoScene>();

@@ -4,8 +4,9 @@
 
 class PauseDialog : public Dialog {
   public:
-    // Build index of the world list, where quitting the game screen goes.
-    static constexpr int kQuitSceneIndex = 2;
+    // Build index where quitting the game screen goes: the level list, named and reached as
+    // from the win dialog.
+    static constexpr int kQuitSceneIndex = 3;
 
     void Start() override;
     void OnContinueClick();

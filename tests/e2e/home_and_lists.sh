@@ -102,8 +102,15 @@ try:
     tap("Canvas/Buttons/PlayButton")  # a campaign level was built before: the continue dialog
     check("PlayBtnDialog" in s.state()["dialogs"], "no continue dialog")
     s.ok("dialog press Levels")
+    s.seconds(1)
+    check(s.state()["scene"] == "SelectLevel", "the continue dialog's list button went to %s"
+          % s.state()["scene"])
+    check(pref("current_sub_world") == 3 and pref("RandomLevels") == 0 and pref("Daily") == 0,
+          "the continue dialog's list is not the furthest pack's")
+    s.ok("load Home")
     s.frames(2)
-    check(home()["panels"]["Mode"], "the continue dialog's levels button did not open the groups")
+    s.ok("pref-set PlayBtnFirsttime plain 0")
+    tap("Canvas/Buttons/PlayButton")
     tap("Canvas/Mode/Card/Group0")
     check(pref("activeWorld") == 0 and pref("RandomLevels") == 0, "group choice flags")
     s.seconds(1)

@@ -48,7 +48,7 @@ Node& BuildPauseDialog(Node& parent) {
                [d] { d->OnContinueClick(); });
     MakeButton(*f.panel, "HowToPlay", "طريقة اللعب", {0, -25}, {400, 96}, Teal, Card,
                [d] { d->OnHowToPlayClick(); });
-    MakeButton(*f.panel, "Quit", "قائمة المراحل", {0, -145}, {400, 96}, Teal, Card,
+    MakeButton(*f.panel, "Quit", "قائمة المستويات", {0, -145}, {400, 96}, Teal, Card,
                [d] { d->OnQuitClick(); });
     return *f.root;
 }

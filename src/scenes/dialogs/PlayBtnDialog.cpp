@@ -1,5 +1,6 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Label.h"
+#include "progress/FirstSceneController.h"
 #include "scenes/dialogs/DialogKit.h"
 #include "scenes/dialogs/DialogTemplates.h"
 #include "ui/Dialog.h"
@@ -19,10 +20,10 @@ engine::Node& BuildPlayBtnDialog(engine::Node& parent) {
         d->Close();
         d->yesBtnFirstScreen();
     });
-    MakeButton(*f.panel, "Levels", "المراحل", {-130, -140}, {230, 92}, Teal, Card, [d] {
+    MakeButton(*f.panel, "Levels", "قائمة المستويات", {-130, -140}, {230, 92}, Teal, Card, [d] {
         d->PlayButton();
         d->Close();
-        d->gotolevelsBtnFirstScreen();
+        if (FirstSceneController::instance) FirstSceneController::instance->OpenLevelList();
     });
     return *f.root;
 }

@@ -134,7 +134,9 @@ TEST_F(FirstSceneTest, DailyPanelFollowsTheChallengeCounter) {
         EXPECT_FALSE(c.DL_NotAvailable->activeSelf());
         EXPECT_EQ(Int(PC::Daily), k.open ? 1 : 0);
         if (k.open) {
-            EXPECT_EQ(c.ChallengeValue->text(), std::to_string(k.available));
+            EXPECT_EQ(c.ChallengeValue->text(),
+                      engine::ArabicShaper::shape(
+                          "التحدي " + std::to_string(k.available - 2) + " من 5", true, false));
         }
     }
     // 2 and 8 count as open but name no challenge: labels and markers stay as they were.
