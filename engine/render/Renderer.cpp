@@ -71,7 +71,10 @@ bool Renderer::IsSoftware(SDL_Renderer* target) {
 // The software renderer copies unmodulated textures on a fast path: shapes there carry their
 // colour in the texture.
 Renderer::Renderer(SDL_Renderer* target)
-    : target_(target), shapes_(target, IsSoftware(target)), vectors_(target) {
+    : target_(target),
+      shapes_(target, IsSoftware(target)),
+      vectors_(target),
+      trackDamage_(IsSoftware(target)) {
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     if (IsSoftware(target_)) geometry_.SetFillRects(true);
 }
@@ -92,8 +95,7 @@ void Renderer::Draw(SceneManager& scenes, int width, int height) {
     camera_.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
     scale_ = camera_.canvasScale();
     origin_ = camera_.canvasOrigin();
-    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-    SDL_RenderClear(target_);
+    list_.Begin(width, height);
 
     std::vector<DrawItem> items;
     for (const Canvas* canvas : Canvas::ActiveCanvases())
@@ -111,14 +113,13 @@ void Renderer::Draw(SceneManager& scenes, int width, int height) {
                         static_cast<int>(std::floor(origin_.y)),
                         static_cast<int>(std::ceil(Canvas::kReferenceWidth * scale_)),
                         static_cast<int>(std::ceil(Canvas::kReferenceHeight * scale_))};
-    clip_ = clip;
-    SDL_RenderSetClipRect(target_, &clip);
+    SetClip(clip);
     for (const DrawItem& item : items) {
         if (item.canvas) DrawNode(item.canvas->node());
         if (item.line) DrawLine(*item.line);
     }
     Flush();
-    SDL_RenderSetClipRect(target_, nullptr);
+    pixelsDrawn_ = list_.Replay(target_, trackDamage_);
     SweepLabels();
     texturesCreated_ += shapes_.created();
     shapes_.EndFrame();
@@ -146,12 +147,10 @@ void Renderer::DrawNode(const Node& node) {
                        static_cast<int>(std::ceil(r.y + r.h) - std::floor(r.y))};
     SDL_Rect inner{};
     if (!SDL_IntersectRect(&outer, &own, &inner)) return;
-    clip_ = inner;
-    SDL_RenderSetClipRect(target_, &clip_);
+    SetClip(inner);
     for (const auto& child : node.children()) DrawNode(*child);
     Flush();
-    clip_ = outer;
-    SDL_RenderSetClipRect(target_, &clip_);
+    SetClip(outer);
 }
 
 void Renderer::Flush(SDL_Texture* texture) {
@@ -159,22 +158,16 @@ void Renderer::Flush(SDL_Texture* texture) {
     const auto& indices = geometry_.indices();
     auto triangles = [&](size_t from, size_t to) {
         if (to > from)
-            SDL_RenderGeometry(target_, texture, geometry_.vertices().data(),
-                               static_cast<int>(geometry_.vertices().size()), indices.data() + from,
-                               static_cast<int>(to - from));
+            list_.Triangles(texture, geometry_.vertices().data(),
+                            static_cast<int>(geometry_.vertices().size()), indices.data() + from,
+                            static_cast<int>(to - from));
     };
     size_t drawn = 0;
     for (const Geometry::Fill& fill : geometry_.fills()) {
         triangles(drawn, fill.afterIndex);
         drawn = fill.afterIndex;
-        // An opaque fill is a plain store, several times cheaper than a blend in software.
-        SDL_SetRenderDrawBlendMode(target_,
-                                   fill.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(target_, fill.color.r, fill.color.g, fill.color.b, fill.color.a);
-        SDL_RenderFillRectF(target_, &fill.rect);
+        list_.Fill(fill.rect, fill.color);
     }
-    // Untextured triangles blend by the draw blend mode.
-    if (!geometry_.fills().empty()) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     triangles(drawn, indices.size());
     geometry_.Clear();
 }
@@ -202,17 +195,16 @@ void Renderer::DrawImage(Image& image) {
 
     // A partly filled image shows its left part.
     const bool filled = image.type() == Image::Type::Filled && image.fillAmount() < 1;
+    const SDL_Rect current = clip_;
     if (filled) {
         Flush();
         if (image.fillAmount() <= 0) return;
-        SDL_Rect current;
-        SDL_RenderGetClipRect(target_, &current);
         SDL_Rect fill{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
                       static_cast<int>(std::ceil(r.w * image.fillAmount())),
                       static_cast<int>(std::ceil(r.h)) + 1};
         SDL_Rect both;
         if (!SDL_IntersectRect(&current, &fill, &both)) return;
-        SDL_RenderSetClipRect(target_, &both);
+        SetClip(both);
     }
 
     if (sprite.empty()) {
@@ -233,10 +225,8 @@ void Renderer::DrawImage(Image& image) {
         Flush();
         if (SDL_Texture* texture = GradientTexture(image.color(), sprite.substr(10), r)) {
             // Opaque: a plain copy, much cheaper than blending in the software renderer.
-            SDL_SetTextureBlendMode(texture,
-                                    color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetTextureAlphaMod(texture, color.a);
-            SDL_RenderCopyF(target_, texture, nullptr, &r);
+            list_.CopyF(texture, r, {255, 255, 255, color.a},
+                        color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         }
     } else if (VectorSprites::IsVector(sprite)) {
         Flush();
@@ -245,11 +235,7 @@ void Renderer::DrawImage(Image& image) {
                            static_cast<int>(std::lround(r.y + r.h)) - y0};
         SDL_Texture* texture = vectors_.Get(AssetFile(sprite), box.w, box.h);
         texturesCreated_ += vectors_.TakeCreated();
-        if (texture) {
-            SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-            SDL_SetTextureAlphaMod(texture, color.a);
-            SDL_RenderCopy(target_, texture, nullptr, &box);
-        }
+        if (texture) list_.Copy(texture, box, color, SDL_BLENDMODE_BLEND);
     } else if (SDL_Texture* texture = Sprite(sprite)) {
         Flush();
         if (image.preserveAspect()) {
@@ -258,18 +244,12 @@ void Renderer::DrawImage(Image& image) {
             const float k = std::min(r.w / tw, r.h / th);
             r = {r.x + (r.w - tw * k) / 2, r.y + (r.h - th * k) / 2, tw * k, th * k};
         }
-        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(texture, color.a);
-        SDL_RenderCopyF(target_, texture, nullptr, &r);
+        list_.CopyF(texture, r, color, SDL_BLENDMODE_BLEND);
     }
 
     if (filled) {
         Flush();
-        const SDL_Rect clip{static_cast<int>(std::floor(origin_.x)),
-                            static_cast<int>(std::floor(origin_.y)),
-                            static_cast<int>(std::ceil(Canvas::kReferenceWidth * scale_)),
-                            static_cast<int>(std::ceil(Canvas::kReferenceHeight * scale_))};
-        SDL_RenderSetClipRect(target_, &clip);
+        SetClip(current);
     }
 }
 
@@ -289,7 +269,8 @@ void Renderer::DrawShape(const SDL_Rect& box, float radius, SDL_Color color) {
     }
     if (!texture) return;
     Flush();
-    SDL_RenderCopy(target_, texture, nullptr, &box);
+    list_.Copy(texture, box, shapes_.bakesColors() ? SDL_Color{255, 255, 255, 255} : color,
+               SDL_BLENDMODE_BLEND);
 }
 
 // Made once per colour pair and pixel size: a software renderer fills a plain copy much faster
@@ -368,6 +349,7 @@ void Renderer::BakeLabelColor(LabelTexture& entry, std::uint32_t rgb) {
             texels[static_cast<size_t>(y) * mask->w + x] = (row[x] & 0xff000000u) | rgb;
     }
     SDL_UpdateTexture(entry.texture, nullptr, texels.data(), mask->w * 4);
+    list_.Touch(entry.texture);
     entry.bakedRgb = rgb;
 }
 
@@ -428,21 +410,18 @@ void Renderer::DrawLabel(Label& label) {
             break;
     }
     const SDL_Color color = ToSdl(label.color(), alpha / std::max(label.color().a, 1e-6f));
+    SDL_Color mod = color;
     if (entry.mask) {
         BakeLabelColor(entry, (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | color.b);
-        SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
-    } else {
-        SDL_SetTextureColorMod(entry.texture, color.r, color.g, color.b);
+        mod = {255, 255, 255, color.a};
     }
-    SDL_SetTextureAlphaMod(entry.texture, color.a);
     if (exact) {
         // Whole pixels: a plain blit, and glyph edges where the rasteriser put them.
         const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
                            entry.width, entry.height};
-        SDL_RenderCopy(target_, entry.texture, nullptr, &dst);
+        list_.Copy(entry.texture, dst, mod, SDL_BLENDMODE_BLEND);
     } else {
-        const SDL_FRect dst{x, y, w, h};
-        SDL_RenderCopyF(target_, entry.texture, nullptr, &dst);
+        list_.CopyF(entry.texture, {x, y, w, h}, mod, SDL_BLENDMODE_BLEND);
     }
 }
 

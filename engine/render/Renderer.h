@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Weak.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/render/VectorSprites.h"
@@ -47,6 +48,10 @@ class Renderer {
     int texturesCreated() const { return texturesCreated_; }
     size_t cachedLabels() const { return labels_.size(); }
     const ShapeCache& shapes() const { return shapes_; }
+    // Pixels redrawn by the last Draw: with damage tracking (the software renderer) only what
+    // changed since the frame before, else the whole target.
+    std::int64_t pixelsDrawn() const { return pixelsDrawn_; }
+    void SetDamageTracking(bool on) { trackDamage_ = on; }
 
     static constexpr const char* kCircle = "@circle";
     // Text larger than this on screen is a scaled copy (a glyph this tall fills a 4K screen).
@@ -89,6 +94,13 @@ class Renderer {
     VectorSprites vectors_;
     float scale_ = 1;
     Vec2 origin_{};
+    void SetClip(const SDL_Rect& clip) {
+        clip_ = clip;
+        list_.SetClip(clip);
+    }
+    DrawList list_;
+    bool trackDamage_ = false;
+    std::int64_t pixelsDrawn_ = 0;
     SDL_Rect clip_{};  // the clip in force (the letterbox, narrowed by masks)
     int texturesCreated_ = 0;
     std::unordered_map<const Label*, LabelTexture> labels_;

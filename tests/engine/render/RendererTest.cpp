@@ -254,6 +254,96 @@ TEST_F(RenderScene, LabelsAreRasterisedAtTheOutputsPixelSize) {
     EXPECT_EQ(renderer_->texturesCreated(), 0);
 }
 
+// The software renderer redraws only what changed since the last frame: after every kind of
+// change its target must hold exactly what a full redraw gives, and an unchanged frame draws
+// nothing.
+TEST_F(RenderScene, RedrawingOnlyWhatChangedMatchesAFullRedraw) {
+    SDL_Surface* fullSurface =
+        SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* fullTarget = SDL_CreateSoftwareRenderer(fullSurface);
+    auto full = std::make_unique<Renderer>(fullTarget);
+    full->SetDamageTracking(false);
+
+    Image* disc = nullptr;
+    Image* bar = nullptr;
+    Label* label = nullptr;
+    LineRenderer* line = nullptr;
+    Load([&](Scene& scene) {
+        Node& canvas = AddCanvas(scene, 0);
+        AddImage(canvas, Renderer::Gradient("#203040"), Color(0.8f, 0.4f, 0.2f), {360, 640},
+                 {720, 1280});
+        AddImage(canvas, Renderer::kCircle, Color(1, 1, 1, 0.3f), {360, 640}, {400, 400});
+        disc =
+            &AddImage(canvas, Renderer::kCircle, Color(0, 0.5f, 1, 0.6f), {300, 600}, {160, 160});
+        AddImage(canvas, Renderer::Rounded(20), Color(1, 1, 0, 0.5f), {420, 660}, {200, 120});
+        bar = &AddImage(canvas, "", Color(0, 1, 0), {360, 200}, {400, 40});
+        bar->SetType(Image::Type::Filled);
+        bar->SetFillAmount(0.3f);
+        Node& text = canvas.AddChild("label");
+        EnsureRectTransform(text).SetSizeDelta({500, 120});
+        label = &text.AddComponent<Label>();
+        label->SetText(ArabicShaper::shape("كتاب", true, false));
+        label->SetFontSize(70);
+        Node& lineNode = scene.CreateRoot("line");
+        line = &lineNode.AddComponent<LineRenderer>();
+        line->SetPositions({Canvas::CanvasToWorld({100, 900}), Canvas::CanvasToWorld({600, 1000})});
+        line->SetWidth(0.15f);
+        line->SetColor(Color(1, 0, 0, 0.8f));
+        line->SetSortingOrder(1);
+    });
+    auto compare = [&](const char* step) {
+        Draw();
+        full->Draw(scenes_, 720, 1280);
+        int worst = 0, differing = 0;
+        for (int y = 0; y < 1280; ++y)
+            for (int x = 0; x < 720; ++x) {
+                const Uint32 a =
+                    static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x];
+                const Uint32 b =
+                    static_cast<const Uint32*>(fullSurface->pixels)[y * fullSurface->pitch / 4 + x];
+                int d = 0;
+                for (int shift = 0; shift < 24; shift += 8)
+                    d = std::max(d, std::abs(static_cast<int>((a >> shift) & 0xff) -
+                                             static_cast<int>((b >> shift) & 0xff)));
+                worst = std::max(worst, d);
+                differing += d > 2;
+            }
+        EXPECT_EQ(differing, 0) << step << ": worst difference " << worst;
+        return renderer_->pixelsDrawn();
+    };
+    EXPECT_EQ(compare("first frame"), 720 * 1280);
+    EXPECT_EQ(compare("nothing changed"), 0);
+
+    disc->node().SetLocalPosition(disc->node().localPosition() + Vec3{40, -30, 0});
+    EXPECT_LT(compare("moved"), 720 * 1280 / 4);
+    disc->SetColor(Color(1, 0, 1, 0.4f));
+    compare("recoloured");
+    label->SetText(ArabicShaper::shape("قلم", true, false));
+    compare("new text");
+    label->SetColor(Color(0, 0, 0));
+    compare("text recoloured");
+    label->node().SetLocalScale({1.3f, 1.3f, 1});
+    compare("text growing (a scaled copy)");
+    compare("text settled");
+    bar->SetFillAmount(0.7f);
+    compare("filled further");
+    disc->node().SetAsLastSibling();
+    compare("brought to the front");
+    line->SetPositions({Canvas::CanvasToWorld({100, 900}), Canvas::CanvasToWorld({300, 700}),
+                        Canvas::CanvasToWorld({650, 800})});
+    compare("line redrawn");
+    disc->node().SetActive(false);
+    compare("hidden");
+    disc->node().SetActive(true);
+    compare("shown again");
+    EXPECT_EQ(compare("nothing changed at the end"), 0);
+
+    scenes_.UnloadAll();
+    full.reset();
+    SDL_DestroyRenderer(fullTarget);
+    SDL_FreeSurface(fullSurface);
+}
+
 TEST_F(RenderScene, DrawsPngSpritesTinted) {
     const auto png = std::filesystem::temp_directory_path() / "harf-sprite-test.png";
     SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);

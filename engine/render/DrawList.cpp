@@ -1,0 +1,303 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+constexpr std::uint64_t kFnvOffset = 1469598103934665603ull;
+
+std::uint64_t Mix(std::uint64_t h, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+    return h;
+}
+
+template <class T>
+std::uint64_t Mix(std::uint64_t h, const T& value) {
+    return Mix(h, &value, sizeof value);
+}
+
+SDL_Rect Outward(const SDL_FRect& r) {
+    const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+    const int x1 = static_cast<int>(std::ceil(r.x + r.w)),
+              y1 = static_cast<int>(std::ceil(r.y + r.h));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+std::int64_t Area(const SDL_Rect& r) {
+    return static_cast<std::int64_t>(r.w) * r.h;
+}
+
+}  // namespace
+
+void DrawList::Begin(int width, int height) {
+    if (width != width_ || height != height_) full_ = true;
+    width_ = width;
+    height_ = height;
+    commands_.clear();
+    vertices_.clear();
+    indices_.clear();
+    clip_ = {0, 0, width, height};
+}
+
+std::uint64_t DrawList::Serial(SDL_Texture* texture) {
+    if (!texture) return 0;
+    auto serial = reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture));
+    if (serial == 0) {
+        serial = nextSerial_++;
+        SDL_SetTextureUserData(texture, reinterpret_cast<void*>(serial));
+    }
+    return serial;
+}
+
+void DrawList::Touch(SDL_Texture* texture) {
+    if (texture) SDL_SetTextureUserData(texture, reinterpret_cast<void*>(nextSerial_++));
+}
+
+void DrawList::Add(Command c) {
+    c.clip = clip_;
+    SDL_Rect within;
+    if (!SDL_IntersectRect(&c.bounds, &clip_, &within)) return;  // draws nothing
+    c.bounds = within;
+    c.hash = Hash(c);
+    commands_.push_back(c);
+}
+
+void DrawList::Copy(SDL_Texture* texture, const SDL_Rect& dst, SDL_Color mod, SDL_BlendMode blend) {
+    if (!texture) return;
+    Command c{Command::Kind::Copy};
+    c.texture = texture;
+    c.dst = dst;
+    c.color = mod;
+    c.blend = blend;
+    c.bounds = dst;
+    Add(c);
+}
+
+void DrawList::CopyF(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color mod,
+                     SDL_BlendMode blend) {
+    if (!texture) return;
+    Command c{Command::Kind::CopyF};
+    c.texture = texture;
+    c.dstF = dst;
+    c.color = mod;
+    c.blend = blend;
+    c.bounds = Outward(dst);
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    c.scaled = std::lround(dst.w) != w || std::lround(dst.h) != h;
+    Add(c);
+}
+
+void DrawList::Fill(const SDL_FRect& rect, SDL_Color color) {
+    Command c{Command::Kind::Fill};
+    c.dstF = rect;
+    c.color = color;
+    // An opaque fill is a plain store, several times cheaper than a blend in software.
+    c.blend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    c.bounds = Outward(rect);
+    Add(c);
+}
+
+void DrawList::Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                         const int* indices, int indexCount) {
+    if (indexCount <= 0) return;
+    Command c{Command::Kind::Triangles};
+    c.texture = texture;
+    c.firstVertex = vertices_.size();
+    c.firstIndex = indices_.size();
+    // Only the vertices these triangles use, renumbered, so that a change elsewhere in the
+    // batch leaves them as they were.
+    std::unordered_map<int, int> renumbered;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int k = 0; k < indexCount; ++k) {
+        const int v = indices[k];
+        if (v < 0 || v >= vertexCount) continue;
+        auto [it, added] =
+            renumbered.emplace(v, static_cast<int>(vertices_.size() - c.firstVertex));
+        if (added) {
+            const SDL_Vertex& p = vertices[v];
+            vertices_.push_back(p);
+            x0 = std::min(x0, p.position.x);
+            y0 = std::min(y0, p.position.y);
+            x1 = std::max(x1, p.position.x);
+            y1 = std::max(y1, p.position.y);
+        }
+        indices_.push_back(it->second);
+    }
+    c.vertexCount = vertices_.size() - c.firstVertex;
+    c.indexCount = indices_.size() - c.firstIndex;
+    if (c.indexCount == 0) return;
+    c.bounds = Outward({x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2});
+    Add(c);
+}
+
+std::uint64_t DrawList::Hash(const Command& c) {
+    std::uint64_t h = kFnvOffset;
+    h = Mix(h, c.kind);
+    h = Mix(h, Serial(c.texture));
+    h = Mix(h, c.color);
+    h = Mix(h, c.blend);
+    h = Mix(h, c.clip);
+    switch (c.kind) {
+        case Command::Kind::Copy:
+            h = Mix(h, c.dst);
+            break;
+        case Command::Kind::CopyF:
+        case Command::Kind::Fill:
+            h = Mix(h, c.dstF);
+            break;
+        case Command::Kind::Triangles:
+            h = Mix(h, vertices_.data() + c.firstVertex, c.vertexCount * sizeof(SDL_Vertex));
+            h = Mix(h, indices_.data() + c.firstIndex, c.indexCount * sizeof(int));
+            break;
+    }
+    return h;
+}
+
+void DrawList::ComputeDamage() {
+    damage_.clear();
+    const SDL_Rect screen{0, 0, width_, height_};
+    if (full_) {
+        damage_.push_back(screen);
+        return;
+    }
+    // Each command matches the first unmatched one of the previous frame with its hash.
+    std::unordered_map<std::uint64_t, std::vector<int>> earlier;
+    for (int j = static_cast<int>(previous_.size()) - 1; j >= 0; --j)
+        earlier[previous_[j]].push_back(j);
+    std::vector<bool> matched(previous_.size(), false);
+    std::vector<SDL_Rect> changed;
+    int last = -1;
+    for (const Command& c : commands_) {
+        auto it = earlier.find(c.hash);
+        if (it == earlier.end() || it->second.empty()) {
+            changed.push_back(c.bounds);
+            continue;
+        }
+        const int j = it->second.back();
+        it->second.pop_back();
+        matched[j] = true;
+        // Drawn in another order than before: where it overlaps others, pixels differ.
+        if (j < last) changed.push_back(c.bounds);
+        last = std::max(last, j);
+    }
+    for (std::size_t j = 0; j < previous_.size(); ++j)
+        if (!matched[j]) changed.push_back(previousBounds_[j]);
+
+    // Few rectangles: neighbours and overlaps merge while the union costs little more.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t a = 0; a < changed.size() && !merged; ++a)
+            for (std::size_t b = a + 1; b < changed.size() && !merged; ++b) {
+                const SDL_Rect u = Union(changed[a], changed[b]);
+                if (SDL_HasIntersection(&changed[a], &changed[b]) ||
+                    Area(u) <= Area(changed[a]) + Area(changed[b]) + 4096) {
+                    changed[a] = u;
+                    changed.erase(changed.begin() + static_cast<long>(b));
+                    merged = true;
+                }
+            }
+    }
+    // A scaled copy is redrawn whole: a part of it would be sampled a pixel off.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const Command& c : commands_) {
+            if (!c.scaled) continue;
+            for (SDL_Rect& r : changed)
+                if (SDL_HasIntersection(&r, &c.bounds)) {
+                    const SDL_Rect u = Union(r, c.bounds);
+                    if (Area(u) != Area(r)) {
+                        r = u;
+                        grown = true;
+                    }
+                }
+        }
+    }
+    std::int64_t area = 0;
+    for (SDL_Rect& r : changed) {
+        SDL_Rect within;
+        if (!SDL_IntersectRect(&r, &screen, &within)) continue;
+        damage_.push_back(within);
+        area += Area(within);
+    }
+    // Mostly new: one pass over everything costs less than many overlapping ones.
+    if (area * 2 > Area(screen) || damage_.size() > 24) damage_.assign(1, screen);
+}
+
+void DrawList::Execute(SDL_Renderer* target, const Command& c, const SDL_Rect* within) {
+    SDL_Rect clip = c.clip;
+    if (within && !SDL_IntersectRect(&c.clip, within, &clip)) return;
+    SDL_RenderSetClipRect(target, &clip);
+    switch (c.kind) {
+        case Command::Kind::Copy:
+        case Command::Kind::CopyF:
+            SDL_SetTextureBlendMode(c.texture, c.blend);
+            SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+            SDL_SetTextureAlphaMod(c.texture, c.color.a);
+            if (c.kind == Command::Kind::Copy)
+                SDL_RenderCopy(target, c.texture, nullptr, &c.dst);
+            else
+                SDL_RenderCopyF(target, c.texture, nullptr, &c.dstF);
+            break;
+        case Command::Kind::Fill:
+            SDL_SetRenderDrawBlendMode(target, c.blend);
+            SDL_SetRenderDrawColor(target, c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_RenderFillRectF(target, &c.dstF);
+            break;
+        case Command::Kind::Triangles:
+            // Untextured triangles blend by the draw blend mode.
+            SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(target, c.texture, vertices_.data() + c.firstVertex,
+                               static_cast<int>(c.vertexCount), indices_.data() + c.firstIndex,
+                               static_cast<int>(c.indexCount));
+            break;
+    }
+}
+
+std::int64_t DrawList::Replay(SDL_Renderer* target, bool trackDamage) {
+    if (!trackDamage) full_ = true;
+    ComputeDamage();
+    std::int64_t drawn = 0;
+    const bool whole = damage_.size() == 1 && damage_[0].w == width_ && damage_[0].h == height_ &&
+                       damage_[0].x == 0 && damage_[0].y == 0;
+    if (whole) {
+        SDL_RenderSetClipRect(target, nullptr);
+        SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
+        SDL_RenderClear(target);
+        for (const Command& c : commands_) Execute(target, c, nullptr);
+        drawn = Area(damage_[0]);
+    } else {
+        for (const SDL_Rect& r : damage_) {
+            SDL_RenderSetClipRect(target, &r);
+            SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
+            SDL_RenderFillRect(target, &r);
+            for (const Command& c : commands_)
+                if (SDL_HasIntersection(&c.bounds, &r)) Execute(target, c, &r);
+            drawn += Area(r);
+        }
+    }
+    SDL_RenderSetClipRect(target, nullptr);
+    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
+    previous_.clear();
+    previousBounds_.clear();
+    for (const Command& c : commands_) {
+        previous_.push_back(c.hash);
+        previousBounds_.push_back(c.bounds);
+    }
+    full_ = !trackDamage;
+    return drawn;
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// One frame's drawing as a list of commands (copies, fills, triangles, each under its clip),
+// replayed onto the target at the end of the frame. With damage tracking on, the target keeps
+// the previous frame and only what changed is drawn again: the commands that differ from the
+// previous frame's (or vanished from it) mark their pixels as damaged, and the damaged
+// rectangles are cleared and redrawn from every command that touches them, in order. A
+// software renderer spends most of a frame blending pixels that did not change; a GPU redraws
+// everything (damage tracking off).
+class DrawList {
+  public:
+    // Starts a frame on a target of the given size; a new size or the first frame redraws all.
+    void Begin(int width, int height);
+    void SetClip(const SDL_Rect& clip) { clip_ = clip; }
+
+    // texture may be null for untextured triangles; mods are the texture's colour and alpha.
+    void Copy(SDL_Texture* texture, const SDL_Rect& dst, SDL_Color mod, SDL_BlendMode blend);
+    void CopyF(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color mod, SDL_BlendMode blend);
+    void Fill(const SDL_FRect& rect, SDL_Color color);
+    void Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                   const int* indices, int indexCount);
+    // The texture's pixels changed in place: commands copying it count as changed.
+    void Touch(SDL_Texture* texture);
+
+    // Draws the frame; returns the pixels drawn (the target's area for a full redraw).
+    std::int64_t Replay(SDL_Renderer* target, bool trackDamage);
+    // The rectangles redrawn by the last Replay (one covering the target for a full redraw).
+    const std::vector<SDL_Rect>& damage() const { return damage_; }
+    // Forgets the previous frame: the next Replay redraws everything.
+    void Invalidate() {
+        previous_.clear();
+        full_ = true;
+    }
+
+  private:
+    struct Command {
+        enum class Kind { Copy, CopyF, Fill, Triangles } kind;
+        SDL_Texture* texture = nullptr;
+        SDL_Rect dst{};
+        SDL_FRect dstF{};
+        SDL_Color color{};
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_Rect clip{};
+        std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        SDL_Rect bounds{};  // pixels it may touch, within its clip
+        std::uint64_t hash = 0;
+        bool scaled = false;  // a scaled copy: redrawn whole, never in part
+    };
+
+    void Add(Command command);
+    std::uint64_t Hash(const Command& c);
+    std::uint64_t Serial(SDL_Texture* texture);
+    void ComputeDamage();
+    void Execute(SDL_Renderer* target, const Command& c, const SDL_Rect* within);
+
+    std::uint64_t nextSerial_ = 1;  // texture contents, through the textures' user data
+    int width_ = 0, height_ = 0;
+    bool full_ = true;
+    SDL_Rect clip_{};
+    std::vector<Command> commands_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<std::uint64_t> previous_;  // hashes of the previous frame's commands, in order
+    std::vector<SDL_Rect> previousBounds_;
+    std::vector<SDL_Rect> damage_;
+};
+
+}  // namespace engine
