@@ -45,6 +45,24 @@ std::string AndroidJni::Utf8(JNIEnv* env, jstring text) {
     return out;
 }
 
+bool AndroidJni::CallBool(const char* name, const std::string& text) {
+    jmethodID m = Static(name, "(Ljava/lang/String;)Z");
+    if (!m) return false;
+    jstring s = String(text);
+    const bool result = Env()->CallStaticBooleanMethod(Activity(), m, s);
+    Env()->DeleteLocalRef(s);
+    return !Failed(name) && result;
+}
+
+bool AndroidJni::CallVoid(const char* name, const std::string& text) {
+    jmethodID m = Static(name, "(Ljava/lang/String;)V");
+    if (!m) return false;
+    jstring s = String(text);
+    Env()->CallStaticVoidMethod(Activity(), m, s);
+    Env()->DeleteLocalRef(s);
+    return !Failed(name);
+}
+
 bool AndroidJni::Failed(const char* what) {
     JNIEnv* env = Env();
     if (!env->ExceptionCheck()) return false;

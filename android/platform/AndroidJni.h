@@ -20,6 +20,10 @@ class AndroidJni {
     static std::string Utf8(jstring text);
     // The same on a Java thread's own environment (native callbacks).
     static std::string Utf8(JNIEnv* env, jstring text);
+    // HarfActivity.<name>(String) returning boolean / void, the commonest bridge shapes. A failed
+    // call is logged; CallBool then reads false, CallVoid tells whether the call was made.
+    static bool CallBool(const char* name, const std::string& text);
+    static bool CallVoid(const char* name, const std::string& text);
     // Clears a pending Java exception, logging it; true when there was one.
     static bool Failed(const char* what);
 };

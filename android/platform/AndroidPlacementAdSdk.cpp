@@ -6,15 +6,6 @@
 namespace harf::android {
 namespace {
 
-void CallWithText(const char* name, const std::string& text) {
-    if (jmethodID m = AndroidJni::Static(name, "(Ljava/lang/String;)V")) {
-        jstring s = AndroidJni::String(text);
-        AndroidJni::Env()->CallStaticVoidMethod(AndroidJni::Activity(), m, s);
-        AndroidJni::Env()->DeleteLocalRef(s);
-        AndroidJni::Failed(name);
-    }
-}
-
 // Lists cross JNI as one text, an entry a line: "name" or "key=value".
 std::string Lines(const std::vector<std::string>& items) {
     std::string out;
@@ -37,26 +28,21 @@ void AndroidPlacementAdSdk::Init(const std::string& appId,
                                  const std::vector<std::string>& placements) {
     std::vector<std::string> lines{appId};
     lines.insert(lines.end(), placements.begin(), placements.end());
-    CallWithText("placementsInit", Lines(lines));
+    AndroidJni::CallVoid("placementsInit", Lines(lines));
 }
 
 void AndroidPlacementAdSdk::LoadAd(const std::string& placement) {
-    CallWithText("placementsLoad", placement);
+    AndroidJni::CallVoid("placementsLoad", placement);
 }
 
 void AndroidPlacementAdSdk::PlayAd(const std::string& placement, const Options& options) {
     std::vector<std::string> lines{placement};
     for (const auto& [key, value] : options) lines.push_back(key + "=" + value);
-    CallWithText("placementsPlay", Lines(lines));
+    AndroidJni::CallVoid("placementsPlay", Lines(lines));
 }
 
 bool AndroidPlacementAdSdk::IsAdvertAvailable(const std::string& placement) const {
-    jmethodID m = AndroidJni::Static("placementsAvailable", "(Ljava/lang/String;)Z");
-    if (!m) return false;
-    jstring p = AndroidJni::String(placement);
-    const bool ok = AndroidJni::Env()->CallStaticBooleanMethod(AndroidJni::Activity(), m, p);
-    AndroidJni::Env()->DeleteLocalRef(p);
-    return !AndroidJni::Failed("placementsAvailable") && ok;
+    return AndroidJni::CallBool("placementsAvailable", placement);
 }
 
 void AndroidPlacementAdSdk::OnEvent(const std::string& event, const std::string& placement,

@@ -25,12 +25,7 @@ void AndroidVideoAdSdk::Initialize(const std::string& gameId, bool testMode) {
 }
 
 bool AndroidVideoAdSdk::IsReady(const std::string& placement) const {
-    jmethodID ready = AndroidJni::Static("videoIsReady", "(Ljava/lang/String;)Z");
-    if (!ready) return false;
-    jstring p = AndroidJni::String(placement);
-    const bool ok = AndroidJni::Env()->CallStaticBooleanMethod(AndroidJni::Activity(), ready, p);
-    AndroidJni::Env()->DeleteLocalRef(p);
-    return !AndroidJni::Failed("videoIsReady") && ok;
+    return AndroidJni::CallBool("videoIsReady", placement);
 }
 
 void AndroidVideoAdSdk::Show(const std::string& placement, ResultCallback callback) {
@@ -38,17 +33,10 @@ void AndroidVideoAdSdk::Show(const std::string& placement, ResultCallback callba
         if (callback) callback(ShowResult::Failed);
         return;
     }
-    jmethodID show = AndroidJni::Static("videoShow", "(Ljava/lang/String;)V");
-    if (!show) {
-        if (callback) callback(ShowResult::Failed);
-        return;
-    }
     pending_[placement] = std::move(callback);
     showing_ = true;
-    jstring p = AndroidJni::String(placement);
-    AndroidJni::Env()->CallStaticVoidMethod(AndroidJni::Activity(), show, p);
-    AndroidJni::Env()->DeleteLocalRef(p);
-    if (AndroidJni::Failed("videoShow")) OnResult(placement, 0);
+    // A call that cannot be made fails at once; HarfAds answers the others.
+    if (!AndroidJni::CallVoid("videoShow", placement)) OnResult(placement, 0);
 }
 
 void AndroidVideoAdSdk::OnResult(const std::string& placement, int result) {
