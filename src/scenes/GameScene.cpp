@@ -25,6 +25,7 @@
 #include "input/Pan.h"
 #include "input/TextPreview.h"
 #include "scenes/AdvertGuard.h"
+#include "scenes/ClueButtonPlacer.h"
 #include "scenes/DictionaryPanelView.h"
 #include "scenes/ExtraWordView.h"
 #include "scenes/GridTemplates.h"
@@ -236,6 +237,7 @@ void BuildGameScene(engine::Scene& scene) {
     gridRect.SetSize({660, 480});
     gridRect.SetAnchoredPosition({30, 640});
     auto& grid = gridNode.AddComponent<WordRegion>();
+    gridNode.AddComponent<ClueButtonPlacer>().grid = &grid;
 
     // ---- letter input ----
     WheelView wheel = BuildWheelView(canvas);

@@ -142,8 +142,7 @@ Node& WordButtonTemplate(Node& parent) {
 Node& HintButtonTemplate(Node& parent) {
     Node& n = parent.AddChild("HintBtn");
     // Anchored half a row left of the row at mid-height: its anchored x of half the row's width
-    // centres it on the row's left edge, clear of the rows above and below and of the column
-    // to its left.
+    // centres it on the row's left edge; the grid's layout then moves it clear of the cells.
     Rect(n, {35, 35}, {-0.5f, 0.5f});
     auto& disc = n.AddComponent<engine::Image>();
     disc.SetSprite("@circle");
@@ -156,6 +155,12 @@ Node& HintButtonTemplate(Node& parent) {
     inner.SetColor(Palette::Ink);
     inner.SetRaycastTarget(false);
     n.AddComponent<engine::Button>();
+    // The tap area, larger than the button where the free space around it allows.
+    Node& hit = n.AddChild("HitArea");
+    Rect(hit, {35, 35});
+    auto& target = hit.AddComponent<engine::Image>();
+    target.SetColor(engine::Color::Clear());
+    target.SetRaycastTarget(true);
     Node& q = n.AddChild("Label");
     Stretch(q);
     auto& label = q.AddComponent<engine::Label>();
