@@ -17,6 +17,7 @@
 #include "progress/GroupProgress.h"
 #include "progress/PrefCatalog.h"
 #include "progress/Prefs.h"
+#include "ui/DialogController.h"
 
 namespace C = PrefCatalog;
 
@@ -45,9 +46,12 @@ void WinDialog::Start() {
 }
 
 // The back key leaves a won level the way its level-list button does; the dialog system's
-// plain close would leave the player on a finished grid with nothing to do.
+// plain close would leave the player on a finished grid with nothing to do. A dialog over the win
+// (the rating prompt) takes the key itself: it closes, the win stays.
 void WinDialog::Update() {
-    if (isShowing && engine::Input::Main().GetBackDown()) GotolevelSeleciton();
+    if (!isShowing || !engine::Input::Main().GetBackDown()) return;
+    if (DialogController::instance && DialogController::instance->IsDialogShowing()) return;
+    GotolevelSeleciton();
 }
 
 void WinDialog::Close() {
