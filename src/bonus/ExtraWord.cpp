@@ -94,7 +94,7 @@ void ExtraWord::LoadList() {
     // word than a short one.
     bool made = false;
     for (const auto& w : extraWords) made = MakeWordButton(w) || made;
-    if (made) LayOutList();
+    if (made) LayOutList(0);
     UpdateUI();
 }
 
@@ -164,7 +164,7 @@ void ExtraWord::AddNewExtraWord(const std::u32string& word) {
 }
 
 void ExtraWord::AddNewButton_Dictionary(const std::u32string& Word) {
-    if (MakeWordButton(Word)) LayOutList();
+    if (MakeWordButton(Word)) LayOutList(Parent_image->childCount() - 1);
 }
 
 bool ExtraWord::MakeWordButton(const std::u32string& Word) {
@@ -192,15 +192,15 @@ bool ExtraWord::MakeWordButton(const std::u32string& Word) {
     return true;
 }
 
-void ExtraWord::LayOutList() {
+void ExtraWord::LayOutList(std::size_t from) {
     // The list is kButtonHeight per button, its top edge kept in place.
     auto& list = engine::EnsureRectTransform(*Parent_image);
     const float height = kButtonHeight * static_cast<float>(Parent_image->childCount());
     list.SetSize({list.size().x, height});
     list.SetAnchoredPosition({list.anchoredPosition().x, -height / 2});
-    // Stacked down from the list's top edge in collection order; placed after the growth,
-    // since a child keeps its offset from the list's centre, not from its top.
-    for (std::size_t i = 0; i < Parent_image->childCount(); ++i)
+    // Stacked down from the list's top edge in collection order. The buttons hang from that
+    // edge, so the ones already placed stay where they are as the list grows.
+    for (std::size_t i = from; i < Parent_image->childCount(); ++i)
         engine::EnsureRectTransform(Parent_image->child(i))
             .SetAnchoredPosition({0, -kButtonHeight * static_cast<float>(i)});
 }

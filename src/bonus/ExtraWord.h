@@ -87,8 +87,8 @@ class ExtraWord : public engine::Component {
     void SaveList() const;
     // A word's button under the list, not yet placed; false without template or list.
     bool MakeWordButton(const std::u32string& Word);
-    // Sizes the list to its buttons and stacks them from its top edge.
-    void LayOutList();
+    // Sizes the list to its buttons and stacks them from its top edge, from button `from` on.
+    void LayOutList(std::size_t from);
     void FinishFlight(engine::Label* text);
     bool loaded_ = false;
 };
