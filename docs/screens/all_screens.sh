@@ -17,6 +17,7 @@ for script in game_screens dialog_screens menu_screens; do
     bash "$here/$script.sh" "$build" >/dev/null
 done
 for script in game_campaign game_dictionary dictionary_panel hints_and_bonus bonus_list broken_database \
+    menus_and_returns \
     adverts_and_sharing win_and_unlock; do
     bash "$repo/tests/e2e/$script.sh" "$build/harf" "$build" >/dev/null
 done

@@ -19,7 +19,11 @@ void CurrencyBallance::OnDestroy() {
 }
 
 void CurrencyBallance::UpdateBalance() {
-    if (MonoUtils::instance && MonoUtils::instance->AddcoinEffect) {
+    auto* label = node().GetComponent<engine::Label>();
+    const std::string shown = std::to_string(CurrencyController::GetBalance());
+    // A label that merely shows the balance it had is no change to celebrate.
+    const bool changed = !label || (!label->text().empty() && label->text() != shown);
+    if (changed && MonoUtils::instance && MonoUtils::instance->AddcoinEffect) {
         engine::Node& host = node().parent() ? *node().parent() : node();
         engine::Node& effect = engine::Instantiate(MonoUtils::instance->AddcoinEffect, host);
         effect.SetPosition(host.position());
@@ -31,6 +35,5 @@ void CurrencyBallance::UpdateBalance() {
             if (auto* n = made.get()) n->Destroy();
         });
     }
-    if (auto* label = node().GetComponent<engine::Label>())
-        label->SetText(std::to_string(CurrencyController::GetBalance()));
+    if (label) label->SetText(shown);
 }

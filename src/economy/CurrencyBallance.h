@@ -3,7 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
-// Shows the ruby balance on its node's label, with the coin effect on every refresh.
+// Shows the ruby balance on its node's label, with the coin effect whenever the shown value
+// changes (not when a screen first shows it).
 class CurrencyBallance : public engine::Component {
   public:
     static constexpr float kEffectLifetime = 0.7f;

@@ -48,6 +48,8 @@ void Cell::PlaySound() {
 
 void Cell::ShowText() {
     if (letterText) letterText->SetText(engine::Utf8::Encode(letter));
+    // However the cell came to be revealed, it is no longer one to pick.
+    if (Qmark) Qmark->SetActive(false);
 }
 
 void Cell::ShowRevealedLook(bool revealed) {

@@ -1,6 +1,7 @@
 #include "scenes/GameScene.h"
 
 #include "data/GameLevel.h"
+#include "economy/CurrencyBallance.h"
 #include "economy/CurrencyController.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Weak.h"
 #include "engine/platform/ArabicShaper.h"
 #include "engine/platform/Utf8.h"
 #include "engine/ui/Button.h"
@@ -99,6 +101,27 @@ RoundButton MakeRoundButton(Node& parent, const std::string& name, Vec2 center, 
     return b;
 }
 
+// A ring that swells and fades round a balance that changed (its label destroys it).
+engine::Node& CoinEffect(Node& parent) {
+    Node& n = parent.AddChild("CoinEffect");
+    Place(n, {0, 0}, {60, 60});
+    auto& ring = Fill(n, "@circle", Palette::Accent.WithAlpha(0.8f));
+    ring.SetRaycastTarget(false);
+    engine::Weak<engine::Image> image(&ring);
+    Node* self = &n;
+    engine::Tween::Value(
+        n, 0, 1,
+        [image, self](float t) {
+            if (engine::Image* i = image.get()) {
+                i->SetColor(Palette::Accent.WithAlpha(0.8f * (1 - t)));
+                self->SetLocalScale({1 + 1.5f * t, 1 + 1.5f * t, 1});
+            }
+        },
+        0.6f)
+        .SetEase(engine::Ease::Linear);
+    return n;
+}
+
 // The praise word that pops over the grid.
 Compliment& BuildCompliment(Node& canvas) {
     Node& n = canvas.AddChild("Compliment");
@@ -141,7 +164,6 @@ const std::optional<GameLevel>& HandLevel() {
 
 void GameScreen::Awake() {
     instance = this;
-    balanceChanged_ = CurrencyController::onBalanceChanged.Add([this] { RefreshBalance(); });
 }
 
 GameScreen::~GameScreen() {
@@ -153,7 +175,12 @@ void GameScreen::OnDestroy() {
 }
 
 void GameScreen::RefreshBalance() {
-    if (balanceText) balanceText->SetText(std::to_string(CurrencyController::GetBalance()));
+    // The label follows the balance's changes itself; this catches values set without one.
+    if (!balanceText) return;
+    if (auto* label = balanceText->node().GetComponent<CurrencyBallance>())
+        label->UpdateBalance();
+    else
+        balanceText->SetText(std::to_string(CurrencyController::GetBalance()));
 }
 
 void GameScreen::Start() {
@@ -228,6 +255,8 @@ void BuildGameScene(engine::Scene& scene) {
     Place(balanceValue, {105, 29}, {110, 58});
     Label& balanceText =
         Text(balanceValue, "Text", "", 36, engine::FontFace::Latin, Palette::Cream);
+    balanceText.node().AddComponent<CurrencyBallance>();
+    utils.AddcoinEffect = CoinEffect;
 
     // ---- the answer grid, in the upper half ----
     Node& gridNode = canvas.AddChild("WordRegion");

@@ -46,7 +46,4 @@ class GameScreen : public engine::Component {
     std::string TypeName() const override { return "GameScreen"; }
 
     void RefreshBalance();
-
-  private:
-    engine::Subscription balanceChanged_;
 };

@@ -74,7 +74,8 @@ engine::Node& ButtonNode(engine::Node& parent, const char* name, Vec2 size, Vec2
 // Backdrop, card with a title, the level's name, the reward line (ruby and " +N") and the
 // two ways on: the next level and the level list.
 Display BuildDisplay(engine::Node& parent, const char* name, const std::string& title,
-                     const std::string& subtitle) {
+                     const std::string& subtitle, const std::string& modeCaption = "",
+                     void (*goMode)(Dialog&) = nullptr) {
     engine::Node& root = parent.AddChild(name);
     Stretch(root);
     Fill(root, "", Color::FromHex("#000000").WithAlpha(0.55f), true);  // blocks the game beneath
@@ -116,10 +117,27 @@ Display BuildDisplay(engine::Node& parent, const char* name, const std::string& 
                "التالي")
         .GetComponent<engine::Button>()
         ->onClick.AddForever([&dialog] { dialog.NextClick(); });
-    ButtonNode(card, "LevelsButton", {280, 72}, {0, -262}, kInk.WithAlpha(0.12f), kInk, 34,
-               "قائمة المستويات")
+    // The level list, and in random and daily play the mode's own home panel beside it.
+    const bool withMode = goMode != nullptr;
+    ButtonNode(card, "LevelsButton", {withMode ? 250.0f : 280.0f, 72},
+               {withMode ? 135.0f : 0.0f, -262}, kInk.WithAlpha(0.12f), kInk, 30, "قائمة المستويات")
         .GetComponent<engine::Button>()
         ->onClick.AddForever([&dialog] { dialog.GotolevelSeleciton(); });
+    if (withMode)
+        ButtonNode(card, "ModeButton", {250, 72}, {-135, -262}, kInk.WithAlpha(0.12f), kInk, 30,
+                   modeCaption)
+            .GetComponent<engine::Button>()
+            ->onClick.AddForever([&dialog, goMode] {
+                dialog.PlayButton();
+                goMode(dialog);
+            });
+    ButtonNode(card, "HomeButton", {76, 76}, {-245, 245}, kInk.WithAlpha(0.85f), kCream, 40,
+               "\u2302")
+        .GetComponent<engine::Button>()
+        ->onClick.AddForever([&dialog] {
+            dialog.PlayButton();
+            dialog.HomeBtn();
+        });
 
     root.SetActive(false);
     return {&root, &card, &reward, &dialog};
@@ -208,11 +226,13 @@ void WinDisplaysView::Build(engine::Node& gameCanvas, MainController& controller
     controller.flower = &BuildFlower(*campaign.root);
     controller.packEnd = &BuildPackEnd(*campaign.card);
 
-    const Display daily = BuildDisplay(canvas, "WinDialogD", "تحدي اليوم", "أنجزت التحدي");
+    const Display daily = BuildDisplay(canvas, "WinDialogD", "تحدي اليوم", "أنجزت التحدي",
+                                       "التحديات اليومية", [](Dialog& d) { d.GotoDailyMenu(); });
     controller.WinDialogD = daily.root;
     controller.winDTxt = daily.reward;
 
-    const Display random = BuildDisplay(canvas, "WinDialogR", "رائع!", "أنهيت المستوى العشوائي");
+    const Display random = BuildDisplay(canvas, "WinDialogR", "رائع!", "أنهيت المستوى العشوائي",
+                                        "طول آخر", [](Dialog& d) { d.GotoRandomMenu(); });
     controller.WinDialogR = random.root;
     controller.winRtext = random.reward;
 

@@ -1,4 +1,6 @@
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -9,7 +11,9 @@
 #include "ui/ButtonSoundToggle.h"
 #include "ui/ButtonSpeechToggle.h"
 #include "ui/Dialog.h"
+#include "ui/DialogController.h"
 #include "ui/PauseDialog.h"
+#include "ui/ShareLink.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -39,27 +43,60 @@ void SwitchRow(Node& panel, const std::string& name, const std::string& text, fl
     look.knob = &knob;
 }
 
+// The sharing service that outlives the scenes.
+ShareLink* SharedLink() {
+    engine::SceneManager* scenes = engine::SceneManager::instance;
+    if (!scenes) return nullptr;
+    for (const auto& root : scenes->persistentScene().roots())
+        if (ShareLink* link = root->GetComponentInChildren<ShareLink>(true)) return link;
+    return nullptr;
+}
+
 }  // namespace
 
 Node& BuildPauseDialog(Node& parent) {
-    Frame f = Make<PauseDialog>(parent, "Pause", {560, 500}, "استراحة");
+    Frame f = Make<PauseDialog>(parent, "Pause", {560, 620}, "استراحة");
     auto* d = f.root->GetComponent<PauseDialog>();
-    MakeButton(*f.panel, "Continue", "متابعة اللعب", {0, 95}, {400, 96}, Accent, Ink,
+    MakeButton(*f.panel, "Continue", "متابعة اللعب", {0, 150}, {400, 96}, Accent, Ink,
                [d] { d->OnContinueClick(); });
-    MakeButton(*f.panel, "HowToPlay", "طريقة اللعب", {0, -25}, {400, 96}, Teal, Card,
+    MakeButton(*f.panel, "HowToPlay", "طريقة اللعب", {0, 40}, {400, 96}, Teal, Card,
                [d] { d->OnHowToPlayClick(); });
-    MakeButton(*f.panel, "Quit", "قائمة المستويات", {0, -145}, {400, 96}, Teal, Card,
+    MakeButton(*f.panel, "Quit", "قائمة المستويات", {0, -70}, {400, 96}, Teal, Card,
                [d] { d->OnQuitClick(); });
+    MakeButton(*f.panel, "Home", "الصفحة الرئيسية", {0, -180}, {400, 96}, Teal, Card, [d] {
+        d->PlayButton();
+        d->HomeBtn();
+    });
     return *f.root;
 }
 
 Node& BuildSettingsDialog(Node& parent) {
-    Frame f = Make<Dialog>(parent, "Settings", {580, 600}, "الإعدادات");
-    SwitchRow<ButtonSoundToggle>(*f.panel, "Sound", "المؤثرات الصوتية", 130);
-    SwitchRow<ButtonMusicToggle>(*f.panel, "Music", "الموسيقى", 10);
-    SwitchRow<ButtonSpeechToggle>(*f.panel, "Speech", "نطق الكلمات", -110);
+    Frame f = Make<Dialog>(parent, "Settings", {580, 920}, "الإعدادات");
+    SwitchRow<ButtonSoundToggle>(*f.panel, "Sound", "المؤثرات الصوتية", 300);
+    SwitchRow<ButtonMusicToggle>(*f.panel, "Music", "الموسيقى", 185);
+    SwitchRow<ButtonSpeechToggle>(*f.panel, "Speech", "نطق الكلمات", 70);
     auto* d = f.root->GetComponent<Dialog>();
-    MakeButton(*f.panel, "Done", "تم", {0, -230}, {240, 86}, Accent, Ink, [d] {
+    // The game's other pages open over the settings and come back to them.
+    const auto over = [d](DialogType type) {
+        return [d, type] {
+            d->PlayButton();
+            if (DialogController::instance)
+                DialogController::instance->ShowDialog(type, DialogShow::STACK);
+        };
+    };
+    MakeButton(*f.panel, "RemoveAds", "إزالة الإعلانات", {125, -50}, {240, 86}, Teal, Card,
+               over(DialogType::removeAdsDialog));
+    MakeButton(*f.panel, "Rate", "قيّم اللعبة", {-125, -50}, {240, 86}, Teal, Card,
+               over(DialogType::RateUsScreen));
+    MakeButton(*f.panel, "Share", "شارك اللعبة", {125, -150}, {240, 86}, Teal, Card, [d] {
+        d->PlayButton();
+        if (ShareLink* share = SharedLink()) share->ButtonShare();
+    });
+    MakeButton(*f.panel, "About", "حول اللعبة", {-125, -150}, {240, 86}, Teal, Card,
+               over(DialogType::About));
+    MakeButton(*f.panel, "Quit", "الخروج من اللعبة", {0, -255}, {490, 86}, Muted, Card,
+               over(DialogType::QuitGame));
+    MakeButton(*f.panel, "Done", "تم", {0, -365}, {240, 86}, Accent, Ink, [d] {
         d->PlayButton();
         d->Close();
     });

@@ -107,7 +107,7 @@ TEST_F(CurrencyTest, HugeCreditsStopAtTheLargestBalance) {
     EXPECT_EQ(CurrencyController::GetBalance(), std::numeric_limits<int>::max());
 }
 
-TEST_F(CurrencyTest, LabelRefreshesWithTheCoinEffect) {
+TEST_F(CurrencyTest, LabelPlaysTheCoinEffectWhenTheBalanceItShowsChanges) {
     root = std::make_unique<engine::Node>("Screen");
     root->SetActive(false);
     auto& holder = root->AddComponent<MonoUtils>();
@@ -124,16 +124,19 @@ TEST_F(CurrencyTest, LabelRefreshesWithTheCoinEffect) {
     labelNode.AddComponent<CurrencyBallance>();
     root->SetActive(true);
 
+    // The first showing is no change.
     EXPECT_EQ(label.text(), "10");
-    EXPECT_EQ(effects, 1);
-    ASSERT_NE(labelNode.Find("CoinEffect"), nullptr);
-    EXPECT_EQ(labelNode.Find("CoinEffect")->position(), bar.position());
+    EXPECT_EQ(effects, 0);
+    CurrencyController::CreditBalance(0);
+    EXPECT_EQ(effects, 0) << "the same value again";
 
     CurrencyController::SetBalance(70);
     EXPECT_EQ(label.text(), "10");
     CurrencyController::CreditBalance(250);
     EXPECT_EQ(label.text(), "320");
-    EXPECT_EQ(effects, 2);
+    EXPECT_EQ(effects, 1);
+    ASSERT_NE(labelNode.Find("CoinEffect"), nullptr);
+    EXPECT_EQ(labelNode.Find("CoinEffect")->position(), bar.position());
 
     Seconds(0.8f);
     EXPECT_EQ(labelNode.Find("CoinEffect"), nullptr);
@@ -142,7 +145,7 @@ TEST_F(CurrencyTest, LabelRefreshesWithTheCoinEffect) {
     labelNode.Destroy();
     engine::Frame::Step();
     CurrencyController::CreditBalance(1);
-    EXPECT_EQ(effects, 2);
+    EXPECT_EQ(effects, 1);
 }
 
 class RemoveAdsPanelTest : public CurrencyTest, public ::testing::WithParamInterface<int> {};
