@@ -7,9 +7,9 @@
 // dialog whose button leads home. Without a dialog controller the screen goes home at once.
 class LevelDataAlert {
   public:
-    static constexpr const char* kTitle = "تعذّر تحميل المراحل";
+    static constexpr const char* kTitle = "تعذّر تحميل المستويات";
     static constexpr const char* kMessage =
-        "ملف المراحل تالف أو مفقود، فلا يمكن اللعب الآن. أعد تثبيت اللعبة ثم حاول مرة أخرى.";
+        "ملف المستويات تالف أو مفقود، فلا يمكن اللعب الآن. أعد تثبيت اللعبة ثم حاول مرة أخرى.";
 
     static void Show(const std::string& reason);
 };
