@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Nothing under a cover takes input: with the dictionary panel, the bonus-word list or a
-# full-screen advert on screen a swipe reveals nothing, and the back key closes the panel or
-# list on top (the advert keeps it) instead of opening the pause dialog. Once the cover is gone
-# the wheel answers again.
+# full-screen advert on screen a swipe or a typed word reveals nothing, and the back key closes
+# the panel or list on top (the advert keeps it) instead of opening the pause dialog. Once the
+# cover is gone the wheel answers again.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 PYTHONPATH="$here/lib" exec python3 - "$@" <<'PY'
@@ -25,6 +25,11 @@ with fresh_session() as (s, root):
         s.ok("swipe-word " + word)
         s.seconds(0.5)
         check(not shown(word), "a swipe under the %s revealed %s" % (what, word))
+        # Nor do typed letters.
+        s.ok("type " + word)
+        s.ok("key enter")
+        s.seconds(0.5)
+        check(not shown(word), "typing under the %s revealed %s" % (what, word))
 
     def back_closes(what, still_open):
         s.ok("key back")
