@@ -24,9 +24,10 @@ class HarfProcess {
   public:
     using Clock = std::chrono::steady_clock;
 
-    // Starts HARF_BUILD_DIR/harf with args (after the program name) and extra NAME=VALUE
-    // environment entries; stderr goes to /dev/null.
-    HarfProcess(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+    // Starts HARF_BUILD_DIR/harf (or program) with args (after the program name) and extra
+    // NAME=VALUE environment entries; stderr goes to /dev/null.
+    HarfProcess(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+                std::string program = std::string(HARF_BUILD_DIR) + "/harf") {
         int in[2], out[2];
         if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
         posix_spawn_file_actions_t actions;
@@ -37,7 +38,6 @@ class HarfProcess {
         for (int fd : {in[0], in[1], out[0], out[1]})
             posix_spawn_file_actions_addclose(&actions, fd);
 
-        const std::string program = std::string(HARF_BUILD_DIR) + "/harf";
         std::vector<std::string> argStore{program};
         argStore.insert(argStore.end(), args.begin(), args.end());
         std::vector<char*> argv;

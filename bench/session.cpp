@@ -8,6 +8,7 @@
 // renderer and with the default one when a display is there (e.g. under xvfb-run -a).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -138,6 +139,70 @@ void BM_SessionWindowAccelerated(benchmark::State& state) {
 }
 BENCHMARK(BM_SessionWindowAccelerated)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The busiest animation alone (the reveals above) in a 720 x 1280 window with the software
+// renderer, by a given build of the game: HARF_BENCH_BEFORE=PATH adds the same run by another
+// binary (an older build), side by side in one run under the same load.
+void BusiestAnimation(benchmark::State& state, const std::string& program) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    const std::string dataDir = bench::FreshDataDir("data");
+    const auto root = std::filesystem::path(dataDir).parent_path();
+    std::vector<double> p50, p99;
+    try {
+        for (auto _ : state) {
+            HarfProcess harf({"--data-dir", dataDir, "--script", "-"}, {"HARF_RENDERER=software"},
+                             program);
+            bool window = false;
+            const auto log = harf.Send("log");
+            for (const auto& line : log["lines"])
+                window = window || line.get<std::string>().rfind("Render: window 720x1280", 0) == 0;
+            if (!window)
+                throw std::runtime_error(
+                    "no 720 x 1280 window: xvfb-run -s \"-screen 0 1440x2600x24\"");
+            harf.Send("pref-set current_level int 1");
+            harf.Send("load 4");
+            harf.Send("wait 1");
+            harf.Send(kLevel);
+            harf.Send("frames 5");
+            harf.Send("perf reset");
+            BusyReveal(harf, "قبل", "قلم", "سلم", "سبق");
+            BusyReveal(harf, "قسم", "لقب", "قلب", "سقم");
+            const auto perf = harf.Send("perf");
+            p50.push_back(perf["cpu"]["p50"].get<double>() / 1000);
+            p99.push_back(perf["cpu"]["p99"].get<double>() / 1000);
+            harf.Send("quit");
+            harf.Finish();
+            std::filesystem::remove_all(dataDir);
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+    std::sort(p99.begin(), p99.end());
+    std::sort(p50.begin(), p50.end());
+    if (!p99.empty()) {
+        state.counters["frame_cpu_p99_ms"] = p99[p99.size() / 2];  // median of the runs
+        state.counters["frame_cpu_p99_worst_ms"] = p99.back();
+        state.counters["frame_cpu_p50_ms"] = p50[p50.size() / 2];
+    }
+    std::filesystem::remove_all(root);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::RegisterBenchmark("BM_BusiestAnimationWindow720", BusiestAnimation,
+                                 std::string(HARF_BUILD_DIR) + "/harf")
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    if (const char* before = std::getenv("HARF_BENCH_BEFORE"))
+        benchmark::RegisterBenchmark("BM_BusiestAnimationWindow720Before", BusiestAnimation,
+                                     std::string(before))
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -10,9 +10,17 @@ namespace {
 
 constexpr std::uint64_t kFnvOffset = 1469598103934665603ull;
 
+// Eight bytes a step: the vertex lists of a frame are hashed every frame.
 std::uint64_t Mix(std::uint64_t h, const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        h = (h ^ word) * 0x100000001b3ull;
+        h ^= h >> 29;
+    }
+    for (; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
     return h;
 }
 
@@ -118,14 +126,14 @@ void DrawList::Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int v
     c.firstIndex = indices_.size();
     // Only the vertices these triangles use, renumbered, so that a change elsewhere in the
     // batch leaves them as they were.
-    std::unordered_map<int, int> renumbered;
+    renumbered_.assign(static_cast<std::size_t>(std::max(vertexCount, 0)), -1);
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (int k = 0; k < indexCount; ++k) {
         const int v = indices[k];
         if (v < 0 || v >= vertexCount) continue;
-        auto [it, added] =
-            renumbered.emplace(v, static_cast<int>(vertices_.size() - c.firstVertex));
-        if (added) {
+        int& to = renumbered_[static_cast<std::size_t>(v)];
+        if (to < 0) {
+            to = static_cast<int>(vertices_.size() - c.firstVertex);
             const SDL_Vertex& p = vertices[v];
             vertices_.push_back(p);
             x0 = std::min(x0, p.position.x);
@@ -133,7 +141,7 @@ void DrawList::Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int v
             x1 = std::max(x1, p.position.x);
             y1 = std::max(y1, p.position.y);
         }
-        indices_.push_back(it->second);
+        indices_.push_back(to);
     }
     c.vertexCount = vertices_.size() - c.firstVertex;
     c.indexCount = indices_.size() - c.firstIndex;
@@ -195,37 +203,48 @@ void DrawList::ComputeDamage() {
     for (std::size_t j = 0; j < previous_.size(); ++j)
         if (!matched[j]) changed.push_back(previousBounds_[j]);
 
-    // Few rectangles: neighbours and overlaps merge while the union costs little more.
+    // Few rectangles: neighbours and overlaps merge while the union costs little more. One
+    // greedy pass folds the many small ones into a few, then those merge among themselves.
+    auto close = [](const SDL_Rect& a, const SDL_Rect& b) {
+        return SDL_HasIntersection(&a, &b) || Area(Union(a, b)) <= Area(a) + Area(b) + 4096;
+    };
+    std::vector<SDL_Rect> rects;
+    for (const SDL_Rect& r : changed) {
+        auto into = std::find_if(rects.begin(), rects.end(),
+                                 [&](const SDL_Rect& o) { return close(o, r); });
+        if (into == rects.end())
+            rects.push_back(r);
+        else
+            *into = Union(*into, r);
+    }
     for (bool merged = true; merged;) {
         merged = false;
-        for (std::size_t a = 0; a < changed.size() && !merged; ++a)
-            for (std::size_t b = a + 1; b < changed.size() && !merged; ++b) {
-                const SDL_Rect u = Union(changed[a], changed[b]);
-                if (SDL_HasIntersection(&changed[a], &changed[b]) ||
-                    Area(u) <= Area(changed[a]) + Area(changed[b]) + 4096) {
-                    changed[a] = u;
-                    changed.erase(changed.begin() + static_cast<long>(b));
+        for (std::size_t a = 0; a < rects.size() && !merged; ++a)
+            for (std::size_t b = a + 1; b < rects.size() && !merged; ++b)
+                if (close(rects[a], rects[b])) {
+                    rects[a] = Union(rects[a], rects[b]);
+                    rects.erase(rects.begin() + static_cast<long>(b));
                     merged = true;
                 }
-            }
     }
     // A scaled copy is redrawn whole: a part of it would be sampled a pixel off.
+    std::vector<SDL_Rect> scaled;
+    for (const Command& c : commands_)
+        if (c.scaled) scaled.push_back(c.bounds);
     for (bool grown = true; grown;) {
         grown = false;
-        for (const Command& c : commands_) {
-            if (!c.scaled) continue;
-            for (SDL_Rect& r : changed)
-                if (SDL_HasIntersection(&r, &c.bounds)) {
-                    const SDL_Rect u = Union(r, c.bounds);
+        for (const SDL_Rect& s : scaled)
+            for (SDL_Rect& r : rects)
+                if (SDL_HasIntersection(&r, &s)) {
+                    const SDL_Rect u = Union(r, s);
                     if (Area(u) != Area(r)) {
                         r = u;
                         grown = true;
                     }
                 }
-        }
     }
     std::int64_t area = 0;
-    for (SDL_Rect& r : changed) {
+    for (SDL_Rect& r : rects) {
         SDL_Rect within;
         if (!SDL_IntersectRect(&r, &screen, &within)) continue;
         damage_.push_back(within);

@@ -67,6 +67,7 @@ class DrawList {
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<int> renumbered_;          // scratch of Triangles
     std::vector<std::uint64_t> previous_;  // hashes of the previous frame's commands, in order
     std::vector<SDL_Rect> previousBounds_;
     std::vector<SDL_Rect> damage_;

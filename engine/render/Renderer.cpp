@@ -372,14 +372,19 @@ void Renderer::DrawLabel(Label& label) {
     LabelTexture& entry = labels_[&label];
     if (entry.label.expired() || !entry.label.Is(&label) || entry.version != version ||
         !entry.texture) {
+        // New text is drawn at the label's size at rest: most labels that grow or shrink are
+        // on their way there, and one raster serves the whole animation.
         Release(entry);
         entry = {Weak<Label>(label), version};
-        RasteriseLabel(label, entry, wanted);
-    } else if (wanted != entry.rasterSize && wanted == entry.lastWanted) {
-        // Settled at a new size: drawn afresh there rather than as a scaled copy.
+        entry.lastScale = pixelsPerUnit;
+        RasteriseLabel(label, entry,
+                       std::clamp(static_cast<int>(std::lround(label.fontSize() * scale_)), 1,
+                                  kMaxTextPixelSize));
+    } else if (wanted != entry.rasterSize && pixelsPerUnit == entry.lastScale) {
+        // Settled at another size: drawn afresh there rather than as a scaled copy.
         RasteriseLabel(label, entry, wanted);
     }
-    entry.lastWanted = wanted;
+    entry.lastScale = pixelsPerUnit;
     if (!entry.texture) return;
 
     // The texture is at rasterSize; a label still growing or shrinking is scaled to fit.

@@ -68,7 +68,7 @@ class Renderer {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         int rasterSize = 0;           // font size in pixels the texture was drawn at
-        int lastWanted = 0;           // the pixel size the label asked for in the previous frame
+        float lastScale = 0;          // pixels per canvas unit in the previous frame
         SDL_Surface* mask = nullptr;  // white glyphs, kept to recolour a baked texture
         std::uint32_t bakedRgb = 0xffffff;
     };

@@ -40,7 +40,8 @@ std::uint8_t ShapeCache::Coverage(int x, int y, int width, int height, float rad
     // Signed distance from the pixel's centre to the outline, negative inside.
     const float qx = std::abs(x + 0.5f - width / 2.0f) - (width / 2.0f - r);
     const float qy = std::abs(y + 0.5f - height / 2.0f) - (height / 2.0f - r);
-    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+    const float outside = std::sqrt(ox * ox + oy * oy);  // not hypot: this runs per texel
     const float d = outside + std::min(std::max(qx, qy), 0.0f) - r;
     return static_cast<std::uint8_t>(std::lround(std::clamp(0.5f - d, 0.0f, 1.0f) * 255));
 }
