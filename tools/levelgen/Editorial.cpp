@@ -44,6 +44,10 @@ Editorial Editorial::FromFiles(const std::string& entries, const std::string& bl
         if (Comment(line)) continue;
         std::vector<std::u32string> f = SplitOn(text::Decode(text::Trim(line)), U'\t');
         const std::string where = entries + ":" + std::to_string(number);
+        if (f.size() == 2 && f[1] == U"-") {
+            e.rejected_.insert(f[0]);
+            continue;
+        }
         if (f.size() < 4 || f.size() > 5)
             throw std::runtime_error(where + ": expected 4 or 5 fields");
         EditorialEntry entry;

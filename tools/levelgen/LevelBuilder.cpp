@@ -40,7 +40,10 @@ struct Entry {
     int band;
 };
 
+// Commoner bands first; within a band the reviewed words, then the larger families.
 bool ByEvidence(const Entry* a, const Entry* b) {
+    if (a->band != b->band) return a->band < b->band;
+    if (a->word->reviewed != b->word->reviewed) return a->word->reviewed;
     if (a->word->score != b->word->score) return a->word->score > b->word->score;
     return a->word->plain < b->word->plain;
 }
@@ -227,7 +230,7 @@ LevelContent BuildLevels(const Lexicon& lexicon, const BuildOptions& options) {
                                : (options.group3Packs ? options.group3Packs : kDefaultGroup3Packs);
         size_t needed = static_cast<size_t>(packs * options.levelsPerPack);
         const int rarest = rules::kGroupBands[gi];
-        auto inGroup = [&](const Entry& e) { return e.band <= rarest || e.word->reviewed; };
+        auto inGroup = [&](const Entry& e) { return e.band <= rarest; };
         std::vector<Level> levels;
         if (gi == 0) {
             size_t first = std::min<size_t>(rules::kEverydayLevels, needed);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -112,7 +113,7 @@ class Builder {
     const Reading* Choose(const std::u32string& plain);
     bool ItemFits(const std::u32string& item, const std::u32string& word) const;
     void AddMeaning(LexiconWord& w, const std::vector<size_t>& groups);
-    void AddEditorial(LexiconWord& w, const EditorialEntry& e);
+    bool AddEditorial(LexiconWord& w, const EditorialEntry& e);
 
     const LexiconSources& s_;
     std::vector<Group> groups_;
@@ -273,7 +274,8 @@ void Builder::AddMeaning(LexiconWord& w, const std::vector<size_t>& groups) {
     w.clue = text::Encode(c);
 }
 
-void Builder::AddEditorial(LexiconWord& w, const EditorialEntry& e) {
+// False when no clue is left.
+bool Builder::AddEditorial(LexiconWord& w, const EditorialEntry& e) {
     w.vowelled = e.vowelled;
     w.everyday = e.everyday;
     w.reviewed = true;
@@ -282,11 +284,20 @@ void Builder::AddEditorial(LexiconWord& w, const EditorialEntry& e) {
     for (const std::u32string& i : e.meaning) m += (m.empty() ? U"" : U" - ") + i;
     w.clueItems.clear();
     for (const std::u32string& i : e.clue) {
+        bool rooted = false;
+        for (const std::u32string& t : Split(text::Plain(i), U' '))
+            rooted |= SharesRoot(t, w.plain);
+        if (rooted) {
+            std::cerr << "levelgen: editorial clue " << text::Encode(i) << " of "
+                      << text::Encode(w.plain) << " shares its root; left out\n";
+            continue;
+        }
         c += (c.empty() ? U"" : U" - ") + i;
         w.clueItems.push_back(text::Fold(i));
     }
     w.meaning = text::Encode(m);
     w.clue = text::Encode(c);
+    return !c.empty();
 }
 
 std::vector<LexiconWord> Builder::Run() {
@@ -301,7 +312,8 @@ std::vector<LexiconWord> Builder::Run() {
     std::vector<LexiconWord> words;
     std::set<std::u32string> done;
     for (const auto& [plain, r] : best) {
-        if (s_.editorial && s_.editorial->Blocked(plain)) continue;
+        if (s_.editorial && (s_.editorial->Blocked(plain) || s_.editorial->Rejected(plain)))
+            continue;
         LexiconWord w;
         w.plain = plain;
         w.vowelled = r->vowelled;
@@ -309,7 +321,7 @@ std::vector<LexiconWord> Builder::Run() {
         w.score = s_.evidence ? s_.evidence->FamilySize(plain) : 0;
         const EditorialEntry* e = s_.editorial ? s_.editorial->Find(plain) : nullptr;
         if (e) {
-            AddEditorial(w, *e);
+            if (!AddEditorial(w, *e)) continue;
         } else {
             std::vector<size_t> groups = r->groups;
             // Unvowelled members (headwords) of the same part of speech; through the folded
@@ -337,8 +349,7 @@ std::vector<LexiconWord> Builder::Run() {
             LexiconWord w;
             w.plain = plain;
             w.score = s_.evidence ? s_.evidence->FamilySize(plain) : 0;
-            AddEditorial(w, e);
-            words.push_back(std::move(w));
+            if (AddEditorial(w, e)) words.push_back(std::move(w));
         }
     }
     std::sort(words.begin(), words.end(),
