@@ -189,6 +189,60 @@ void BusiestAnimation(benchmark::State& state, const std::string& program) {
     std::filesystem::remove_all(root);
 }
 
+// The win of a pack's last level: the reward counted up and the pack's banner with its
+// confetti, as the frames of the 4 s after the last word see them.
+void PackEndWin(benchmark::State& state, bool headless, const char* renderer) {
+    if (!headless && !std::getenv("DISPLAY")) {
+        state.SkipWithError("no display (run under xvfb-run -a)");
+        return;
+    }
+    const std::string dataDir = bench::FreshDataDir("data");
+    const auto root = std::filesystem::path(dataDir).parent_path();
+    double cpuP99 = 0, cpuMax = 0;
+    try {
+        for (auto _ : state) {
+            std::vector<std::string> args{"--data-dir", dataDir, "--script", "-"};
+            if (headless) args.insert(args.begin(), "--headless");
+            std::vector<std::string> env;
+            if (renderer) env.push_back(std::string("HARF_RENDERER=") + renderer);
+            HarfProcess harf(args, env);
+            // The first pack's last level, at the frontier.
+            harf.Send("pref-set current_level int 8");
+            harf.Send("pref-set unlocked_level int 8");
+            harf.Send("load 4");
+            harf.Send("wait 1");
+            const auto level = harf.Send("state")["level"];
+            harf.Send("perf reset");
+            for (const auto& word : level["answers"])
+                harf.Send("answer " + word.get<std::string>());
+            harf.Send("wait 4");
+            if (!harf.Send("state")["isGameComplete"].get<bool>())
+                throw std::runtime_error("the level was not won");
+            const auto win = harf.Send("perf")["cpu"];
+            cpuP99 = std::max(cpuP99, win["p99"].get<double>());
+            cpuMax = std::max(cpuMax, win["max"].get<double>());
+            harf.Send("quit");
+            if (harf.Finish().status != 0) throw std::runtime_error("harf failed");
+            std::filesystem::remove_all(dataDir);
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+    state.counters["win_frame_cpu_p99_ms"] = cpuP99 / 1000;
+    state.counters["win_frame_cpu_max_ms"] = cpuMax / 1000;
+    std::filesystem::remove_all(root);
+}
+
+void BM_PackEndWinHeadless(benchmark::State& state) {
+    PackEndWin(state, true, nullptr);
+}
+BENCHMARK(BM_PackEndWinHeadless)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PackEndWinWindowSoftware(benchmark::State& state) {
+    PackEndWin(state, false, "software");
+}
+BENCHMARK(BM_PackEndWinWindowSoftware)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -18,7 +18,7 @@ for script in game_screens dialog_screens menu_screens; do
 done
 for script in game_campaign game_dictionary dictionary_panel hints_and_bonus bonus_list broken_database \
     menus_and_returns \
-    adverts_and_sharing win_and_unlock; do
+    adverts_and_sharing win_and_unlock journey_groups first_launch mode_titles; do
     bash "$repo/tests/e2e/$script.sh" "$build/harf" "$build" >/dev/null
 done
 python3 "$here/contrast.py" table "$out" "$dumps" >"$out/contrast.md"

@@ -19,15 +19,18 @@ void PackCelebration::Show(int packNumber, int bonusAmount) {
 }
 
 void PackCelebration::OnEnable() {
+    // Slid in rather than scaled: a scaled label is drawn again at every step of its size.
     engine::Node& self = node();
     engine::Tween::StopAll(self);
-    self.SetLocalScale({popFrom, popFrom, 1});
-    engine::Tween::ScaleTo(self, {1, 1, 1}, popTime);
+    if (!home_) home_ = self.localPosition();
+    self.SetLocalPosition({home_->x, home_->y + slideFrom, home_->z});
+    engine::Tween::MoveToLocal(self, *home_, slideTime);
     for (std::size_t i = 0; i < confetti.size(); ++i) {
         engine::Node* piece = confetti[i];
         if (!piece) continue;
         engine::Tween::StopAll(*piece);
-        // Each piece keeps its own column and starts where it was laid out.
+        // Each piece keeps its own column and starts where it was laid out; they fall unturned
+        // (a turned shape is drawn through a scratch surface by the software renderer).
         const engine::Vec3 start = piece->localPosition();
         piece->SetActive(true);
         const float time = 1.3f + 0.11f * static_cast<float>(i % 6);
@@ -41,8 +44,5 @@ void PackCelebration::OnEnable() {
                     p->SetLocalPosition(start);
                 }
             });
-        engine::Tween::RotateBy(*piece, (i % 2 ? 1.0f : -1.0f) * (360.0f + 60.0f * i), time)
-            .SetEase(engine::Ease::Linear)
-            .SetDelay(0.04f * static_cast<float>(i));
     }
 }

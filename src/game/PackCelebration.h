@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
+
+#include "engine/core/Math.h"
 
 #include "engine/core/Component.h"
 
@@ -17,11 +20,14 @@ class PackCelebration : public engine::Component {
     engine::Label* bonus = nullptr;
     std::vector<engine::Node*> confetti;
     float fallDistance = 760;
-    float popFrom = 0.4f;
-    float popTime = 0.35f;
+    float slideFrom = 160;  // canvas units above its place
+    float slideTime = 0.35f;
 
     // Fills the texts and switches the banner on; the motion starts once it is on screen.
     void Show(int packNumber, int bonusAmount);
     void OnEnable() override;
     std::string TypeName() const override { return "PackCelebration"; }
+
+  private:
+    std::optional<engine::Vec3> home_;
 };

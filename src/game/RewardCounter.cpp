@@ -13,9 +13,7 @@ void RewardCounter::Play(int amount) {
     if (!label || amount <= 0) return;
     engine::Node& self = node();
     engine::Tween::StopAll(self);
-    self.SetLocalScale({1, 1, 1});
     engine::Weak<engine::Label> text(label);
-    engine::Weak<engine::Node> target(self);
     int shown = -1;
     engine::Tween::Value(
         self, 0.0f, static_cast<float>(amount),
@@ -26,14 +24,5 @@ void RewardCounter::Play(int amount) {
             if (engine::Label* l = text.get()) l->SetText(" +" + std::to_string(now));
         },
         kCountTime)
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([target] {
-            engine::Node* n = target.get();
-            if (!n) return;
-            engine::Tween::ScaleTo(*n, {kPulseScale, kPulseScale, 1}, kPulseTime)
-                .OnComplete([target] {
-                    if (engine::Node* m = target.get())
-                        engine::Tween::ScaleTo(*m, {1, 1, 1}, kPulseTime);
-                });
-        });
+        .SetEase(engine::Ease::Linear);
 }

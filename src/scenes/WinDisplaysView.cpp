@@ -177,7 +177,7 @@ engine::Node& BuildPackEnd(engine::Node& card) {
     celebration.title = &Text(title, engine::FontFace::ArabicBold, 44, kCream, "");
     celebration.bonus = &Text(bonus, engine::FontFace::ArabicUi, 32, kCream, "");
     const Color colours[] = {kAccent, kCream, Color::FromHex("#1f6b63"), kRuby};
-    constexpr int kPieces = 16;
+    constexpr int kPieces = 12;
     for (int i = 0; i < kPieces; ++i) {
         engine::Node& piece = banner.AddChild("Confetti" + std::to_string(i));
         // Spread over the card's width, staggered in height so they do not fall as one line.

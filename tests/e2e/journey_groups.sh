@@ -6,11 +6,20 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 PYTHONPATH="$here/lib" exec python3 - "$@" <<'PY'
+import os
+import shutil
 from harf_session import Session, workspace, check, main_args, nodes, centre, tap_at
 
 harf, build = main_args()
 root, data = workspace()
 s = Session(harf, build, data)
+shots = os.environ.get("HARF_SCREENS")
+
+
+def shot(name):
+    s.ok("screenshot %s/%s" % (root, name))
+    if shots:
+        shutil.copy(os.path.join(root, name), os.path.join(shots, name))
 
 
 def pref(key):
@@ -68,6 +77,7 @@ try:
     notice = find("Canvas/UnreachedNotice")
     check(notice and notice["activeInHierarchy"], "no notice on an unreached group")
     check(not find("Canvas/List1")["activeInHierarchy"], "the locked list is still shown")
+    shot("pack-list-group-unreached.png")
 
     # ---- the end of group 0 opens group 1 ----
     set_address(0, 16, 34)  # the fixture's pack 17: levels 33 and 34
