@@ -12,10 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "AndroidAdSdk.h"
+#include "AndroidEventQueue.h"
 #include "AndroidNotifications.h"
+#include "AndroidPlacementAdSdk.h"
 #include "AndroidShareIntent.h"
 #include "AndroidSpeech.h"
+#include "AndroidVideoAdSdk.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AdNetworks.h"
 #include "engine/platform/AssetDeployer.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/ShareIntent.h"
@@ -46,9 +51,11 @@ extern "C" int SDL_main(int argc, char** argv) {
     engine::LocalNotifications::SetInstance(
         std::make_unique<harf::android::AndroidNotifications>());
     engine::Speech::SetInstance(std::make_unique<harf::android::AndroidSpeech>(data));
-    // Adverts: AdNetworks hands out the simulated network today; it needs an Install of the
-    // three Android layers (AndroidAdSdk, AndroidVideoAdSdk, AndroidPlacementAdSdk) and a
-    // per-frame AndroidEventQueue::Drain. See docs/android.md.
+    // The networks' callbacks come on Java threads and are run here once a frame.
+    engine::AdNetworks::InstallPlatform(std::make_unique<harf::android::AndroidAdSdk>(),
+                                        std::make_unique<harf::android::AndroidVideoAdSdk>(),
+                                        std::make_unique<harf::android::AndroidPlacementAdSdk>(),
+                                        [](float) { harf::android::AndroidEventQueue::Drain(); });
 
     std::vector<std::string> args(argv, argv + argc);
     if (args.empty()) args.emplace_back("harf");
