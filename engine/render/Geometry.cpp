@@ -111,11 +111,13 @@ void Geometry::AddSegment(Vec2 a, Vec2 b, float halfWidth, SDL_Color color) {
     }
 }
 
-void Geometry::AddPolyline(const std::vector<Vec2>& points, float width, SDL_Color color) {
+void Geometry::AddPolyline(const std::vector<Vec2>& points, float width, SDL_Color color,
+                           bool roundJoints) {
     if (points.size() < 2 || width <= 0) return;
     const float half = width / 2;
     for (size_t i = 0; i + 1 < points.size(); ++i)
         AddSegment(points[i], points[i + 1], half, color);
+    if (!roundJoints) return;
     for (size_t i = 1; i + 1 < points.size(); ++i) AddCircle(points[i], half, color);
 }
 

@@ -33,8 +33,9 @@ class Geometry {
     // with radius >= side / 2 is a circle).
     void AddRoundedRect(float x, float y, float w, float h, float radius, SDL_Color color);
     void AddCircle(Vec2 center, float radius, SDL_Color color);
-    // Round-jointed polyline.
-    void AddPolyline(const std::vector<Vec2>& points, float width, SDL_Color color);
+    // Polyline, round-jointed unless the caller draws the joints itself.
+    void AddPolyline(const std::vector<Vec2>& points, float width, SDL_Color color,
+                     bool roundJoints = true);
 
   private:
     // Convex outline (counter-clockwise or clockwise) filled from its centroid, with fringe.

@@ -4,6 +4,31 @@
 
 namespace engine {
 
+namespace {
+
+std::vector<LineRenderer*>& enabledLines() {
+    static std::vector<LineRenderer*> list;
+    return list;
+}
+
+}  // namespace
+
+const std::vector<LineRenderer*>& LineRenderer::Enabled() {
+    return enabledLines();
+}
+
+void LineRenderer::OnEnable() {
+    enabledLines().push_back(this);
+}
+
+void LineRenderer::OnDisable() {
+    std::erase(enabledLines(), this);
+}
+
+LineRenderer::~LineRenderer() {
+    std::erase(enabledLines(), this);
+}
+
 void LineRenderer::SetPositionCount(int count) {
     if (count < 0) count = 0;
     const Vec3 fill = positions_.empty() ? Vec3{} : positions_.back();

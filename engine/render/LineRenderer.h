@@ -24,6 +24,13 @@ class LineRenderer : public Component {
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+    // The enabled line renderers, in the order they were enabled: the renderer finds its
+    // lines here rather than searching every scene's tree each frame.
+    static const std::vector<LineRenderer*>& Enabled();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    ~LineRenderer() override;
     std::string TypeName() const override { return "LineRenderer"; }
     void Describe(nlohmann::json& out) const override;
 

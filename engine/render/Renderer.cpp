@@ -46,12 +46,6 @@ struct DrawItem {
     const LineRenderer* line;
 };
 
-void CollectLines(const Node& node, std::vector<DrawItem>& items) {
-    if (!node.activeInHierarchy()) return;
-    for (const LineRenderer* line : node.GetComponentsInChildren<LineRenderer>())
-        if (line->isActiveAndEnabled()) items.push_back({line->sortingOrder(), 1, nullptr, line});
-}
-
 }  // namespace
 
 std::string Renderer::Rounded(float radius) {
@@ -101,9 +95,9 @@ void Renderer::Draw(SceneManager& scenes, int width, int height) {
     for (const Canvas* canvas : Canvas::ActiveCanvases())
         if (canvas->isRootCanvas() && canvas->node().activeInHierarchy())
             items.push_back({canvas->sortingOrder(), 0, canvas, nullptr});
-    if (Scene* scene = scenes.activeScene())
-        for (const auto& root : scene->roots()) CollectLines(*root, items);
-    for (const auto& root : scenes.persistentScene().roots()) CollectLines(*root, items);
+    static_cast<void>(scenes);  // every enabled canvas and line is in a loaded scene
+    for (const LineRenderer* line : LineRenderer::Enabled())
+        if (line->isActiveAndEnabled()) items.push_back({line->sortingOrder(), 1, nullptr, line});
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.order != b.order ? a.order < b.order : a.kind < b.kind;
     });
@@ -435,9 +429,23 @@ void Renderer::DrawLine(const LineRenderer& line) {
     std::vector<Vec2> points;
     points.reserve(line.positions().size());
     for (const Vec3& p : line.positions()) points.push_back(camera_.WorldToScreenPoint(p));
-    geometry_.AddPolyline(points, line.width() * camera_.pixelsPerWorldUnit(),
-                          ToSdl(line.color(), 1));
+    const float width = line.width() * camera_.pixelsPerWorldUnit();
+    const SDL_Color color = ToSdl(line.color(), 1);
+    if (!shapes_.bakesColors()) {
+        geometry_.AddPolyline(points, width, color);
+        Flush();
+        return;
+    }
+    // The round joints as copies of one cached disc: a software renderer draws a disc's
+    // dozens of fan triangles far slower than it copies the disc.
+    geometry_.AddPolyline(points, width, color, false);
     Flush();
+    const int side = std::max(1, static_cast<int>(std::lround(width)));
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+        const SDL_Rect box{static_cast<int>(std::lround(points[i].x - side / 2.0f)),
+                           static_cast<int>(std::lround(points[i].y - side / 2.0f)), side, side};
+        DrawShape(box, side / 2.0f, color);
+    }
 }
 
 void Renderer::SweepLabels() {
