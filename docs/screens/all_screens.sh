@@ -16,10 +16,9 @@ export HARF_SCREENS="$out" HARF_DUMPS="$dumps"
 for script in game_screens dialog_screens menu_screens; do
     bash "$here/$script.sh" "$build" >/dev/null
 done
-for script in game_campaign game_dictionary dictionary_panel hints_and_bonus bonus_list broken_database \
-    menus_and_returns \
-    adverts_and_sharing win_and_unlock journey_groups first_launch mode_titles; do
-    bash "$repo/tests/e2e/$script.sh" "$build/harf" "$build" >/dev/null
+# Every end-to-end script that keeps screenshots when asked to.
+for script in $(grep -l HARF_SCREENS "$repo"/tests/e2e/*.sh); do
+    bash "$script" "$build/harf" "$build" >/dev/null
 done
 python3 "$here/contrast.py" table "$out" "$dumps" >"$out/contrast.md"
 tail -n 1 "$out/contrast.md"

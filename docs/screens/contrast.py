@@ -2,14 +2,14 @@
 """Text contrast of screenshots, measured from their pixels.
 
 Every screenshot comes with the node tree dumped on the same frame (the driver's `dump`), which
-says where each visible label lies and in what colour. Within a label's rectangle the ink is
-the pixels close to that colour (blended by the label's opacity), and the background the
-commonest colour within 4 pixels of them, the ink's fringe left out; the label's contrast is
-the WCAG ratio of the two relative luminances. A label with no such pixels, or whose ink is
-within 1.15:1 of what lies behind it, is not drawn there (clipped away or covered) and is left
-out. With a dialog (or a panel with its backdrop) open only
-the top one and the persistent layer (the advert bar) are read: the screen under the dimmer is
-not for reading.
+says where each visible label lies and in what colour. Within a label's rectangle (cut to the
+masks above it) the ink is the pixels within an RGB distance of 20 of that colour, blended by
+the label's opacity, and the background the commonest colour within 4 pixels of them, the
+ink's fringe left out; the label's contrast is the WCAG ratio of the two relative luminances.
+A label with no such pixels, or whose ink is within 1.15:1 of what lies behind it, is not
+drawn there (clipped away or covered) and is left out. With a dialog (or a panel with its
+backdrop) open only the top one and the persistent layer (the advert bar) are read: the
+screen under the dimmer is not for reading.
 
   contrast.py split ANSWERS DUMPDIR      pairs each `screenshot` answer with the `dump` after it
                                          and writes DUMPDIR/<png name>.json
@@ -48,14 +48,28 @@ def ratio(l1, l2):
     return (hi + 0.05) / (lo + 0.05)
 
 
-def labels(node, path=""):
+def clipped(rect, clip):
+    if clip is None:
+        return rect
+    x0, y0 = max(rect[0], clip[0]), max(rect[1], clip[1])
+    x1 = min(rect[0] + rect[2], clip[0] + clip[2])
+    y1 = min(rect[1] + rect[3], clip[1] + clip[3])
+    return [x0, y0, x1 - x0, y1 - y0] if x1 > x0 and y1 > y0 else None
+
+
+def labels(node, path="", clip=None):
+    """Visible labels, each with its rectangle cut to the masks above it."""
     here = path + "/" + node["name"] if path else node["name"]
     if not node.get("activeInHierarchy", True):
         return
+    if "RectMask" in node.get("components", []) and node.get("rect"):
+        clip = clipped(node["rect"], clip) or [0, 0, 0, 0]
     if node.get("text") and node.get("rect") and node.get("alpha", 1) > 0.02:
-        yield here, node
+        rect = clipped(node["rect"], clip)
+        if rect:
+            yield here, dict(node, rect=rect)
     for child in node.get("children", []):
-        yield from labels(child, here)
+        yield from labels(child, here, clip)
 
 
 def readable_roots(dump):
@@ -109,7 +123,7 @@ def measure_label(raw, w, h, node):
     expected = tuple(colour[i] * alpha + first_bg[i] * (1 - alpha) for i in range(3))
     if dist2(expected, first_bg) < 12 ** 2:
         return None
-    near = [(px, py) for px, py in box if dist2(at(px, py), expected) < 40 ** 2]
+    near = [(px, py) for px, py in box if dist2(at(px, py), expected) < 20 ** 2]
     if len(near) < 4:
         return None
     ink_pixels = [at(px, py) for px, py in near]

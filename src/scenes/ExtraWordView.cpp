@@ -316,7 +316,7 @@ Node& ExtraWordView::BuildDialog(Node& parent) {
 
     Node& star = panel.AddChild("Star");
     Place(star, {0, 100}, {150, 150}, {0.5f, 0.5f});
-    Fill(star, "@circle", Palette::Accent.WithAlpha(0.25f));
+    Fill(star, "@circle", Palette::Ink);
     Text(star, "Glyph", "\u2605", 90, engine::FontFace::Latin, Palette::Accent);
     Node& progress = panel.AddChild("Progress");
     Place(progress, {0, -10}, {300, 70}, {0.5f, 0.5f});
@@ -327,8 +327,9 @@ Node& ExtraWordView::BuildDialog(Node& parent) {
          engine::FontFace::ArabicUi, Palette::Ink.WithAlpha(0.75f));
 
     ExtraWordDialog* d = &dialog;
-    engine::Button& claim = MakeButton(panel, "Claim", Shaped("اجمع المكافأة"), {0, -150},
-                                       {320, 80}, Palette::Answer, Palette::Cream, {0.5f, 0.5f});
+    engine::Button& claim =
+        MakeButton(panel, "Claim", Shaped("اجمع المكافأة"), {0, -150}, {320, 80},
+                   Palette::AnswerPlate, Palette::Cream, {0.5f, 0.5f});
     claim.onClick.AddForever([d] { d->Claim(); });
     dialog.claimButton = &claim.node();
     dialog.claimTr = &claim.node();

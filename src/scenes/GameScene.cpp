@@ -94,7 +94,7 @@ RoundButton MakeRoundButton(Node& parent, const std::string& name, Vec2 center, 
         rt.SetPivot({0.5f, 0.5f});
         rt.SetSize({68, 30});
         rt.SetAnchoredPosition({0, 4});
-        Fill(badge, "@rounded:15", Palette::Ruby);
+        Fill(badge, "@rounded:15", Palette::RubyDeep);
         b.badge = &Text(badge, "Value", "", 20, engine::FontFace::Latin, Color::White());
     }
     b.node = &n;

@@ -93,7 +93,8 @@ Node& CellTemplate(Node& parent) {
     auto& qLabel = q.AddComponent<engine::Label>();
     qLabel.SetText("؟");
     qLabel.SetFontSize(26);
-    qLabel.SetColor(Palette::Accent);
+    // A lighter gold than the accent: it reads on the hidden box (5:1).
+    qLabel.SetColor(engine::Color::FromHex("#ffd27a"));
     qLabel.SetRaycastTarget(false);
     q.SetActive(false);
     cell.Qmark = &q;

@@ -15,11 +15,18 @@ inline const engine::Color HiddenCell = engine::Color::FromHex("#315f5e");
 inline const engine::Color HiddenOutline{1, 1, 1, 0.25f};
 inline const engine::Color Accent = engine::Color::FromHex("#f4b942");
 inline const engine::Color Ruby = engine::Color::FromHex("#e2475b");
+// The ruby's deeper shade, for badges with light figures on them (5.6:1).
+inline const engine::Color RubyDeep = engine::Color::FromHex("#c03048");
 inline const engine::Color Plate{0, 0, 0, 0.3f};
 inline const engine::Color Answer = engine::Color::FromHex("#3fa34d");
 inline const engine::Color Wrong = engine::Color::FromHex("#d64545");
 inline const engine::Color Exist = engine::Color::FromHex("#e0a400");
 inline const engine::Color Valid = engine::Color::FromHex("#3d7fd6");
+// The result colours a shade deeper, as plates under the white preview word (4.7:1 or more).
+inline const engine::Color AnswerPlate = engine::Color::FromHex("#2c7a38");
+inline const engine::Color WrongPlate = engine::Color::FromHex("#c03a3a");
+inline const engine::Color ExistPlate = engine::Color::FromHex("#9a6a00");
+inline const engine::Color ValidPlate = engine::Color::FromHex("#2f68b3");
 }  // namespace Palette
 
 // Fills the grid's templates of the holder: letter cell, answer row, dictionary button and

@@ -43,7 +43,7 @@ Node& BuildModePanel(Node& canvas) {
     Node& card = MenuLook::BuildPanel(canvas, "Mode", "اختر الصعوبة", {600, 640});
     Text(card, "Hint", "تبدأ كل مجموعة من أول حزمة تصل إليها", {0, 200}, {540, 60}, 28, Muted);
     const std::array<const char*, 3> names = {"مبتدئ", "متوسط", "متقدم"};
-    const std::array<engine::Color, 3> fills = {Green, Accent, Ruby};
+    const std::array<engine::Color, 3> fills = {DeepGreen, Accent, DeepRuby};
     for (int g = 0; g < 3; ++g) {
         engine::Button& b =
             MenuLook::BigButton(card, "Group" + std::to_string(g), names[g], Stars(g + 1),
@@ -72,8 +72,12 @@ Node& BuildRandomPanel(Node& canvas, FirstSceneController& home) {
     auto paint = [chosen] {
         const int length = PC::GetInt(PC::R_Length);
         for (int i = 0; i < 5; ++i)
-            if (auto* image = (*chosen)[static_cast<std::size_t>(i)])
-                image->SetColor(length == i + 3 ? Accent : Teal);
+            if (auto* image = (*chosen)[static_cast<std::size_t>(i)]) {
+                const bool on = length == i + 3;
+                image->SetColor(on ? Accent : Teal);
+                if (engine::Node* digit = image->node().Find("Digit"))
+                    digit->GetComponent<engine::Label>()->SetColor(on ? Ink : Card);
+            }
     };
     for (int L = 3; L <= 7; ++L) {
         engine::Button& b = MakeButton(card, "Length" + std::to_string(L), "",
@@ -119,7 +123,7 @@ Node& BuildDailyPanel(Node& canvas, FirstSceneController& home) {
              engine::FontFace::Latin);
         Text(slot, "Caption", std::to_string(i + 3) + " أحرف", {0, -60}, {100, 28}, 20, Muted);
         Node& done = Place(slot.AddChild("P" + std::to_string(i + 1)), {0, 0}, {88, 88});
-        Fill(done, "@circle", Green);
+        Fill(done, "@circle", DeepGreen);
         Text(done, "Check", "\u2713", {0, 2}, {88, 88}, 44, Card, engine::FontFace::Latin);
         *markers[static_cast<std::size_t>(i)] = &done;
     }
@@ -133,7 +137,7 @@ Node& BuildDailyPanel(Node& canvas, FirstSceneController& home) {
     home.DL_NotAvailable = &notAvailable;
     FirstSceneController* h = &home;
     engine::Button& play =
-        MenuLook::BigButton(card, "Daily_Play_btn", "", "\u25B6", {0, -230}, Ruby, Card, [h] {
+        MenuLook::BigButton(card, "Daily_Play_btn", "", "\u25B6", {0, -230}, DeepRuby, Card, [h] {
             PlayClick();
             h->OnButtonClick_Daily(FirstSceneController::kGameSceneArg);
         });
@@ -190,20 +194,28 @@ void BuildHomeScene(engine::Scene& scene) {
         PlayClick();
         h->PlayBtnFirstTime();
     });
-    MenuLook::BigButton(buttons, "RandomButton", "مستويات عشوائية", "?", {0, 0}, Teal, Card, [h] {
-        PlayClick();
-        if (h->RandomMenu) h->RandomMenu->SetActive(true);
-    });
-    MenuLook::BigButton(buttons, "DailyButton", "التحدي اليومي", "\u2605", {0, -150}, Ruby, Card,
-                        [h] {
+    engine::Button& random = MenuLook::BigButton(buttons, "RandomButton", "مستويات عشوائية", "؟",
+                                                 {0, 0}, Teal, Card, [h] {
+                                                     PlayClick();
+                                                     if (h->RandomMenu)
+                                                         h->RandomMenu->SetActive(true);
+                                                 });
+    // The Arabic question mark comes from the Arabic face.
+    random.node()
+        .Find("Glyph/Text")
+        ->GetComponent<engine::Label>()
+        ->SetFont(engine::FontFace::ArabicBold);
+    MenuLook::BigButton(buttons, "DailyButton", "التحدي اليومي", "\u2605", {0, -150}, DeepRuby,
+                        Card, [h] {
                             PlayClick();
                             if (h->DailyMenu) h->DailyMenu->SetActive(true);
                             h->DL_Btn();
                         });
 
     Node& banner = Place(canvas.AddChild("AdBanner"), {0, -595}, {720, 90});
-    Fill(banner, "", {0, 0, 0, 0.22f});
-    Text(banner, "Text", "مساحة الإعلان", {0, 0}, {720, 90}, 24, Palette::Cream.WithAlpha(0.45f));
+    Fill(banner, "", Palette::Ink);
+    Fill(Place(banner.AddChild("Edge"), {0, 44}, {720, 2}), "", Palette::Accent.WithAlpha(0.5f));
+    Text(banner, "Text", "مساحة الإعلان", {0, 0}, {720, 90}, 24, Palette::Cream.WithAlpha(0.75f));
 
     home.Mode = &BuildModePanel(canvas);
     home.RandomMenu = &BuildRandomPanel(canvas, home);

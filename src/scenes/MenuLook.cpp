@@ -44,7 +44,10 @@ engine::Button& BigButton(Node& parent, const std::string& name, const std::stri
          engine::FontFace::ArabicBold);
     if (!glyph.empty()) {
         Node& disc = Place(b.node().AddChild("Glyph"), {kSize.x / 2 - 62, 0}, {80, 80});
-        Fill(disc, "@circle", {1, 1, 1, 0.22f});
+        // A shade off the button, away from the glyph's colour, so the glyph keeps its contrast.
+        const bool darkGlyph = textColor.r + textColor.g + textColor.b < 1.5f;
+        Fill(disc, "@circle",
+             darkGlyph ? engine::Color(1, 1, 1, 0.22f) : engine::Color(0, 0, 0, 0.2f));
         // Up to three glyphs fit the disc (bytes: one glyph of the symbol range is 3).
         const int size = glyph.size() <= 3 ? 40 : glyph.size() <= 6 ? 28 : 20;
         Text(disc, "Text", glyph, {0, 2}, {80, 80}, size, textColor, engine::FontFace::Latin);

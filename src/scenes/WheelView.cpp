@@ -22,6 +22,7 @@
 #include "input/LineDrawer.h"
 #include "input/Pan.h"
 #include "input/TextPreview.h"
+#include "scenes/GridTemplates.h"
 #include "scenes/SlotNumbers.h"
 #include "scenes/ViewKit.h"
 #include "scenes/WheelHighlights.h"
@@ -76,7 +77,8 @@ void BuildWheel(Node& parent, const WheelLayout& layout, WheelView& view) {
     // A soft disc: a faint halo behind a lighter face.
     Fill(Centered(wheel, "Halo", {0, 0}, {d + 8, d + 8}), engine::Renderer::kCircle,
          Color(1, 1, 1, 0.06f));
-    Fill(Centered(wheel, "Disc", {0, 0}, {d, d}), engine::Renderer::kCircle, Color(1, 1, 1, 0.13f));
+    // Light enough to stand out, dark enough for the cream letters (4.5:1 and more).
+    Fill(Centered(wheel, "Disc", {0, 0}, {d, d}), engine::Renderer::kCircle, Color(1, 1, 1, 0.08f));
     // The marks of the swipe in progress (discs and their letters) lie above the swipe line,
     // which lies above the screen's canvas: they get a root canvas of their own, drawn in the
     // same place. The idle letters stay on the screen's canvas, so the panels laid over the
@@ -156,6 +158,10 @@ void BuildPreview(Node& parent, const WheelLayout& layout, WheelView& view) {
     auto& shownLabel = Caption(shown, "", engine::FontFace::ArabicBold, 48, Color::White());
 
     auto& preview = n.AddComponent<TextPreview>();
+    preview.answerColor = Palette::AnswerPlate;
+    preview.wrongColor = Palette::WrongPlate;
+    preview.existColor = Palette::ExistPlate;
+    preview.validColor = Palette::ValidPlate;
     preview.content = &content;
     preview.backgroundRT = plate.GetComponent<engine::RectTransform>();
     preview.textRT = plain.GetComponent<engine::RectTransform>();

@@ -168,7 +168,8 @@ engine::Node& BuildFlower(engine::Node& parent) {
 engine::Node& BuildPackEnd(engine::Node& card) {
     engine::Node& banner = card.AddChild("PackEnd");
     Place(banner, {540, 120}, {0, 400});
-    Fill(banner, "@rounded:40", kRuby);
+    // The ruby a shade deeper, so its cream texts read at 4.5:1 or more.
+    Fill(banner, "@rounded:40", Color::FromHex("#c03048"));
     engine::Node& title = banner.AddChild("Title");
     Place(title, {520, 60}, {0, 22});
     engine::Node& bonus = banner.AddChild("Bonus");

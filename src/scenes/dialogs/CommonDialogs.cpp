@@ -54,6 +54,8 @@ Node& BuildRateUsScreen(Node& parent) {
     Frame f = Make<Dialog>(parent, "RateUsScreen", {600, 520}, "قيّم اللعبة");
     auto* d = f.root->GetComponent<Dialog>();
     d->message = Message(*f.panel, "هل أعجبتك حرف؟\nقيّمها بخمس نجوم", 100);
+    // Gold stars on an ink band: they stand out from the cream card.
+    Fill(Place(f.panel->AddChild("Stars"), {0, -30}, {470, 96}), "@rounded:48", Ink);
     for (int i = 0; i < 5; ++i)
         Text(*f.panel, "Star" + std::to_string(i), "★", {-180.0f + 90.0f * i, -30}, {80, 80}, 64,
              Accent, engine::FontFace::Latin);

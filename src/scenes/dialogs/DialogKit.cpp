@@ -74,7 +74,7 @@ engine::Label& TitleRibbon(engine::Node& holder, engine::Vec2 cardSize, const st
 
 void CloseCross(engine::Node& holder, engine::Vec2 cardSize, std::function<void()> onClick) {
     const engine::Vec2 corner{cardSize.x / 2 - 18, cardSize.y / 2 - 18};
-    MakeButton(holder, "Close", "", corner, {68, 68}, Ruby, engine::Color::White(),
+    MakeButton(holder, "Close", "", corner, {68, 68}, DeepRuby, engine::Color::White(),
                std::move(onClick));
     Text(*holder.Find("Close"), "X", "×", {0, 3}, {68, 68}, 40, engine::Color::White(),
          engine::FontFace::Latin);

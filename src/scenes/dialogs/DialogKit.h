@@ -26,7 +26,11 @@ inline const engine::Color Teal = engine::Color::FromHex("#1f6b63");
 inline const engine::Color Accent = engine::Color::FromHex("#f4b942");
 inline const engine::Color Ruby = engine::Color::FromHex("#e2475b");
 inline const engine::Color Green = engine::Color::FromHex("#3fa34d");
-inline const engine::Color Muted = engine::Color::FromHex("#8a9a94");
+// Deeper shades of the ruby and the green for plates that carry light text at 4.5:1 or more.
+inline const engine::Color DeepRuby = engine::Color::FromHex("#c03048");
+inline const engine::Color DeepGreen = engine::Color::FromHex("#2c7a38");
+// Secondary text on the cream card (4.8:1 there).
+inline const engine::Color Muted = engine::Color::FromHex("#5b6b66");
 
 // Sorting order of dialog canvases, above the screens and the dimmer.
 inline constexpr int kDialogSortingOrder = 100;

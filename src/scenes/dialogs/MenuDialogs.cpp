@@ -141,8 +141,9 @@ Node& BuildHowtoPlayDialog(Node& parent) {
     for (int i = 0; i < 4; ++i) {
         const float y = -95.0f - 72.0f * i;
         Node& badge = Place(panel.AddChild("Step" + std::to_string(i)), {250, y}, {52, 52});
-        Fill(badge, "@circle", i == 2 ? Ruby : Accent);
-        Text(badge, "N", std::to_string(i + 1), {0, 2}, {52, 52}, 28, Ink, engine::FontFace::Latin);
+        Fill(badge, "@circle", i == 2 ? DeepRuby : Accent);
+        Text(badge, "N", std::to_string(i + 1), {0, 2}, {52, 52}, 28, i == 2 ? Card : Ink,
+             engine::FontFace::Latin);
         Text(panel, "Text" + std::to_string(i), steps[i], {-20, y}, {450, 64}, 28, Ink)
             .SetAlignment(engine::HAlign::Right, engine::VAlign::Middle);
     }

@@ -36,7 +36,7 @@ Node& BuildRewardedVideoDialog(Node& parent) {
     dialog->amountText =
         &Text(pill, "Amount", "", {-30, 3}, {180, 90}, 56, Card, engine::FontFace::Latin);
 
-    MakeButton(panel, "Claim", "استلم", {0, -70}, {300, 90}, Green, engine::Color::White(),
+    MakeButton(panel, "Claim", "استلم", {0, -70}, {300, 90}, DeepGreen, engine::Color::White(),
                [dialog] { dialog->Claim(); });
 
     // One more video, then a pause before the next.
@@ -45,7 +45,7 @@ Node& BuildRewardedVideoDialog(Node& parent) {
     auto& watch = MakeButton(more, "Watch", "شاهد فيديو آخر", {0, 0}, {420, 84}, Accent, Ink, {});
     rewarded.content = &watch.node();
     Node& holder = Place(more.AddChild("Countdown"), {0, 0}, {420, 84});
-    Fill(holder, "@rounded:42", Muted, true);
+    Fill(holder, "@rounded:42", Teal, true);
     Text(holder, "Caption", "الفيديو التالي بعد", {60, 0}, {260, 70}, 28, Card);
     auto& timer = Text(holder, "Time", "", {-130, 2}, {120, 70}, 34, Card, engine::FontFace::Latin)
                       .node()
