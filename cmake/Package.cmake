@@ -22,8 +22,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://harf-game.example")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
-# What the package installs, not what the build tree holds.
-set(CPACK_SOURCE_IGNORE_FILES "/build/;/\\\\.git/")
 include(CPack)
 
 # The package test (label package) wherever dpkg can build one; not in the sanitizer build,
