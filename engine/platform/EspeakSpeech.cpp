@@ -14,10 +14,12 @@ namespace engine {
 
 namespace {
 
-// The library's state is process-wide: one lock and one start for every instance.
+// The library's state is process-wide: one lock and one start for every instance. It is never
+// terminated: espeak_Terminate can hang joining the library's own event thread (a lost wake-up
+// in 1.51), and the state is wanted until the process ends anyway.
 struct Library {
     std::mutex mutex;
-    int users = 0;
+    bool started = false;
     int sampleRate = 0;
     std::string voice;  // selected now; selecting one reloads its dictionary
 };
@@ -45,7 +47,7 @@ int OnSamples(short* wav, int count, espeak_EVENT* events) {
 EspeakSpeech::EspeakSpeech() {
     Library& lib = TheLibrary();
     std::lock_guard lock(lib.mutex);
-    if (lib.users == 0) {
+    if (!lib.started) {
         // Synchronous output: samples go to the callback, no device of its own is opened.
         const int rate =
             espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
@@ -55,21 +57,13 @@ EspeakSpeech::EspeakSpeech() {
         }
         espeak_SetSynthCallback(OnSamples);
         lib.sampleRate = rate;
+        lib.started = true;
     }
-    ++lib.users;
     sampleRate_ = lib.sampleRate;
     started_ = true;
 }
 
-EspeakSpeech::~EspeakSpeech() {
-    if (!started_) return;
-    Library& lib = TheLibrary();
-    std::lock_guard lock(lib.mutex);
-    if (--lib.users == 0) {
-        espeak_Terminate();
-        lib.voice.clear();
-    }
-}
+EspeakSpeech::~EspeakSpeech() = default;
 
 bool EspeakSpeech::SelectVoice(std::string_view language) {
     Library& lib = TheLibrary();
