@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ServicesFixture.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -18,22 +19,8 @@
 #include "ui/Sound.h"
 
 // The two players on recording audio, as the persistent object carries them.
-class SoundMusicTest : public ::testing::Test {
+class SoundMusicTest : public ServicesFixture {
   protected:
-    void SetUp() override {
-        engine::PreferenceStore::SetInstance(std::make_unique<engine::MemoryPreferenceStore>());
-        engine::Time::Reset();
-        engine::Frame::Reset();
-        engine::Scheduler::Clear();
-        engine::Log::SetEcho(false);
-    }
-    void TearDown() override {
-        root.reset();
-        engine::Scheduler::Clear();
-        engine::Frame::Reset();
-        engine::PreferenceStore::SetInstance(nullptr);
-    }
-
     void Build() {
         root = std::make_unique<engine::Node>("Services");
         root->SetActive(false);
@@ -61,7 +48,6 @@ class SoundMusicTest : public ::testing::Test {
         Seconds(0.7f);
     }
 
-    std::unique_ptr<engine::Node> root;
     Sound* sound = nullptr;
     Music* music = nullptr;
     RecordingAudioPlayer *fx = nullptr, *loop = nullptr, *track = nullptr;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <thread>
 
+#include "ServicesFixture.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -18,20 +19,10 @@
 
 // The word speaker beside the effect player (recording), on the real synthesiser unless a
 // test installs another.
-class WordSpeakerTest : public ::testing::Test {
+class WordSpeakerTest : public ServicesFixture {
   protected:
-    void SetUp() override {
-        engine::PreferenceStore::SetInstance(std::make_unique<engine::MemoryPreferenceStore>());
-        engine::Time::Reset();
-        engine::Frame::Reset();
-        engine::Scheduler::Clear();
-        engine::Log::SetEcho(false);
-    }
     void TearDown() override {
-        root.reset();
-        engine::Scheduler::Clear();
-        engine::Frame::Reset();
-        engine::PreferenceStore::SetInstance(nullptr);
+        ServicesFixture::TearDown();
         engine::Speech::SetInstance(nullptr);
     }
 
@@ -57,7 +48,6 @@ class WordSpeakerTest : public ::testing::Test {
         }
     }
 
-    std::unique_ptr<engine::Node> root;
     Sound* sound = nullptr;
     WordSpeaker* speaker = nullptr;
     RecordingAudioPlayer* fx = nullptr;
