@@ -1,16 +1,35 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <mutex>
 
 namespace engine {
 namespace {
 
 // The log is the one process-wide sink: guarded because SDL may call back from its own threads.
+// Only the newest lines stay in memory, so a long session does not grow with its log; the file
+// and stderr get every line.
+constexpr size_t kMaxLines = 2000;
+constexpr size_t kMaxBytes = 256 * 1024;
+
 struct LogState {
     std::mutex mutex;
-    std::vector<std::string> lines;
-    size_t taken = 0;
+    std::deque<std::string> lines;
+    size_t bytes = 0;
+    size_t dropped = 0;  // lines forgotten, counted from the start
+    size_t taken = 0;    // lines handed out by TakeNew, counted from the start
+
+    void Keep(std::string_view line) {
+        lines.emplace_back(line);
+        bytes += line.size();
+        while (lines.size() > kMaxLines || (bytes > kMaxBytes && lines.size() > 1)) {
+            bytes -= lines.front().size();
+            lines.pop_front();
+            ++dropped;
+        }
+    }
     bool echo = true;
     std::FILE* file = nullptr;
 };
@@ -46,7 +65,7 @@ void Log::Error(std::string_view line) {
 void Log::Write(Level level, std::string_view line) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    s.lines.emplace_back(line);
+    s.Keep(line);
     const std::string text = std::string(Prefix(level)) + std::string(line);
     if (s.echo) std::fprintf(stderr, "%s\n", text.c_str());
     if (s.file) {
@@ -58,15 +77,20 @@ void Log::Write(Level level, std::string_view line) {
 std::vector<std::string> Log::TakeNew() {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    std::vector<std::string> out(s.lines.begin() + static_cast<long>(s.taken), s.lines.end());
-    s.taken = s.lines.size();
+    std::vector<std::string> out;
+    const size_t total = s.dropped + s.lines.size();
+    if (s.taken < s.dropped)
+        out.push_back("(" + std::to_string(s.dropped - s.taken) + " older log lines dropped)");
+    const size_t from = std::max(s.taken, s.dropped) - s.dropped;
+    out.insert(out.end(), s.lines.begin() + static_cast<long>(from), s.lines.end());
+    s.taken = total;
     return out;
 }
 
 std::vector<std::string> Log::All() {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    return s.lines;
+    return {s.lines.begin(), s.lines.end()};
 }
 
 bool Log::Contains(std::string_view fragment) {
@@ -81,6 +105,8 @@ void Log::Clear() {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.lines.clear();
+    s.bytes = 0;
+    s.dropped = 0;
     s.taken = 0;
 }
 

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// The engine log: every line is kept in memory (tests and the script driver read it back)
-// and echoed to stderr and, when one is set, a log file.
+// The engine log: the newest lines are kept in memory (tests and the script driver read them
+// back), and every line is echoed to stderr and, when one is set, a log file.
 class Log {
   public:
     enum class Level { Info, Warning, Error };
@@ -17,9 +17,10 @@ class Log {
     static void Error(std::string_view line);
     static void Write(Level level, std::string_view line);
 
-    // Lines written since the last call (the driver's "log" command).
+    // Lines written since the last call (the driver's "log" command); when some were forgotten
+    // in between, a first line says how many.
     static std::vector<std::string> TakeNew();
-    // Every line kept so far, oldest first.
+    // Every line still kept, oldest first.
     static std::vector<std::string> All();
     static bool Contains(std::string_view fragment);
     static void Clear();

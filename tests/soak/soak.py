@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""Long play through the script driver: random swipes, taps, back keys and scene changes for
+HARF_SOAK_SECONDS (default 120), sampling the game's resident memory.
+
+usage: soak.py HARF BUILD_DIR [--seconds S] [--seed N] [--report FILE]
+
+Fails when the game dies, an answer is not valid JSON, or (on runs of 4 minutes or more) the
+resident memory grew by 5 % or more from minute 2 to the end.
+"""
+import argparse
+import json
+import os
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def rss_kb(pid):
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
+def buttons(node, path=""):
+    here = path + "/" + node["name"] if path else node["name"]
+    if node.get("activeInHierarchy") and "Button" in node.get("components", []) \
+            and node.get("interactable", True):
+        yield here
+    for child in node.get("children", []):
+        yield from buttons(child, here)
+
+
+class Game:
+    def __init__(self, harf, data, seed):
+        self.proc = subprocess.Popen(
+            [harf, "--headless", "--seed", str(seed), "--data-dir", data, "--script", "-"],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.commands = 0
+
+    def cmd(self, line):
+        self.proc.stdin.write(line.encode("utf-8", "surrogateescape") + b"\n")
+        self.proc.stdin.flush()
+        raw = self.proc.stdout.readline()
+        if not raw:
+            raise SystemExit("FAILED: the game ended at %r (exit %s)" % (line, self.proc.wait()))
+        self.commands += 1
+        try:
+            return json.loads(raw.decode("utf-8"))
+        except (UnicodeDecodeError, ValueError):
+            raise SystemExit("FAILED: not a JSON answer to %r: %r" % (line, raw[:200]))
+
+
+def play_one(game, rnd):
+    """One random action suited to the screen the game shows."""
+    state = game.cmd("state")
+    scene = state.get("scene")
+    dialogs = state.get("dialogs") or []
+    if "QuitGame" in dialogs:  # its yes button would end the run
+        game.cmd("dialog close")
+        return
+    roll = rnd.random()
+    wheel = state.get("wheel")
+    if wheel and not dialogs and roll < 0.45:
+        answers = (state.get("level") or {}).get("answers") or []
+        if rnd.random() < 0.4 and answers:
+            game.cmd("swipe-word " + rnd.choice(answers))
+        else:
+            n = wheel["numLetters"]
+            slots = [rnd.randrange(n) for _ in range(rnd.randint(1, n + 1))]
+            game.cmd("swipe " + " ".join(map(str, slots)) + (" hold" if rnd.random() < 0.1 else ""))
+    elif roll < 0.75:
+        dump = game.cmd("dump")
+        paths = [p for r in dump.get("roots", []) + dump.get("persistent", [])
+                 for p in buttons(r) if "Quit" not in p]
+        if paths:
+            game.cmd("tap " + rnd.choice(paths))
+    elif roll < 0.82 and scene != "Home":
+        game.cmd("key back")
+    elif roll < 0.90:
+        game.cmd("pref-set current_level int %d" % rnd.randint(1, 40))
+        game.cmd("load %d" % rnd.choice([1, 2, 3, 4, 4, 4]))
+    else:
+        game.cmd("wait %.2f" % rnd.uniform(0.05, 1.5))
+    game.cmd("frames %d" % rnd.randint(1, 20))
+
+
+def main():
+    if "HARF_SOAK_SECONDS" not in os.environ and len(sys.argv) <= 3:
+        print("skipped: set HARF_SOAK_SECONDS to run the long tests")
+        sys.exit(77)
+    ap = argparse.ArgumentParser()
+    ap.add_argument("harf")
+    ap.add_argument("build_dir")
+    ap.add_argument("--seconds", type=float,
+                    default=float(os.environ.get("HARF_SOAK_SECONDS", "120")))
+    ap.add_argument("--seed", type=int, default=int(os.environ.get("HARF_SOAK_SEED", "1")))
+    ap.add_argument("--report")
+    args = ap.parse_args()
+
+    root = tempfile.mkdtemp(prefix="harf-soak-")
+    rnd = random.Random(args.seed)
+    samples = []
+    try:
+        game = Game(args.harf, os.path.join(root, "data"), args.seed)
+        game.cmd("frames 1")
+        start = time.monotonic()
+        next_sample = start
+        while True:
+            now = time.monotonic()
+            if now >= next_sample:
+                samples.append((now - start, rss_kb(game.proc.pid)))
+                next_sample += 10
+            if now - start >= args.seconds:
+                break
+            play_one(game, rnd)
+        game.cmd("quit")
+        game.proc.stdin.close()
+        code = game.proc.wait(timeout=30)
+        if code not in (0, 1):  # 1: some random command failed, as random taps do
+            raise SystemExit("FAILED: the game exited with %d" % code)
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
+
+    def at(t):
+        return min(samples, key=lambda s: abs(s[0] - t))[1]
+
+    base = at(120) if args.seconds >= 240 else samples[0][1]
+    end = samples[-1][1]
+    growth = 100.0 * (end - base) / base if base else 0.0
+    summary = {"seconds": round(args.seconds), "commands": game.commands,
+               "rss_kb": {"start": samples[0][1], "minute2": at(120), "end": end,
+                          "max": max(s[1] for s in samples)},
+               "growth_percent_from_minute2": round(growth, 2) if args.seconds >= 240 else None,
+               "samples": samples}
+    text = json.dumps(summary)
+    if args.report:
+        with open(args.report, "w") as f:
+            f.write(text + "\n")
+    print(json.dumps({k: v for k, v in summary.items() if k != "samples"}))
+    if args.seconds >= 240 and growth >= 5:
+        raise SystemExit("FAILED: resident memory grew %.1f %% after minute 2" % growth)
+    print("soak: ok")
+
+
+if __name__ == "__main__":
+    main()
