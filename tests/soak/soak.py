@@ -65,7 +65,7 @@ def play_one(game, rnd):
         return
     roll = rnd.random()
     wheel = state.get("wheel")
-    if wheel and not dialogs and roll < 0.45:
+    if wheel and wheel.get("numLetters") and not dialogs and roll < 0.45:
         answers = (state.get("level") or {}).get("answers") or []
         if rnd.random() < 0.4 and answers:
             game.cmd("swipe-word " + rnd.choice(answers))
@@ -105,6 +105,7 @@ def main():
     root = tempfile.mkdtemp(prefix="harf-soak-")
     rnd = random.Random(args.seed)
     samples = []
+    slips = 0
     try:
         game = Game(args.harf, os.path.join(root, "data"), args.seed)
         game.cmd("frames 1")
@@ -117,7 +118,13 @@ def main():
                 next_sample += 10
             if now - start >= args.seconds:
                 break
-            play_one(game, rnd)
+            try:
+                play_one(game, rnd)
+            except (KeyError, IndexError, ValueError, TypeError) as e:
+                # A screen this script does not know; the game's own failures end the run.
+                slips += 1
+                if slips == 1:
+                    print("script slip: %r" % e, file=sys.stderr)
         game.cmd("quit")
         game.proc.stdin.close()
         code = game.proc.wait(timeout=30)
@@ -132,7 +139,7 @@ def main():
     base = at(120) if args.seconds >= 240 else samples[0][1]
     end = samples[-1][1]
     growth = 100.0 * (end - base) / base if base else 0.0
-    summary = {"seconds": round(args.seconds), "commands": game.commands,
+    summary = {"seconds": round(args.seconds), "commands": game.commands, "slips": slips,
                "rss_kb": {"start": samples[0][1], "minute2": at(120), "end": end,
                           "max": max(s[1] for s in samples)},
                "growth_percent_from_minute2": round(growth, 2) if args.seconds >= 240 else None,
