@@ -153,8 +153,8 @@ void Pan::Load(const GameLevel& level_) {
         }
     }
 
-    indexes = Prefs::GetPanWordIndexes(world, subWorld, level);
-    if (static_cast<int>(indexes.size()) != numLetters) {
+    indexes = Prefs::GetLetterOrder(world, subWorld, level, numLetters);
+    if (indexes.empty()) {
         indexes = SeededOrder(numLetters, static_cast<std::uint64_t>(level));
         SaveIndexes();
     }

@@ -113,8 +113,8 @@ void LevelButton::Load() {
     for (const engine::Vec3& p : Pan::SlotLocalPositions(count))
         letterLocalPositions.push_back(p * (RADIUS / Pan::RADIUS));
 
-    std::vector<int> order = Prefs::GetPanWordIndexes(world, subWorld, level);
-    if (static_cast<int>(order.size()) != count) {
+    std::vector<int> order = Prefs::GetLetterOrder(world, subWorld, level, count);
+    if (order.empty()) {
         order = Pan::SeededOrder(count, static_cast<std::uint64_t>(level));
         Prefs::SetPanWordIndexes(world, subWorld, level, order);
     }

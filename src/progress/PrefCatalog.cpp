@@ -1,5 +1,6 @@
 #include "progress/PrefCatalog.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/PreferenceStore.h"
 #include "progress/CPlayerPrefs.h"
 
@@ -28,8 +29,17 @@ int GetInt(const PrefKey& entry) {
 }
 
 int GetInt(const PrefKey& entry, std::string_view key) {
-    if (entry.layer == PrefLayer::Plain) return Store().GetInt(key, entry.intDefault);
-    return CPlayerPrefs::GetInt(key, entry.intDefault);
+    const int value = entry.layer == PrefLayer::Plain ? Store().GetInt(key, entry.intDefault)
+                                                      : CPlayerPrefs::GetInt(key, entry.intDefault);
+    if (value >= entry.minValue && value <= entry.maxValue) return value;
+    // A forged or damaged value must not reach the game (an empty wheel, an overflowing +1):
+    // the default replaces it, in the store as well, so it is reported once.
+    engine::Log::Warning("Preference " + std::string(key) + " holds " + std::to_string(value) +
+                         ", outside " + std::to_string(entry.minValue) + ".." +
+                         std::to_string(entry.maxValue) + "; reset to " +
+                         std::to_string(entry.intDefault));
+    SetInt(entry, key, entry.intDefault);
+    return entry.intDefault;
 }
 
 void SetInt(const PrefKey& entry, int value) {

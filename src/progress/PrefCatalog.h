@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ struct PrefKey {
     int intDefault = 0;  // int and bool keys
     std::string_view textDefault = {};
     bool composite = false;
+    // The values an integer key may hold: a stored value outside is replaced by the default.
+    int minValue = std::numeric_limits<int>::min();
+    int maxValue = std::numeric_limits<int>::max();
 };
 
 namespace PrefCatalog {
@@ -27,21 +31,35 @@ namespace PrefCatalog {
 using L = PrefLayer;
 using T = PrefType;
 
+// Bounds of stored addresses and counters: far beyond any real campaign or play, and far enough
+// from the integer limits that the game's +1 never overflows.
+inline constexpr int kMaxSubWorld = 9999;
+inline constexpr int kMaxLevel = 999999;
+inline constexpr int kMaxCount = 100000000;
+
 // Campaign address: the level to build next, and the furthest point reached.
-inline constexpr PrefKey current_world{"current_world", T::Int, L::Enciphered};
-inline constexpr PrefKey current_sub_world{"current_sub_world", T::Int, L::Enciphered};
-inline constexpr PrefKey current_level{"current_level", T::Int, L::Enciphered};
-inline constexpr PrefKey unlocked_world{"unlocked_world", T::Int, L::Enciphered};
-inline constexpr PrefKey unlocked_sub_world{"unlocked_sub_world", T::Int, L::Enciphered};
-inline constexpr PrefKey unlocked_level{"unlocked_level", T::Int, L::Enciphered};
+inline constexpr PrefKey current_world{"current_world", T::Int, L::Enciphered, 0, {}, false, 0, 2};
+inline constexpr PrefKey current_sub_world{
+    "current_sub_world", T::Int, L::Enciphered, 0, {}, false, 0, kMaxSubWorld};
+inline constexpr PrefKey current_level{"current_level", T::Int, L::Enciphered, 0, {},
+                                       false,           0,      kMaxLevel};
+inline constexpr PrefKey unlocked_world{
+    "unlocked_world", T::Int, L::Enciphered, 0, {}, false, 0, 2};
+inline constexpr PrefKey unlocked_sub_world{
+    "unlocked_sub_world", T::Int, L::Enciphered, 0, {}, false, 0, kMaxSubWorld};
+inline constexpr PrefKey unlocked_level{"unlocked_level", T::Int, L::Enciphered, 0, {}, false, 0,
+                                        kMaxLevel};
 inline constexpr PrefKey current_subworld_name{"current_subworld_name", T::String, L::Enciphered, 0,
                                                "Hamberger"};
 // Bonus words.
-inline constexpr PrefKey extra_progress{"extra_progress", T::Int, L::Enciphered};
-inline constexpr PrefKey extra_target{"extra_target", T::Int, L::Enciphered, 5};
-inline constexpr PrefKey total_extra_added{"total_extra_added", T::Int, L::Enciphered};
+inline constexpr PrefKey extra_progress{"extra_progress", T::Int, L::Enciphered, 0, {}, false, 0,
+                                        kMaxCount};
+inline constexpr PrefKey extra_target{"extra_target", T::Int, L::Enciphered, 5, {},
+                                      false,          1,      kMaxCount};
+inline constexpr PrefKey total_extra_added{
+    "total_extra_added", T::Int, L::Enciphered, 0, {}, false, 0, kMaxCount};
 // Ruby balance.
-inline constexpr PrefKey coins{"coins", T::Int, L::Enciphered, 10};
+inline constexpr PrefKey coins{"coins", T::Int, L::Enciphered, 10, {}, false, 0, kMaxCount};
 // Settings. The letter cell reads sound_enabled with its own default, false.
 inline constexpr PrefKey sound_enabled{"sound_enabled", T::Bool, L::Enciphered, 1};
 inline constexpr PrefKey music_enabled{"music_enabled", T::Bool, L::Enciphered, 1};
@@ -55,11 +73,12 @@ inline constexpr PrefKey extra_words_{"extra_words_", T::StringList, L::List, 0,
 inline constexpr PrefKey extra_words__{"extra_words__", T::StringList, L::List, 0, {}, true};
 inline constexpr PrefKey level_progress{"level_progress", T::StringList, L::List, 0, {}, true};
 inline constexpr PrefKey level_progress_daily{"level_progress_daily", T::StringList, L::List};
-inline constexpr PrefKey numhint_used_{"numhint_used_", T::Int, L::Plain, 0, {}, true};
+inline constexpr PrefKey numhint_used_{"numhint_used_", T::Int, L::Plain, 0, {}, true, 0,
+                                       kMaxCount};
 inline constexpr PrefKey numof_enter_scene_{
-    "numof_enter_scene_", T::Int, L::Enciphered, 0, {}, true};
+    "numof_enter_scene_", T::Int, L::Enciphered, 0, {}, true, 0, kMaxCount};
 // The word-set id of daily challenge 1 .. 5 ("Daily1" .. "Daily5").
-inline constexpr PrefKey DailyChallenge{"Daily", T::Int, L::Plain, 0, {}, true};
+inline constexpr PrefKey DailyChallenge{"Daily", T::Int, L::Plain, 0, {}, true, 0, kMaxLevel};
 
 // An option selector's choice; the key is the selector's preferenceKey, set in the scene.
 inline constexpr PrefKey radioGroupChoice{"", T::Int, L::Enciphered, 0, {}, true};
@@ -86,20 +105,20 @@ inline constexpr PrefKey ShowRandom{"ShowRandom", T::Int, L::Plain};
 inline constexpr PrefKey DailyMenu{"DailyMenu", T::Int, L::Plain};
 // Counters and other flags.
 inline constexpr PrefKey LevelAchievements{"LevelAchievements", T::Int, L::Plain};
-inline constexpr PrefKey levelsPlayed{"levelsPlayed", T::Int, L::Plain};
+inline constexpr PrefKey levelsPlayed{"levelsPlayed", T::Int, L::Plain, 0, {}, false, 0, kMaxCount};
 // Levels won in every mode: a new player's first levels get help and no interstitial.
-inline constexpr PrefKey levels_won{"levels_won", T::Int, L::Plain};
+inline constexpr PrefKey levels_won{"levels_won", T::Int, L::Plain, 0, {}, false, 0, kMaxCount};
 // 1 = a new player picked a first level: the game screen opens the how-to-play over it.
 inline constexpr PrefKey howto_pending{"howto_pending", T::Int, L::Plain};
 inline constexpr PrefKey Rated{"Rated", T::Int, L::Plain};
 inline constexpr PrefKey RemoveAds{"RemoveAds", T::Int, L::Plain};
 inline constexpr PrefKey custom{"custom", T::String, L::Plain};
 // Furthest level and sub-world of groups 1 and 2.
-inline constexpr PrefKey MediumLevels{"MediumLevels", T::Int, L::Plain};
-inline constexpr PrefKey MediumSub{"MediumSub", T::Int, L::Plain};
-inline constexpr PrefKey HighLevels{"HighLevels", T::Int, L::Plain};
-inline constexpr PrefKey HighSub{"HighSub", T::Int, L::Plain};
-inline constexpr PrefKey UnlockSub{"UnlockSub", T::Int, L::Plain};
+inline constexpr PrefKey MediumLevels{"MediumLevels", T::Int, L::Plain, 0, {}, false, 0, kMaxLevel};
+inline constexpr PrefKey MediumSub{"MediumSub", T::Int, L::Plain, 0, {}, false, 0, kMaxSubWorld};
+inline constexpr PrefKey HighLevels{"HighLevels", T::Int, L::Plain, 0, {}, false, 0, kMaxLevel};
+inline constexpr PrefKey HighSub{"HighSub", T::Int, L::Plain, 0, {}, false, 0, kMaxSubWorld};
+inline constexpr PrefKey UnlockSub{"UnlockSub", T::Int, L::Plain, 0, {}, false, 0, kMaxSubWorld};
 inline constexpr PrefKey ModeSelection{"ModeSelection", T::Int, L::Plain};
 
 inline constexpr std::array all = {

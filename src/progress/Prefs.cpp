@@ -1,5 +1,9 @@
 #include "progress/Prefs.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
 #include "progress/CryptoPlayerPrefsX.h"
 #include "progress/PrefCatalog.h"
 
@@ -68,6 +72,23 @@ void Prefs::currentSubWorldName(std::string_view value) {
 
 std::vector<int> Prefs::GetPanWordIndexes(int world, int subWorld, int level) {
     return CryptoPlayerPrefsX::GetIntArray(C::Key(C::pan_word_indexes_, world, subWorld, level));
+}
+
+std::vector<int> Prefs::GetLetterOrder(int world, int subWorld, int level, int count) {
+    std::vector<int> order = GetPanWordIndexes(world, subWorld, level);
+    if (order.empty()) return order;
+    std::vector<bool> seen(static_cast<size_t>(std::max(count, 0)), false);
+    bool valid = static_cast<int>(order.size()) == count;
+    for (int i : order) {
+        if (!valid) break;
+        valid = i >= 0 && i < count && !seen[static_cast<size_t>(i)];
+        if (valid) seen[static_cast<size_t>(i)] = true;
+    }
+    if (valid) return order;
+    engine::Log::Warning("Preference " + C::Key(C::pan_word_indexes_, world, subWorld, level) +
+                         " is not an order of the wheel's " + std::to_string(count) +
+                         " letters; a new one is drawn");
+    return {};
 }
 
 void Prefs::SetPanWordIndexes(int world, int subWorld, int level, const std::vector<int>& indexes) {

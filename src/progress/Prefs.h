@@ -30,6 +30,9 @@ class Prefs {
     static void currentSubWorldName(std::string_view value);
 
     static std::vector<int> GetPanWordIndexes(int world, int subWorld, int level);
+    // The stored letter order of a wheel of count letters: empty when none is stored, and when
+    // the stored one is no permutation of 0 .. count-1 (logged).
+    static std::vector<int> GetLetterOrder(int world, int subWorld, int level, int count);
     static void SetPanWordIndexes(int world, int subWorld, int level,
                                   const std::vector<int>& indexes);
     static std::vector<std::string> GetExtraWords(int world, int subWorld, int level);

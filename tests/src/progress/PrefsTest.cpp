@@ -1,6 +1,8 @@
 #include "progress/Prefs.h"
 
+#include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "PrefsFixture.h"
 #include "progress/CryptoPlayerPrefsX.h"
@@ -35,9 +37,10 @@ TEST_F(PrefsTest, CatalogueNamesAreUniqueAndEachKeyUsesItsLayer) {
         EXPECT_TRUE(names.insert({k.name, k.composite}).second) << k.name;
         if (k.composite) continue;
         if (k.type == PrefType::Int) {
-            C::SetInt(k, 321);
-            EXPECT_EQ(C::GetInt(k), 321) << k.name;
-            EXPECT_EQ(store->GetInt(k.name, -1), k.layer == PrefLayer::Plain ? 321 : -1) << k.name;
+            const int v = std::clamp(321, k.minValue, k.maxValue);  // a value the key may hold
+            C::SetInt(k, v);
+            EXPECT_EQ(C::GetInt(k), v) << k.name;
+            EXPECT_EQ(store->GetInt(k.name, -1), k.layer == PrefLayer::Plain ? v : -1) << k.name;
         } else if (k.type == PrefType::String) {
             C::SetString(k, "v");
             EXPECT_EQ(C::GetString(k), "v") << k.name;
@@ -49,26 +52,85 @@ TEST_F(PrefsTest, CatalogueNamesAreUniqueAndEachKeyUsesItsLayer) {
 }
 
 TEST_F(PrefsTest, AccessorsUseTheirEncipheredKeys) {
-    const std::pair<void (*)(int), const char*> setters[] = {
-        {&Prefs::currentWorld, "current_world"},
-        {&Prefs::currentSubWorld, "current_sub_world"},
-        {&Prefs::currentLevel, "current_level"},
-        {&Prefs::unlockedWorld, "unlocked_world"},
-        {&Prefs::unlockedSubWorld, "unlocked_sub_world"},
-        {&Prefs::unlockedLevel, "unlocked_level"},
-        {&Prefs::extraProgress, "extra_progress"},
-        {&Prefs::extraTarget, "extra_target"},
-        {&Prefs::totalExtraAdded, "total_extra_added"},
+    // Distinct values each key may hold (worlds are 0 .. 2).
+    const std::tuple<void (*)(int), const char*, int> setters[] = {
+        {&Prefs::currentWorld, "current_world", 2},
+        {&Prefs::currentSubWorld, "current_sub_world", 7341},
+        {&Prefs::currentLevel, "current_level", 734003},
+        {&Prefs::unlockedWorld, "unlocked_world", 1},
+        {&Prefs::unlockedSubWorld, "unlocked_sub_world", 7342},
+        {&Prefs::unlockedLevel, "unlocked_level", 734004},
+        {&Prefs::extraProgress, "extra_progress", 7340005},
+        {&Prefs::extraTarget, "extra_target", 7340006},
+        {&Prefs::totalExtraAdded, "total_extra_added", 7340007},
     };
-    int value = 7340000;
-    for (auto [set, key] : setters) {
-        set(++value);
+    for (auto [set, key, value] : setters) {
+        set(value);
         EXPECT_EQ(CPlayerPrefs::GetInt(key), value) << key;
-        EXPECT_EQ(Raw(key).find(std::to_string(value)), std::string::npos) << key;
+        if (value > 9) {  // one digit may turn up in any cipher text
+            EXPECT_EQ(Raw(key).find(std::to_string(value)), std::string::npos) << key;
+        }
     }
-    EXPECT_EQ(Prefs::currentLevel(), 7340003);
+    EXPECT_EQ(Prefs::currentLevel(), 734003);
     Prefs::currentSubWorldName("حديقة");
     EXPECT_EQ(CPlayerPrefs::GetString("current_subworld_name"), "حديقة");
+}
+
+// A forged or replayed value never reaches the game: out of its range it reads as the default,
+// which replaces it in the store, with a warning.
+TEST_F(PrefsTest, StoredValuesOutOfTheirRangeReadAsTheDefault) {
+    struct Case {
+        const PrefKey& key;
+        int stored, read;
+    };
+    const Case cases[] = {
+        {C::current_world, 3, 0},
+        {C::current_world, -1, 0},
+        {C::current_world, 2, 2},
+        {C::current_level, -5, 0},
+        {C::current_level, 2147483647, 0},
+        {C::unlocked_sub_world, 10000, 0},
+        {C::coins, -1, 10},
+        {C::coins, 250, 250},
+        {C::extra_target, 0, 5},
+        {C::total_extra_added, -2, 0},
+        {C::levelsPlayed, -1, 0},
+        {C::HighSub, 143, 143},
+    };
+    for (const auto& c : cases) {
+        engine::Log::Clear();
+        if (c.key.layer == PrefLayer::Plain)
+            store->SetInt(c.key.name, c.stored);
+        else
+            CPlayerPrefs::SetInt(c.key.name, c.stored);
+        EXPECT_EQ(C::GetInt(c.key), c.read) << c.key.name << " " << c.stored;
+        const bool bad = c.read != c.stored;
+        EXPECT_EQ(engine::Log::Contains("Preference " + std::string(c.key.name) + " holds"), bad)
+            << c.key.name;
+        engine::Log::Clear();
+        EXPECT_EQ(C::GetInt(c.key), c.read);
+        EXPECT_FALSE(engine::Log::Contains("holds")) << "replaced, so reported once";
+    }
+    store->SetInt("numhint_used_0_0_1", -3);
+    EXPECT_EQ(Prefs::GetNumHint(0, 0, 1), 0);
+}
+
+// A stored letter order is used only when it is a permutation of the wheel's letters.
+TEST_F(PrefsTest, LetterOrdersThatAreNoPermutationOfTheWheelAreRefused) {
+    const std::pair<std::vector<int>, bool> cases[] = {
+        {{2, 0, 1}, true},  {{7}, false},    {{99, 0, 1}, false},   {{-1, 0, 1}, false},
+        {{0, 0, 1}, false}, {{0, 1}, false}, {{0, 1, 2, 3}, false},
+    };
+    for (const auto& [order, valid] : cases) {
+        engine::Log::Clear();
+        Prefs::SetPanWordIndexes(0, 0, 1, order);
+        EXPECT_EQ(Prefs::GetLetterOrder(0, 0, 1, 3), valid ? order : std::vector<int>{});
+        EXPECT_EQ(engine::Log::Contains("pan_word_indexes_0_0_1 is not an order"), !valid);
+    }
+    store->DeleteKey("pan_word_indexes_0_0_1");
+    engine::Log::Clear();
+    EXPECT_TRUE(Prefs::GetLetterOrder(0, 0, 1, 3).empty());
+    EXPECT_FALSE(engine::Log::Contains("not an order")) << "nothing stored is no error";
 }
 
 TEST_F(PrefsTest, ListAccessorsUseTheCompositeKeys) {
