@@ -1,10 +1,14 @@
 #include "engine/platform/ScreenCapture.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/platform/Paths.h"
 
 namespace engine {
 
@@ -38,33 +42,72 @@ void ScreenCapture::SetInstance(std::unique_ptr<ScreenCapture> capture) {
     Slot() = std::move(capture);
 }
 
+// The backend writes the frame to a path; it gets a file of our own, made exclusively with
+// owner-only rights inside the data folder, never a guessable name in a shared folder.
 bool PngScreenCapture::ReadScreen(std::string& error) {
-    namespace fs = std::filesystem;
+    if (!writer_) {
+        error = "no screen to capture";
+        return false;
+    }
+    const std::string folder =
+        Paths::PersistentDataPath().empty() ? "." : Paths::PersistentDataPath();
     std::error_code ec;
-    const fs::path scratch =
-        fs::temp_directory_path(ec) / ("harf-capture-" + std::to_string(::getpid()) + ".png");
-    if (!writer_ || !writer_(scratch.string(), error)) return false;
-    std::ifstream in(scratch, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    fs::remove(scratch, ec);
-    if (!in) {
+    std::filesystem::create_directories(folder, ec);
+    std::string scratch = folder + "/.capture-XXXXXX";
+    const int made = ::mkstemp(scratch.data());
+    if (made < 0) {
+        error = "cannot make a capture file in " + folder + ": " + std::strerror(errno);
+        return false;
+    }
+    ::close(made);
+    const bool written = writer_(scratch, error);
+    std::string bytes;
+    const int fd = written ? ::open(scratch.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC) : -1;
+    bool read = fd >= 0;
+    for (char buffer[65536]; read;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            read = n == 0;
+            break;
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    if (fd >= 0) ::close(fd);
+    ::unlink(scratch.c_str());
+    if (!written) return false;
+    if (!read || bytes.empty()) {
         error = "cannot read the captured frame";
         return false;
     }
-    png_ = bytes.str();
+    png_ = std::move(bytes);
     return true;
 }
 
+// Written beside its final name and renamed onto it: the file appears whole or not at all.
 bool PngScreenCapture::EncodePng(const std::string& path, std::string& error) {
     if (png_.empty()) {
         error = "no screen was captured";
         return false;
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(png_.data(), static_cast<std::streamsize>(png_.size()));
-    if (!out) {
-        error = "cannot write " + path;
+    std::string scratch = path + ".XXXXXX";
+    const int fd = ::mkstemp(scratch.data());
+    if (fd < 0) {
+        error = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    bool ok = ::fchmod(fd, 0644) == 0;
+    for (size_t done = 0; ok && done < png_.size();) {
+        const ssize_t n = ::write(fd, png_.data() + done, png_.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<size_t>(n);
+    }
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(scratch.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        error = "cannot write " + path + ": " + std::strerror(errno);
+        ::unlink(scratch.c_str());
         return false;
     }
     return true;

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// Reads the drawn screen into an image held here, and writes that image as a PNG.
+// Reads the drawn screen into an image held here, and writes that image as a PNG. The frame
+// passes through a private file in the data folder; a PNG appears whole under its name.
 class ScreenCapture {
   public:
     virtual ~ScreenCapture() = default;
