@@ -1,6 +1,7 @@
 #include <iostream>
 #include <memory>
 
+#include "data/DataService.h"
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -33,7 +34,11 @@ int main(int argc, char** argv) {
         options.assetsDir = engine::InstallLayout::AssetsFor(engine::InstallLayout::ExecutableDir(),
                                                              HARF_DEFAULT_ASSETS);
 
-    // Open the window before anything else so that a missing display fails fast and plainly.
+    // The data folder first (the application sets it), then the level database's key, derived
+    // on its own thread while the window, fonts and audio start.
+    engine::Application app(options);
+    DataService::PrepareKey(DataService::kLevelDatabase);
+    // Then the window, so that a missing display fails fast and plainly.
     std::string windowError;
     auto backend = engine::SdlBackend::Create(options.headless, {}, &windowError);
     if (!backend) {
@@ -43,7 +48,6 @@ int main(int argc, char** argv) {
     // A scripted run must never start a browser or mail client on the machine running it.
     if (options.headless)
         engine::UrlOpener::SetInstance(std::make_unique<engine::RecordingUrlOpener>());
-    engine::Application app(options);
     // Nor pop up desktop notifications: the schedule is kept as usual, showing is only logged.
     if (options.headless)
         engine::LocalNotifications::SetInstance(

@@ -76,6 +76,19 @@ std::string DataService::WorkingPath(const std::string& DatabaseName) {
     return engine::Paths::PersistentDataPath() + "/" + DatabaseName;
 }
 
+void DataService::PrepareKey(const std::string& DatabaseName) {
+    DatabaseKey::Prederive(
+        [path = WorkingPath(DatabaseName),
+         address = engine::Paths::StreamingAssetUrl(DatabaseName)]() -> std::optional<std::string> {
+            if (auto salt = DatabaseKey::ReadSalt(path)) return salt;
+            const auto package = engine::PackageReader::ReadAll(address);
+            if (!package.ok() || package.bytes.size() < DatabaseKey::kSaltSize) return std::nullopt;
+            return std::string(package.bytes.begin(),
+                               package.bytes.begin() + DatabaseKey::kSaltSize);
+        },
+        HARF_DB_PASSPHRASE);
+}
+
 DataService::DataService(const std::string& DatabaseName) {
     const std::string path = WorkingPath(DatabaseName);
     std::error_code ec;

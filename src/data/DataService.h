@@ -46,6 +46,11 @@ class DataService {
     RecordQuery<DIC> GetvalueByName(const std::string& Val);
     RecordQuery<hints> Gethintvalue(const std::string& Val);
 
+    // Starts deriving the database's key off the main thread (from the working copy's salt, or
+    // the package's before the first deployment); the first open then finds it ready.
+    static void PrepareKey(const std::string& DatabaseName);
+    // The level database's file name, in the package and in the data folder.
+    static constexpr const char* kLevelDatabase = "DictionaryDB2.db";
     // Where the working copy of a database lives.
     static std::string WorkingPath(const std::string& DatabaseName);
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <fstream>
+#include <future>
 #include <map>
 #include <mutex>
 
@@ -11,7 +12,6 @@ namespace {
 
 // The cipher library's defaults for files it writes: 16 salt bytes at the start of the file,
 // PBKDF2-HMAC-SHA1 with 64000 iterations to a 256-bit key.
-constexpr int kSaltSize = 16;
 constexpr int kKdfIterations = 64000;
 constexpr int kKeySize = 32;
 
@@ -24,6 +24,7 @@ struct CacheKey {
 struct Cache {
     std::mutex mutex;
     std::map<CacheKey, std::string> rawKeys;  // hex
+    std::shared_future<void> pending;         // a derivation started ahead
 };
 
 Cache& KeyCache() {
@@ -34,8 +35,9 @@ Cache& KeyCache() {
 std::string Derive(const std::string& salt, std::string_view passPhrase) {
     std::array<unsigned char, kKeySize> key{};
     PKCS5_PBKDF2_HMAC_SHA1(passPhrase.data(), static_cast<int>(passPhrase.size()),
-                           reinterpret_cast<const unsigned char*>(salt.data()), kSaltSize,
-                           kKdfIterations, kKeySize, key.data());
+                           reinterpret_cast<const unsigned char*>(salt.data()),
+                           static_cast<int>(DatabaseKey::kSaltSize), kKdfIterations, kKeySize,
+                           key.data());
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string hex;
     for (unsigned char b : key) {
@@ -67,21 +69,44 @@ std::string DatabaseKey::PassPhrasePragma(std::string_view passPhrase) {
     return "PRAGMA key = " + Quote(passPhrase) + ";";
 }
 
-std::string DatabaseKey::KeyPragma(const std::string& path, std::string_view passPhrase) {
-    std::optional<std::string> salt = ReadSalt(path);
-    if (!salt) return PassPhrasePragma(passPhrase);
-    CacheKey key{*salt, std::string(passPhrase)};
+std::string DatabaseKey::RawKey(const std::string& salt, std::string_view passPhrase) {
+    CacheKey key{salt, std::string(passPhrase)};
     Cache& cache = KeyCache();
-    std::string hex;
     {
         std::lock_guard lock(cache.mutex);
         auto it = cache.rawKeys.find(key);
-        if (it != cache.rawKeys.end()) hex = it->second;
+        if (it != cache.rawKeys.end()) return it->second;
     }
-    if (hex.empty()) {
-        hex = Derive(*salt, passPhrase);
+    std::string hex = Derive(salt, passPhrase);
+    std::lock_guard lock(cache.mutex);
+    cache.rawKeys.emplace(std::move(key), hex);
+    return hex;
+}
+
+void DatabaseKey::Prederive(std::function<std::optional<std::string>()> salt,
+                            std::string passPhrase) {
+    auto task = std::async(std::launch::async, [salt = std::move(salt),
+                                                passPhrase = std::move(passPhrase)] {
+                    try {
+                        if (auto s = salt(); s && s->size() == kSaltSize) RawKey(*s, passPhrase);
+                    } catch (...) {
+                        // The open derives for itself and reports what is wrong.
+                    }
+                }).share();
+    Cache& cache = KeyCache();
+    std::lock_guard lock(cache.mutex);
+    cache.pending = std::move(task);
+}
+
+std::string DatabaseKey::KeyPragma(const std::string& path, std::string_view passPhrase) {
+    std::optional<std::string> salt = ReadSalt(path);
+    if (!salt) return PassPhrasePragma(passPhrase);
+    std::shared_future<void> pending;
+    {
+        Cache& cache = KeyCache();
         std::lock_guard lock(cache.mutex);
-        cache.rawKeys.emplace(std::move(key), hex);
+        pending = cache.pending;
     }
-    return "PRAGMA key = \"x'" + hex + "'\";";
+    if (pending.valid()) pending.wait();
+    return "PRAGMA key = \"x'" + RawKey(*salt, passPhrase) + "'\";";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,14 @@ class DatabaseKey {
     static std::string KeyPragma(const std::string& path, std::string_view passPhrase);
     static std::string PassPhrasePragma(std::string_view passPhrase);
 
-  private:
+    // Starts deriving on a thread of its own, for the salt that salt() yields there, so that a
+    // launch pays for the derivation while the window, fonts and audio start; KeyPragma waits
+    // for it rather than deriving the same key twice.
+    static void Prederive(std::function<std::optional<std::string>()> salt, std::string passPhrase);
+    // The file's first bytes, where the cipher library keeps the salt; none for a short file.
     static std::optional<std::string> ReadSalt(const std::string& path);
+    static constexpr std::size_t kSaltSize = 16;
+
+  private:
+    static std::string RawKey(const std::string& salt, std::string_view passPhrase);
 };

@@ -3,6 +3,12 @@
 #include "DataTestSupport.h"
 #include "data/DataError.h"
 #include "data/DataService.h"
+#include "data/DatabaseKey.h"
+
+#include <atomic>
+#include <optional>
+#include <stdexcept>
+#include <thread>
 
 using namespace datatest;
 
@@ -45,6 +51,30 @@ TEST(DataServiceDeploy, LaterStartsUseTheWorkingCopyAsItIs) {
     EXPECT_TRUE(DeployLines().empty());
     EXPECT_EQ(ReadFile(f.working()), working);
     EXPECT_EQ(later.SelectwordCMD(1, 1, 1), "رفح");
+}
+
+// The key is derived ahead on another thread, from the package before the first deployment
+// and from the working copy later; a failing or wrong salt source changes nothing.
+TEST(DataServiceDeploy, KeyPreparedAheadOpensFirstAndLaterStarts) {
+    Folders f;
+    DataService::PrepareKey(kName);
+    EXPECT_EQ(DataService(kName).SelectwordCMD(1, 1, 1), "رفح");
+    DataService::PrepareKey(kName);
+    EXPECT_EQ(DataService(kName).SelectwordCMD(1, 1, 1), "رفح");
+
+    const auto main = std::this_thread::get_id();
+    std::atomic<bool> elsewhere = false;
+    DatabaseKey::Prederive(
+        [&]() -> std::optional<std::string> {
+            elsewhere = std::this_thread::get_id() != main;
+            throw std::runtime_error("unreadable");
+        },
+        "pass phrase");
+    EXPECT_EQ(DataService(kName).SelectwordCMD(1, 1, 1), "رفح");
+    EXPECT_TRUE(elsewhere);
+    DatabaseKey::Prederive([] { return std::optional<std::string>(std::string(16, 'x')); },
+                           HARF_DB_PASSPHRASE);
+    EXPECT_EQ(DataService(kName).SelectwordCMD(1, 1, 1), "رفح");
 }
 
 TEST(DataServiceDeploy, UnreadablePackageLeavesNoWorkingCopy) {
