@@ -1,6 +1,5 @@
 #include "engine/app/ScriptDriver.h"
 
-#include <charconv>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -71,39 +70,19 @@ std::vector<std::string> ScriptDriver::commandNames() const {
 }
 
 ScriptDriver::Args ScriptDriver::Tokenize(std::string_view line) {
-    Args out;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-        const size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
-        if (i > start) out.emplace_back(line.substr(start, i - start));
-    }
-    return out;
+    return DriverLine::Tokenize(line);
 }
 
 float ScriptDriver::ParseFloat(const std::string& text, std::string_view what) {
-    float v = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, v);
-    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(v))
-        throw DriverError(std::string(what) + " is not a number: " + text);
-    return v;
+    return DriverLine::ParseFloat(text, what);
 }
 
 long long ScriptDriver::ParseInt(const std::string& text, std::string_view what) {
-    long long v = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, v);
-    if (text.empty() || ec != std::errc() || ptr != end)
-        throw DriverError(std::string(what) + " is not an integer: " + text);
-    return v;
+    return DriverLine::ParseInt(text, what);
 }
 
 std::string ScriptDriver::Dump(const json& answer) {
-    // Answers echo what the script said, and a script may say anything: bytes that are not
-    // UTF-8 become U+FFFD instead of making the writer throw.
-    return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+    return DriverLine::Dump(answer);
 }
 
 std::optional<json> ScriptDriver::Execute(std::string_view line) {

@@ -10,16 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/app/DriverLine.h"
+
 namespace engine {
 
 class Application;
 class SceneManager;
-
-// Thrown by a command handler for bad input; the driver answers it as an error object.
-class DriverError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 // Runs a script of one command per line and answers every command with one JSON object on a
 // line of its own: {"cmd": NAME, "ok": true, ...} or {"cmd": NAME, "ok": false, "error": TEXT}.
