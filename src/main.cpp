@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "data/DataService.h"
+#include "data/DatabaseKey.h"
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     auto backend = engine::SdlBackend::Create(options.headless, {}, &windowError);
     if (!backend) {
         std::cerr << "harf: no display: " << windowError << "; use --headless\n";
+        DatabaseKey::WaitForDerivation();
         return 1;
     }
     // A scripted run must never start a browser or mail client on the machine running it.
@@ -62,5 +64,6 @@ int main(int argc, char** argv) {
     RegisterGameCommands(app.driver());
     const int code = app.Run();
     engine::PreferenceStore::SaveInstance();
+    DatabaseKey::WaitForDerivation();
     return code;
 }

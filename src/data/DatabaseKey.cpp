@@ -98,9 +98,7 @@ void DatabaseKey::Prederive(std::function<std::optional<std::string>()> salt,
     cache.pending = std::move(task);
 }
 
-std::string DatabaseKey::KeyPragma(const std::string& path, std::string_view passPhrase) {
-    std::optional<std::string> salt = ReadSalt(path);
-    if (!salt) return PassPhrasePragma(passPhrase);
+void DatabaseKey::WaitForDerivation() {
     std::shared_future<void> pending;
     {
         Cache& cache = KeyCache();
@@ -108,5 +106,11 @@ std::string DatabaseKey::KeyPragma(const std::string& path, std::string_view pas
         pending = cache.pending;
     }
     if (pending.valid()) pending.wait();
+}
+
+std::string DatabaseKey::KeyPragma(const std::string& path, std::string_view passPhrase) {
+    std::optional<std::string> salt = ReadSalt(path);
+    if (!salt) return PassPhrasePragma(passPhrase);
+    WaitForDerivation();
     return "PRAGMA key = \"x'" + RawKey(*salt, passPhrase) + "'\";";
 }

@@ -20,6 +20,9 @@ class DatabaseKey {
     // launch pays for the derivation while the window, fonts and audio start; KeyPragma waits
     // for it rather than deriving the same key twice.
     static void Prederive(std::function<std::optional<std::string>()> salt, std::string passPhrase);
+    // Waits for a derivation started ahead: before the process exits, which would otherwise
+    // tear the crypto library down under the deriving thread.
+    static void WaitForDerivation();
     // The file's first bytes, where the cipher library keeps the salt; none for a short file.
     static std::optional<std::string> ReadSalt(const std::string& path);
     static constexpr std::size_t kSaltSize = 16;
