@@ -15,6 +15,7 @@ screen under the dimmer is not for reading.
                                          and writes DUMPDIR/<png name>.json
   contrast.py measure PNG DUMP           prints every label's ratio, lowest first
   contrast.py table SHOTDIR DUMPDIR      a Markdown table: one line per screenshot with a dump
+  contrast.py compare BEFORE.md AFTER.md two such tables side by side
 
 Pixels are read through ImageMagick's `convert`.
 """
@@ -201,6 +202,26 @@ def table(shotdir, dumpdir):
     return "\n".join(rows)
 
 
+def read_table(path):
+    rows = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            cells = [c.strip() for c in line.strip().strip("|").split("|")]
+            if len(cells) == 4 and cells[2].endswith(":1"):
+                rows[cells[0]] = (cells[2], cells[3])
+    return rows
+
+
+def compare(before_md, after_md):
+    before, after = read_table(before_md), read_table(after_md)
+    lines = ["| Screen | Before | After | Lowest text after |", "|---|---|---|---|"]
+    for name in sorted(set(before) | set(after)):
+        b = before.get(name, ("—", ""))[0]
+        a, where = after.get(name, ("—", ""))
+        lines.append("| %s | %s | %s | %s |" % (name, b, a, where))
+    return "\n".join(lines)
+
+
 def main(argv):
     if len(argv) == 4 and argv[1] == "split":
         split(argv[2], argv[3])
@@ -210,6 +231,8 @@ def main(argv):
                 print("%6.2f  %s  %s" % (r["ratio"], r["background"], r["path"]))
     elif len(argv) == 4 and argv[1] == "table":
         print(table(argv[2], argv[3]))
+    elif len(argv) == 4 and argv[1] == "compare":
+        print(compare(argv[2], argv[3]))
     else:
         sys.stderr.write(__doc__)
         return 2
