@@ -76,6 +76,12 @@ std::string DataService::WorkingPath(const std::string& DatabaseName) {
     return engine::Paths::PersistentDataPath() + "/" + DatabaseName;
 }
 
+// The raw key derived at an earlier launch, kept beside the working copy: deriving costs more
+// than the rest of a later launch.
+std::string DataService::KeyFile(const std::string& path) {
+    return path + "-key";
+}
+
 void DataService::PrepareKey(const std::string& DatabaseName) {
     DatabaseKey::Prederive(
         [path = WorkingPath(DatabaseName),
@@ -86,7 +92,7 @@ void DataService::PrepareKey(const std::string& DatabaseName) {
             return std::string(package.bytes.begin(),
                                package.bytes.begin() + DatabaseKey::kSaltSize);
         },
-        HARF_DB_PASSPHRASE);
+        HARF_DB_PASSPHRASE, KeyFile(WorkingPath(DatabaseName)));
 }
 
 DataService::DataService(const std::string& DatabaseName) {
@@ -166,6 +172,7 @@ std::unique_ptr<sqlite3, DataService::Connection> DataService::TryOpen(const std
     if (keyFits(raw, DatabaseKey::KeyPragma(path, HARF_DB_PASSPHRASE))) return KeepPages(db);
 
     // The raw key follows the library's default key settings; the pass phrase decides.
+    DatabaseKey::Forget(KeyFile(path));
     raw = nullptr;
     rc = sqlite3_open_v2(path.c_str(), &raw, kOpenFlags, nullptr);
     db.reset(raw);

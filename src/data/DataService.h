@@ -55,6 +55,7 @@ class DataService {
     static std::string WorkingPath(const std::string& DatabaseName);
 
   private:
+    static std::string KeyFile(const std::string& path);
     struct Connection {
         void operator()(sqlite3* db) const;
     };

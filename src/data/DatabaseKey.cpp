@@ -1,12 +1,17 @@
 #include "data/DatabaseKey.h"
 
 #include <openssl/evp.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <array>
 #include <fstream>
 #include <future>
+#include <iterator>
 #include <map>
 #include <mutex>
+
+#include "engine/platform/PrefsCipher.h"
 
 namespace {
 
@@ -83,16 +88,57 @@ std::string DatabaseKey::RawKey(const std::string& salt, std::string_view passPh
     return hex;
 }
 
+std::optional<std::string> DatabaseKey::ReadKeyFile(const std::string& keyFile,
+                                                    const std::string& salt,
+                                                    std::string_view passPhrase) {
+    std::ifstream in(keyFile, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    auto hex = engine::PrefsCipher::Decipher(
+        text, engine::PrefsCipher::Md5Hex(salt + std::string(passPhrase)));
+    if (!hex || hex->size() != 2 * kKeySize ||
+        hex->find_first_not_of("0123456789ABCDEF") != std::string::npos)
+        return std::nullopt;
+    return hex;
+}
+
+void DatabaseKey::WriteKeyFile(const std::string& keyFile, const std::string& salt,
+                               std::string_view passPhrase, const std::string& hex) {
+    const std::string text = engine::PrefsCipher::Encipher(
+        hex, engine::PrefsCipher::Md5Hex(salt + std::string(passPhrase)));
+    std::string scratch = keyFile + ".XXXXXX";
+    const int fd = ::mkstemp(scratch.data());
+    if (fd < 0) return;  // only a cost: the next launch derives again
+    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || ::rename(scratch.c_str(), keyFile.c_str()) != 0) ::unlink(scratch.c_str());
+}
+
+void DatabaseKey::Forget(const std::string& keyFile) {
+    ::unlink(keyFile.c_str());
+}
+
 void DatabaseKey::Prederive(std::function<std::optional<std::string>()> salt,
-                            std::string passPhrase) {
-    auto task = std::async(std::launch::async, [salt = std::move(salt),
-                                                passPhrase = std::move(passPhrase)] {
-                    try {
-                        if (auto s = salt(); s && s->size() == kSaltSize) RawKey(*s, passPhrase);
-                    } catch (...) {
-                        // The open derives for itself and reports what is wrong.
+                            std::string passPhrase, std::string keyFile) {
+    auto task =
+        std::async(std::launch::async, [salt = std::move(salt), passPhrase = std::move(passPhrase),
+                                        keyFile = std::move(keyFile)] {
+            try {
+                const auto s = salt();
+                if (!s || s->size() != kSaltSize) return;
+                if (!keyFile.empty()) {
+                    if (auto hex = ReadKeyFile(keyFile, *s, passPhrase)) {
+                        Cache& cache = KeyCache();
+                        std::lock_guard lock(cache.mutex);
+                        cache.rawKeys.emplace(CacheKey{*s, passPhrase}, *hex);
+                        return;
                     }
-                }).share();
+                }
+                const std::string hex = RawKey(*s, passPhrase);
+                if (!keyFile.empty()) WriteKeyFile(keyFile, *s, passPhrase, hex);
+            } catch (...) {
+                // The open derives for itself and reports what is wrong.
+            }
+        }).share();
     Cache& cache = KeyCache();
     std::lock_guard lock(cache.mutex);
     cache.pending = std::move(task);

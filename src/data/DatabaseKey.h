@@ -19,7 +19,13 @@ class DatabaseKey {
     // Starts deriving on a thread of its own, for the salt that salt() yields there, so that a
     // launch pays for the derivation while the window, fonts and audio start; KeyPragma waits
     // for it rather than deriving the same key twice.
-    static void Prederive(std::function<std::optional<std::string>()> salt, std::string passPhrase);
+    // With a keyFile, a key derived before is read from it instead (enciphered under the pass
+    // phrase and the salt, so a copy for another file or pass phrase reads as none), and a
+    // fresh derivation is written to it.
+    static void Prederive(std::function<std::optional<std::string>()> salt, std::string passPhrase,
+                          std::string keyFile = {});
+    // For a key file whose key did not open the database: no later launch trusts it.
+    static void Forget(const std::string& keyFile);
     // Waits for a derivation started ahead: before the process exits, which would otherwise
     // tear the crypto library down under the deriving thread.
     static void WaitForDerivation();
@@ -29,4 +35,9 @@ class DatabaseKey {
 
   private:
     static std::string RawKey(const std::string& salt, std::string_view passPhrase);
+    static std::optional<std::string> ReadKeyFile(const std::string& keyFile,
+                                                  const std::string& salt,
+                                                  std::string_view passPhrase);
+    static void WriteKeyFile(const std::string& keyFile, const std::string& salt,
+                             std::string_view passPhrase, const std::string& hex);
 };

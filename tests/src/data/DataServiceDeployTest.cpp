@@ -75,6 +75,33 @@ TEST(DataServiceDeploy, KeyPreparedAheadOpensFirstAndLaterStarts) {
     DatabaseKey::Prederive([] { return std::optional<std::string>(std::string(16, 'x')); },
                            HARF_DB_PASSPHRASE);
     EXPECT_EQ(DataService(kName).SelectwordCMD(1, 1, 1), "رفح");
+
+    // The derived key is kept, owner-only, beside the working copy for later launches; a kept
+    // key that is damaged is not used.
+    DatabaseKey::WaitForDerivation();
+    const fs::path keyFile = f.working().string() + "-key";
+    ASSERT_TRUE(fs::exists(keyFile));
+    EXPECT_EQ(fs::status(keyFile).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    WriteFile(keyFile, "damaged");
+    DataService::PrepareKey(kName);
+    EXPECT_EQ(DataService(kName).SelectwordCMD(1, 1, 1), "رفح");
+}
+
+// A kept key belongs to one salt and pass phrase: for another it is derived again and replaced.
+TEST(DataServiceDeploy, KeptKeyIsReadOnlyForItsOwnSalt) {
+    Folders f;
+    const std::string keyFile = (f.data() / "k").string();
+    const auto kept = [&](char salt) {
+        DatabaseKey::Prederive([salt] { return std::optional<std::string>(std::string(16, salt)); },
+                               "phrase", keyFile);
+        DatabaseKey::WaitForDerivation();
+        return ReadFile(keyFile);
+    };
+    const std::string a = kept('a');
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(kept('a'), a) << "read, not written again";
+    EXPECT_NE(kept('b'), a) << "another salt: derived and replaced";
 }
 
 TEST(DataServiceDeploy, UnreadablePackageLeavesNoWorkingCopy) {
