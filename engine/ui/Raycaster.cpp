@@ -104,6 +104,9 @@ Button* UiPointer::lastClicked() {
 long long UiPointer::clickCount() {
     return pointer().clicks;
 }
+void UiPointer::CancelPress() {
+    pointer().pressed = {};
+}
 void UiPointer::Reset() {
     pointer() = PointerState{};
 }

@@ -32,6 +32,8 @@ class UiPointer {
     // The button clicked by the last release, if it still exists.
     static Button* lastClicked();
     static long long clickCount();
+    // The press in progress clicks nothing on release (a list dragged by one of its buttons).
+    static void CancelPress();
     static void Reset();
 };
 

@@ -1,12 +1,14 @@
 #include "progress/ListScroll.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Raycaster.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
@@ -53,13 +55,16 @@ void ListScroll::Update() {
     const engine::Vec2 p = PointerOnCanvas();
     if (in.GetPointerDown()) {
         dragging_ = engine::EnsureRectTransform(node()).canvasRect().Contains(p);
-        lastY_ = p.y;
+        lastY_ = startY_ = p.y;
     }
     if (dragging_ && in.GetPointer()) {
         const float over = overflow();
         if (over > 0 && p.y != lastY_)
             SetVerticalNormalizedPosition(position_ - (p.y - lastY_) / over);
         lastY_ = p.y;
+        // A drag is no tap: the button it started on stays unpressed, though the finger is
+        // still over it when the list moved along.
+        if (std::abs(p.y - startY_) > kTapSlop) engine::UiPointer::CancelPress();
     }
     if (!in.GetPointer()) dragging_ = false;
     if (in.scrollDelta() != 0) {

@@ -17,6 +17,8 @@ class ListScroll : public engine::Component {
     engine::Node* content = nullptr;
     // Canvas units the content moves per wheel step.
     static constexpr float kWheelStep = 60;
+    // How far a finger may move and still tap a button in the list.
+    static constexpr float kTapSlop = 12;
 
     float verticalNormalizedPosition() const { return position_; }
     void SetVerticalNormalizedPosition(float position);
@@ -35,4 +37,5 @@ class ListScroll : public engine::Component {
     float position_ = 1;
     bool dragging_ = false;
     float lastY_ = 0;
+    float startY_ = 0;
 };

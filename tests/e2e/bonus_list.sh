@@ -77,8 +77,16 @@ with fresh_session() as (s, root):
         if not s.state()["bonusList"]["shown"]:
             open_list()
 
-    # ---- drag up to the end ----
+    # ---- drag up to the end, by a word's button: no page opens ----
     vx, vy = centre(view)
+    bx, by = centre(buttons[3])
+    s.log()
+    s.ok("down %g %g" % (bx, by))
+    for step in range(1, 5):
+        s.ok("move %g %g" % (bx, by - step * 40))
+    s.ok("up %g %g" % (bx, by - 160))
+    s.frames(1)
+    check(not any(l.startswith("url: ") for l in s.log()), "a drag by a word opened its page")
     s.ok("down %g %g" % (vx, vy + 150))
     for step in range(1, 11):
         s.ok("move %g %g" % (vx, vy + 150 - step * 60))
