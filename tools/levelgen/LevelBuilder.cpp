@@ -40,10 +40,11 @@ struct Entry {
     int band;
 };
 
-// Commoner bands first; within a band the reviewed words, then the larger families.
+// Reviewed words first (their readings and meanings are known good), then commoner bands, then
+// the larger families. A group's pool already holds only the bands it may draw on.
 bool ByEvidence(const Entry* a, const Entry* b) {
-    if (a->band != b->band) return a->band < b->band;
     if (a->word->reviewed != b->word->reviewed) return a->word->reviewed;
+    if (a->band != b->band) return a->band < b->band;
     if (a->word->score != b->word->score) return a->word->score > b->word->score;
     return a->word->plain < b->word->plain;
 }

@@ -61,6 +61,10 @@ std::string Check(const std::vector<Letter>& w) {
     }
     if (w[0].ch == U'ا' && (w[0].Has(kFatha) || w[0].Has(kDamma)))
         return "a bare alef carrying a vowel where a hamza belongs";
+    int shaddas = 0;
+    for (const Letter& l : w) shaddas += l.Has(kShadda);
+    if (w.back().Has(kShadda) && w.back().Has(kFatha) && shaddas > 1)
+        return "a doubled final letter after a doubled middle one";
     return {};
 }
 
@@ -80,6 +84,11 @@ std::optional<std::u32string> Normalise(std::u32string_view form) {
     if (w[0].ch == U'ا' && w[0].Has(kKasra) && w.size() == 5 && w[3].ch == U'ا' &&
         w[1].Has(kSukun)) {
         w[0].ch = U'إ';
+    }
+    // تَفَعُّل: the verbal noun of تَفَعَّلَ doubles its middle letter (تَحَفُّظ, not تَحَفُظ).
+    if (w.size() == 5 && w[0].ch == U'ت' && w[0].Has(kFatha) && w[1].Has(kFatha) &&
+        w[2].Has(kDamma) && !w[2].Has(kShadda) && !IsLongVowel(w, 3)) {
+        w[2].marks = std::u32string(1, kShadda) + w[2].marks;
     }
     if (!Check(w).empty()) return std::nullopt;
     return Join(w);
