@@ -28,10 +28,6 @@ bool WordSpeaker::available() const {
     return worker_ && worker_->state() == engine::SpeechWorker::State::Ready;
 }
 
-bool WordSpeaker::starting() const {
-    return worker_ && worker_->state() == engine::SpeechWorker::State::Starting;
-}
-
 bool WordSpeaker::isPlaying() const {
     return SoundOn() && engine::Time::unscaledTimeAsDouble() < playingUntil_;
 }

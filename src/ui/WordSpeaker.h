@@ -38,7 +38,6 @@ class WordSpeaker : public engine::Component {
 
     // The synthesiser started and has the voice; false while it is still starting.
     bool available() const;
-    bool starting() const;
     // Blocks until the synthesiser has started or failed to; for the driver and tests.
     void WaitUntilStarted();
     bool isPlaying() const;
