@@ -22,6 +22,15 @@ engine::RectTransform& Place(engine::Node& n, engine::Vec2 center, engine::Vec2 
     return rt;
 }
 
+engine::RectTransform& FromRight(engine::Node& n, engine::Vec2 size) {
+    auto& rt = engine::EnsureRectTransform(n);
+    rt.SetAnchors({1, 0.5f}, {1, 0.5f});
+    rt.SetPivot({1, 0.5f});
+    rt.SetSize(size);
+    rt.SetAnchoredPosition({0, 0});
+    return rt;
+}
+
 void Stretch(engine::Node& n, float inset) {
     auto& rt = engine::EnsureRectTransform(n);
     rt.SetAnchors({0, 0}, {1, 1});

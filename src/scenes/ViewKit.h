@@ -22,6 +22,9 @@ std::string Shaped(const std::string& utf8);
 // the bottom-left corner, so canvas coordinates can be used directly).
 engine::RectTransform& Place(engine::Node& n, engine::Vec2 center, engine::Vec2 size,
                              engine::Vec2 anchor = {0, 0});
+// Hangs from the right end of its parent at mid-height, so it grows leftwards as it widens
+// (bars that fill as Arabic reads).
+engine::RectTransform& FromRight(engine::Node& n, engine::Vec2 size);
 // Covers the whole parent, shrunk by inset on every side (rings, backdrops, captions).
 void Stretch(engine::Node& n, float inset = 0);
 // A flat or sprite image; only plates that should swallow clicks pass hit.

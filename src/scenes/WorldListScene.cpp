@@ -65,11 +65,7 @@ WorldItem& BuildItem(Node& content, int world, int subWorld, int row) {
     Node& bar = Place(n.AddChild("Progress"), {-185, -24}, {120, 8});
     Fill(bar, "@rounded:4", Ink.WithAlpha(0.25f));
     Node& fill = bar.AddChild("Fill");
-    auto& frt = engine::EnsureRectTransform(fill);
-    frt.SetAnchors({1, 0.5f}, {1, 0.5f});
-    frt.SetPivot({1, 0.5f});
-    frt.SetSize({0, 8});
-    frt.SetAnchoredPosition({0, 0});
+    ViewKit::FromRight(fill, {0, 8});
     Fill(fill, "@rounded:4", Ink);
     fill.SetActive(false);
     item.world = world;

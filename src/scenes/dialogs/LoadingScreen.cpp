@@ -35,11 +35,7 @@ Node& BuildLoadingScreen(Node& parent) {
     counted.SetFillAmount(0);
     fill.AddComponent<LoadingBar>().image = &counted;
     Node& shown = track.AddChild("Bar");
-    auto& rt = engine::EnsureRectTransform(shown);
-    rt.SetAnchors({1, 0.5f}, {1, 0.5f});
-    rt.SetPivot({1, 0.5f});
-    rt.SetSize({28, 28});
-    rt.SetAnchoredPosition({0, 0});
+    auto& rt = ViewKit::FromRight(shown, {28, 28});
     Fill(shown, "@rounded:14", Accent);
     auto& view = track.AddComponent<LoadingBarView>();
     view.fill = &counted;
