@@ -4,8 +4,9 @@
 #include "GameScreenFixture.h"
 #include "data/DataService.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Label.h"
 #include "engine/platform/Utf8.h"
+#include "engine/ui/Label.h"
+#include "game/WinDialog.h"
 #include "progress/EscapReceiveMsg.h"
 
 namespace {
@@ -209,6 +210,37 @@ TEST_F(MainControllerTest, CompletionPaysTheWholeWinAtOnceThenShowsWhatWasPaid) 
             EXPECT_TRUE(content.activeSelf());
         }
     }
+}
+
+// The reward, the move to the next level and the cleared record reach the disk together, as the
+// last word is found: nothing for the display to pay or save later.
+TEST_F(MainControllerTest, AWinReachesTheDiskInOneFlushBeforeItsDisplay) {
+    Campaign(0, 0, 8);
+    Prefs::unlockedLevel(8);
+    Set(C::FirstTime, 1);
+    MainController& c = Controller();
+    engine::Node& display = root->AddChild("WinDialog");
+    display.SetActive(false);
+    display.AddComponent<WinDialog>().highestLevel = [](int, int) { return 8; };
+    c.WinDialog = &display;
+    auto& store = static_cast<engine::MemoryPreferenceStore&>(engine::PreferenceStore::Instance());
+    CPlayerPrefs::Save();
+    const int saves = store.SaveCount();
+    const int coins = Int(C::coins);
+
+    c.OnComplete();
+    EXPECT_EQ(store.SaveCount(), saves + 1);
+    CPlayerPrefs::Save();  // nothing of the win was left unsaved
+    EXPECT_EQ(store.SaveCount(), saves + 1);
+    EXPECT_EQ(Int(C::coins), coins + 25);  // 5, the level's 10 and the pack's 10
+    EXPECT_EQ(Prefs::currentLevel(), 9);
+    EXPECT_EQ(Prefs::currentSubWorld(), 1);
+    EXPECT_TRUE(c.winEndedPack());
+
+    Seconds(2.5);  // the display and its second stage pay and move nothing more
+    EXPECT_EQ(c.winDisplay(), "campaign");
+    EXPECT_EQ(Int(C::coins), coins + 25);
+    EXPECT_EQ(Prefs::currentLevel(), 9);
 }
 
 TEST_F(MainControllerTest, CampaignFlowerComesBeforeContentAndRatingEveryFifthLevel) {

@@ -35,6 +35,33 @@ TEST_F(CPlayerPrefsTest, EncipheredValuesRoundTripAndAreNotPlainText) {
     EXPECT_TRUE(engine::Log::All().empty());
 }
 
+// What one action changes reaches the disk in one flush, at the end of the outermost batch;
+// a batch in which nothing asked for a save flushes nothing.
+TEST_F(CPlayerPrefsTest, SavesInsideABatchFlushOnceAtTheOutermostEnd) {
+    {
+        CPlayerPrefs::Batch win;
+        CPlayerPrefs::SetInt("coins", 25);
+        CPlayerPrefs::Save();
+        {
+            CPlayerPrefs::Batch inner;
+            CPlayerPrefs::SetInt("current_level", 2);
+            CPlayerPrefs::Save();
+        }
+        CPlayerPrefs::DeleteKey("level_progress0");
+        EXPECT_EQ(store->SaveCount(), 0);
+    }
+    EXPECT_EQ(store->SaveCount(), 1);
+    CPlayerPrefs::Save();  // nothing was left unsaved
+    EXPECT_EQ(store->SaveCount(), 1);
+    {
+        CPlayerPrefs::Batch quiet;
+        CPlayerPrefs::SetInt("coins", 26);
+    }
+    EXPECT_EQ(store->SaveCount(), 1);
+    CPlayerPrefs::Save();  // outside a batch: at once
+    EXPECT_EQ(store->SaveCount(), 2);
+}
+
 TEST_F(CPlayerPrefsTest, ValuesThatDoNotDecipherOrParseReadAsTheDefault) {
     CPlayerPrefs::SetInt("coins", 500);
     CPlayerPrefs::SetInt("other", 7);
