@@ -84,6 +84,8 @@ def next_move(state, rnd):
         display = state["winDialog"]["display"]
         return "tap WinDisplays/%s/content/NextButton" % display
     hidden = [a for a in snap["answers"] if a not in snap["shown"]]
+    if snap["answers"] and not hidden:  # won: the win display is on its way
+        return "wait %.2f" % rnd.uniform(0.3, 1.5)
     roll = rnd.random()
     if hidden and roll < 0.7:
         return "answer " + rnd.choice(hidden)
@@ -120,6 +122,8 @@ def main():
             now = snapshot(state)
             if last is not None:
                 complete = last["answers"] and len(last["shown"]) == len(last["answers"])
+                if complete and now["address"] != last["address"]:
+                    won.add(last["address"])
                 if complete and now["address"] == last["address"]:
                     failures.append("round %d: level %s, won before the kill, is played again "
                                     "(balance %s -> %s)" % (round_, now["address"],
