@@ -33,11 +33,6 @@ class DrawList {
     std::int64_t Replay(SDL_Renderer* target, bool trackDamage);
     // The rectangles redrawn by the last Replay (one covering the target for a full redraw).
     const std::vector<SDL_Rect>& damage() const { return damage_; }
-    // Forgets the previous frame: the next Replay redraws everything.
-    void Invalidate() {
-        previous_.clear();
-        full_ = true;
-    }
 
   private:
     struct Command {

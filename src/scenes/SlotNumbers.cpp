@@ -1,5 +1,7 @@
 #include "scenes/SlotNumbers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Node.h"
