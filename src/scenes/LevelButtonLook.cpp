@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "progress/LevelButton.h"
 #include "scenes/ListLook.h"
 
@@ -31,7 +32,8 @@ void LevelButtonLook::Start() {
             disc->SetColor(c.text.WithAlpha(0.1f));
     for (engine::Label* letter : button->letterTexts) {
         if (!letter) continue;
-        letter->node().SetLocalScale({kLetterScale, kLetterScale, 1});
+        letter->SetFontSize(kLetterSize);
+        engine::EnsureRectTransform(letter->node()).SetSizeDelta({40, 40});
         letter->SetColor(c.text);
     }
 }

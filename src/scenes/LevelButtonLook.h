@@ -21,7 +21,8 @@ class LevelButtonLook : public engine::Component {
     engine::Node* previewDisc = nullptr;
     // The wheel letters of (world, sub-world, level); none: no preview.
     std::function<std::optional<std::u32string>(int, int, int)> letters;
-    static constexpr float kLetterScale = 3.5f;  // the preview's font size 8 drawn at 28
+    // The preview's letters are made at font size 8; they are shown at this size to be read.
+    static constexpr int kLetterSize = 28;
 
     void Start() override;
     std::string TypeName() const override { return "LevelButtonLook"; }

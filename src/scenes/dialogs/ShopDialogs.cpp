@@ -80,7 +80,7 @@ Node& BuildShopDialog(Node& parent) {
     Node& video = Place(panel.AddChild("Video"), {0, -166}, {560, 100});
     Fill(video, "@rounded:24", Teal);
     Node& videoGem = Place(video.AddChild("Ruby"), {235, 0}, {54, 54});
-    Fill(videoGem, "@circle", Ruby);
+    ViewKit::Gem(videoGem);
     Text(video, "Count", "+100", {138, 2}, {110, 70}, 36, Card, engine::FontFace::Latin)
         .SetAlignment(engine::HAlign::Right, engine::VAlign::Middle);
     Text(video, "Text", "شاهد فيديو", {-8, 0}, {170, 70}, 28, Card)
