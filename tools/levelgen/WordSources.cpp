@@ -40,7 +40,8 @@ const std::vector<std::u32string> kNounEndings{U"",   U"ة",  U"ات",  U"ون",
                                                U"ين", U"ان", U"تان", U"تين"};
 const std::vector<std::u32string> kPastEndings{U"ت",  U"تم", U"تن", U"تما",
                                                U"نا", U"وا", U"ا",  U"ن"};
-const std::vector<std::u32string> kPresentPrefixes{U"ي", U"ت", U"ن", U"أ", U"سي", U"ست"};
+const std::vector<std::u32string> kPresentPrefixes{U"ي",  U"ت",  U"ن",  U"أ",
+                                                   U"سي", U"ست", U"سن", U"سأ"};
 const std::vector<std::u32string> kPresentEndings{U"", U"ون", U"ين", U"ان", U"ن"};
 
 void Try(const std::u32string& form, const Speller& speller, std::set<std::u32string>& words) {
@@ -101,11 +102,14 @@ void AddInflections(const Lexicon& lexicon, const Speller& speller,
     for (const LexiconWord& w : lexicon.words()) {
         const std::u32string& stem = w.plain;
         if (w.pos == vowelling::Pos::Verb) {
+            // A final ى is written ا before a suffix: أعطى، أعطاه.
+            const std::u32string joined =
+                stem.back() == U'ى' ? stem.substr(0, stem.size() - 1) + U'ا' : stem;
             for (const std::u32string& p :
                  {std::u32string(), std::u32string(U"و"), std::u32string(U"ف")}) {
                 Try(p + stem, speller, words);
-                for (const std::u32string& e : kPastEndings) Try(p + stem + e, speller, words);
-                for (const std::u32string& e : kPronouns) Try(p + stem + e, speller, words);
+                for (const std::u32string& e : kPastEndings) Try(p + joined + e, speller, words);
+                for (const std::u32string& e : kPronouns) Try(p + joined + e, speller, words);
                 for (const std::u32string& pre : kPresentPrefixes) {
                     for (const std::u32string& e : kPresentEndings)
                         Try(p + pre + stem + e, speller, words);
