@@ -197,6 +197,35 @@ void OrderByDifficulty(std::vector<Level>& levels) {
     });
 }
 
+// Levels of one difficulty tend to share their commonest words; nearby levels are reordered so
+// that a level shares as few answers as possible with the few before it. A level moves at most
+// a short way, so difficulty still grows.
+void SpreadRepeats(std::vector<Level>& levels) {
+    constexpr size_t kLookBack = 3, kLookAhead = 8;
+    auto shared = [](const Level& a, const Level& b) {
+        int n = 0;
+        for (const Entry* e : a.answers)
+            n += std::find(b.answers.begin(), b.answers.end(), e) != b.answers.end();
+        return n;
+    };
+    for (size_t i = 1; i < levels.size(); ++i) {
+        size_t best = i;
+        int bestShared = 1 << 30;
+        for (size_t j = i; j < std::min(levels.size(), i + kLookAhead); ++j) {
+            if (levels[j].wheel.key.size() != levels[i].wheel.key.size()) break;
+            int n = 0;
+            for (size_t k = i - std::min(i, kLookBack); k < i; ++k)
+                n += shared(levels[j], levels[k]);
+            if (n < bestShared) {
+                bestShared = n;
+                best = j;
+            }
+        }
+        std::rotate(levels.begin() + static_cast<long>(i), levels.begin() + static_cast<long>(best),
+                    levels.begin() + static_cast<long>(best) + 1);
+    }
+}
+
 }  // namespace
 
 LevelContent BuildLevels(const Lexicon& lexicon, const BuildOptions& options) {
@@ -238,6 +267,7 @@ LevelContent BuildLevels(const Lexicon& lexicon, const BuildOptions& options) {
             levels = campaign.Pick(poolOf([](const Entry& e) { return e.word->everyday; }), g,
                                    first, false);
             OrderByDifficulty(levels);
+            SpreadRepeats(levels);
         }
         auto pool = poolOf(inGroup);
         std::vector<Level> rest = campaign.Pick(pool, g, needed - levels.size(), false);
@@ -246,6 +276,7 @@ LevelContent BuildLevels(const Lexicon& lexicon, const BuildOptions& options) {
             rest.insert(rest.end(), more.begin(), more.end());
         }
         OrderByDifficulty(rest);
+        SpreadRepeats(rest);
         levels.insert(levels.end(), rest.begin(), rest.end());
         for (size_t i = 0, have = levels.size();
              options.reuseWheels && have && levels.size() < needed; ++i)
