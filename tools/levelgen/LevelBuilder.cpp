@@ -264,8 +264,9 @@ LevelContent BuildLevels(const Lexicon& lexicon, const BuildOptions& options) {
         std::vector<Level> levels;
         if (gi == 0) {
             size_t first = std::min<size_t>(rules::kEverydayLevels, needed);
-            levels = campaign.Pick(poolOf([](const Entry& e) { return e.word->everyday; }), g,
-                                   first, false);
+            levels = campaign.Pick(
+                poolOf([&](const Entry& e) { return e.word->everyday && inGroup(e); }), g, first,
+                false);
             OrderByDifficulty(levels);
             SpreadRepeats(levels);
         }
