@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "bonus/ExtraWord.h"
+#include "common/MonoUtils.h"
+#include "common/Prefs.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
@@ -18,8 +20,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/MonoUtils.h"
-#include "progress/Prefs.h"
 
 namespace {
 

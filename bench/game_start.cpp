@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+#include "common/PrefCatalog.h"
+#include "common/Prefs.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -19,8 +21,6 @@
 #include "engine/platform/Utf8.h"
 #include "game/MainController.h"
 #include "game/WordRegion.h"
-#include "progress/PrefCatalog.h"
-#include "progress/Prefs.h"
 #include "scenes/GameScene.h"
 
 namespace fs = std::filesystem;

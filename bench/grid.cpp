@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "common/MonoUtils.h"
 #include "engine/anim/Tween.h"
 #include "engine/app/Application.h"
 #include "engine/core/Frame.h"
@@ -20,12 +21,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/ui/RectTransform.h"
+#include "game/GridTemplates.h"
 #include "game/LineWord.h"
-#include "game/MonoUtils.h"
 #include "game/WordRegion.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameScenes.h"
-#include "scenes/GridTemplates.h"
 
 #include "InProcessGame.h"
 

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "common/PrefCatalog.h"
+#include "common/Prefs.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -11,8 +13,6 @@
 #include "engine/core/Time.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/MemoryPreferenceStore.h"
-#include "progress/PrefCatalog.h"
-#include "progress/Prefs.h"
 #include "scenes/HomeScene.h"
 #include "scenes/WorldListScene.h"
 

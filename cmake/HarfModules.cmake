@@ -30,23 +30,6 @@ function(harf_module name dir)
   endif()
 endfunction()
 
-# Static libraries of one cycle: each links all the others, so order on the link line never matters.
-function(harf_link_cycle)
-  foreach(a ${ARGN})
-    get_target_property(type ${a} TYPE)
-    if(type STREQUAL "STATIC_LIBRARY")
-      # A long cycle needs more than CMake's default two passes over it.
-      set_target_properties(${a} PROPERTIES LINK_INTERFACE_MULTIPLICITY 4)
-      foreach(b ${ARGN})
-        get_target_property(btype ${b} TYPE)
-        if(NOT a STREQUAL b AND btype STREQUAL "STATIC_LIBRARY")
-          target_link_libraries(${a} PUBLIC ${b})
-        endif()
-      endforeach()
-    endif()
-  endforeach()
-endfunction()
-
 # harf_tests(NAME DIR LIBS ...): one GoogleTest binary of every .cpp in tests/DIR.
 function(harf_tests name dir)
   cmake_parse_arguments(T "" "LABEL" "LIBS" ${ARGN})

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/CPlayerPrefs.h"
+#include "common/MonoUtils.h"
+#include "common/PrefCatalog.h"
+#include "common/Prefs.h"
 #include "economy/CurrencyController.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
@@ -15,13 +19,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/CUtils.h"
 #include "game/MainController.h"
-#include "game/MonoUtils.h"
 #include "game/WordRegion.h"
-#include "progress/CPlayerPrefs.h"
-#include "progress/PrefCatalog.h"
-#include "progress/Prefs.h"
+#include "ui/CUtils.h"
 #include "ui/SpeakButton.h"
 
 using engine::Tween;

@@ -6,15 +6,15 @@
 #include "bonus/ExtraWord.h"
 #include "bonus/RubyFly.h"
 #include "bonus/RubyPayout.h"
+#include "common/MonoUtils.h"
+#include "common/Prefs.h"
 #include "economy/CurrencyController.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Label.h"
-#include "game/CUtils.h"
-#include "game/MonoUtils.h"
-#include "progress/Prefs.h"
+#include "ui/CUtils.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <charconv>
 
+#include "common/PrefCatalog.h"
 #include "economy/AdsManager.h"
 #include "economy/SingleInstance.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AdNetworks.h"
-#include "progress/PrefCatalog.h"
 
 using engine::Log;
 

@@ -1,11 +1,11 @@
 #include "economy/AdsManager.h"
 
+#include "common/PrefCatalog.h"
 #include "economy/Admob_Controler.h"
 #include "economy/CurrencyController.h"
 #include "economy/SingleInstance.h"
 #include "economy/VideoAdsController.h"
 #include "engine/core/Log.h"
-#include "progress/PrefCatalog.h"
 
 void AdsManager::Awake() {
     RegisterSingle(instance, *this);

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "common/MonoUtils.h"
 #include "economy/CurrencyController.h"
 #include "engine/core/Node.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Label.h"
-#include "game/MonoUtils.h"
 #include "ui/Timer.h"
 
 void CurrencyBallance::Awake() {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "progress/CPlayerPrefs.h"
-#include "progress/PrefKeys.h"
+#include "common/CPlayerPrefs.h"
+#include "common/PrefKeys.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/AdvertService.h"
+#include "common/AdvertService.h"
 
 // The screens' advert calls, handed to the live advert components.
 class NetworkAdvertService : public AdvertService {

@@ -1,12 +1,12 @@
 #include "economy/RewardVideo.h"
 
+#include "common/PrefCatalog.h"
 #include "economy/Admob_Controler.h"
 #include "economy/CurrencyController.h"
 #include "economy/SingleInstance.h"
 #include "engine/core/Log.h"
 #include "engine/core/Weak.h"
 #include "engine/platform/AdNetworks.h"
-#include "progress/PrefCatalog.h"
 
 using engine::Log;
 using ShowResult = engine::VideoAdSdk::ShowResult;

@@ -1,6 +1,7 @@
 #include "economy/ShopDialog.h"
 
-#include "economy/AdvertService.h"
+#include "common/AdvertService.h"
+#include "common/PrefCatalog.h"
 #include "economy/CurrencyController.h"
 #include "economy/RubyPacks.h"
 #include "engine/core/Log.h"
@@ -8,7 +9,6 @@
 #include "engine/platform/ArabicShaper.h"
 #include "engine/platform/Purchases.h"
 #include "engine/ui/Label.h"
-#include "progress/PrefCatalog.h"
 #include "ui/Sound.h"
 
 using Result = engine::PurchaseSdk::Result;

@@ -1,12 +1,12 @@
 #include "economy/ShowRemoveAds.h"
 
-#include "economy/AdvertService.h"
+#include "common/AdvertService.h"
+#include "common/PrefCatalog.h"
 #include "economy/CurrencyController.h"
 #include "engine/core/Node.h"
 #include "engine/platform/ArabicShaper.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/ui/Label.h"
-#include "progress/PrefCatalog.h"
 
 void ShowRemoveAds::Start() {
     const bool enough = CurrencyController::GetBalance() >= kPrice;

@@ -1,9 +1,9 @@
 #include "game/BaseController.h"
 
+#include "common/CPlayerPrefs.h"
+#include "common/PrefCatalog.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/PreferenceStore.h"
-#include "progress/CPlayerPrefs.h"
-#include "progress/PrefCatalog.h"
 
 void BaseController::Awake() {
     if (engine::SceneManager* scenes = engine::SceneManager::instance;

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/CPlayerPrefs.h"
+#include "common/MonoUtils.h"
+#include "common/PrefCatalog.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
@@ -9,13 +12,10 @@
 #include "engine/platform/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/CUtils.h"
 #include "game/LineWord.h"
-#include "game/MonoUtils.h"
 #include "game/RevealCounters.h"
 #include "game/WordRegion.h"
-#include "progress/CPlayerPrefs.h"
-#include "progress/PrefCatalog.h"
+#include "ui/CUtils.h"
 #include "ui/Sound.h"
 
 using engine::Tween;

@@ -1,8 +1,8 @@
 #include "game/HintBtn.h"
 
-#include "data/ExistingDBScript.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
+#include "game/ExistingDBScript.h"
 
 void HintBtn::Awake() {
     if (!EDBS && node().parent()) {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "data/ExistingDBScript.h"
+#include "common/MonoUtils.h"
 #include "data/GameLevel.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -15,8 +15,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Cell.h"
+#include "game/ExistingDBScript.h"
 #include "game/GridLayout.h"
-#include "game/MonoUtils.h"
 #include "game/RevealCounters.h"
 #include "game/WordRegion.h"
 #include "ui/WordSpeaker.h"

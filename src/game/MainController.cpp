@@ -5,10 +5,13 @@
 #include <nlohmann/json.hpp>
 #include <numeric>
 
+#include "common/AdvertService.h"
+#include "common/CPlayerPrefs.h"
+#include "common/PrefCatalog.h"
+#include "common/Prefs.h"
 #include "data/DataError.h"
 #include "data/DataService.h"
 #include "data/Utils.h"
-#include "economy/AdvertService.h"
 #include "economy/CurrencyController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -25,11 +28,8 @@
 #include "game/WinDialog.h"
 #include "game/WordRegion.h"
 #include "input/Pan.h"
-#include "progress/CPlayerPrefs.h"
-#include "progress/EscapReceiveMsg.h"
-#include "progress/PrefCatalog.h"
-#include "progress/Prefs.h"
 #include "ui/DialogController.h"
+#include "ui/EscapReceiveMsg.h"
 #include "ui/LevelDataAlert.h"
 #include "ui/Sound.h"
 

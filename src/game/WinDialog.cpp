@@ -4,19 +4,19 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "common/AdvertService.h"
+#include "common/GroupProgress.h"
+#include "common/PrefCatalog.h"
+#include "common/Prefs.h"
 #include "economy/AdsManager.h"
-#include "economy/AdvertService.h"
 #include "economy/CurrencyController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Label.h"
-#include "game/CUtils.h"
 #include "game/MainController.h"
-#include "progress/GroupProgress.h"
-#include "progress/PrefCatalog.h"
-#include "progress/Prefs.h"
+#include "ui/CUtils.h"
 #include "ui/DialogController.h"
 
 namespace C = PrefCatalog;

@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/CPlayerPrefs.h"
+#include "common/CryptoPlayerPrefsX.h"
+#include "common/GroupProgress.h"
+#include "common/MonoUtils.h"
+#include "common/PrefCatalog.h"
+#include "common/Prefs.h"
 #include "data/WordFold.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -16,12 +22,6 @@
 #include "game/Compliment.h"
 #include "game/GridLayout.h"
 #include "game/LineWord.h"
-#include "game/MonoUtils.h"
-#include "progress/CPlayerPrefs.h"
-#include "progress/CryptoPlayerPrefsX.h"
-#include "progress/GroupProgress.h"
-#include "progress/PrefCatalog.h"
-#include "progress/Prefs.h"
 
 WordRegion* WordRegion::instance = nullptr;
 std::u32string WordRegion::Answer;

@@ -1,12 +1,12 @@
 #include <algorithm>
 
+#include "common/CPlayerPrefs.h"
+#include "common/PrefCatalog.h"
+#include "common/Prefs.h"
 #include "economy/CurrencyController.h"
 #include "engine/core/Log.h"
 #include "game/LineWord.h"
 #include "game/WordRegion.h"
-#include "progress/CPlayerPrefs.h"
-#include "progress/PrefCatalog.h"
-#include "progress/Prefs.h"
 #include "ui/DialogController.h"
 #include "ui/Sound.h"
 

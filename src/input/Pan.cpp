@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "common/MonoUtils.h"
+#include "common/Prefs.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -12,10 +14,8 @@
 #include "engine/platform/Utf8.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/MonoUtils.h"
 #include "input/LineDrawer.h"
 #include "input/TextPreview.h"
-#include "progress/Prefs.h"
 
 Pan* Pan::instance = nullptr;
 

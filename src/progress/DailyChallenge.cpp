@@ -1,8 +1,8 @@
 #include "progress/DailyChallenge.h"
 
+#include "common/CPlayerPrefs.h"
+#include "common/PrefCatalog.h"
 #include "engine/core/Random.h"
-#include "progress/CPlayerPrefs.h"
-#include "progress/PrefCatalog.h"
 
 void DailyChallenge::DrawChallenges(engine::Random& random) {
     for (int n = 1; n <= 5; ++n) {

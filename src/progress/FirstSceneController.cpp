@@ -1,6 +1,9 @@
 #include "progress/FirstSceneController.h"
 
-#include "economy/AdvertService.h"
+#include "common/AdvertService.h"
+#include "common/CPlayerPrefs.h"
+#include "common/PrefCatalog.h"
+#include "common/Prefs.h"
 #include "economy/CurrencyController.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
@@ -9,13 +12,10 @@
 #include "engine/input/Input.h"
 #include "engine/platform/ArabicShaper.h"
 #include "engine/ui/Label.h"
-#include "progress/CPlayerPrefs.h"
 #include "progress/DailyChallenge.h"
-#include "progress/EscapReceiveMsg.h"
 #include "progress/LevelButton.h"
-#include "progress/PrefCatalog.h"
-#include "progress/Prefs.h"
 #include "ui/DialogController.h"
+#include "ui/EscapReceiveMsg.h"
 #include "ui/SceneRequests.h"
 
 namespace PC = PrefCatalog;

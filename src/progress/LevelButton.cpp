@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "common/PrefCatalog.h"
+#include "common/Prefs.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -14,8 +16,6 @@
 #include "engine/ui/RectTransform.h"
 #include "input/Pan.h"
 #include "progress/CenterToObjectLevel.h"
-#include "progress/PrefCatalog.h"
-#include "progress/Prefs.h"
 #include "progress/WorldController.h"
 #include "ui/DialogController.h"
 #include "ui/SceneRequests.h"

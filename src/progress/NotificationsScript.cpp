@@ -5,12 +5,12 @@
 #include <sstream>
 #include <string_view>
 
+#include "common/PrefCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/platform/LocalNotifications.h"
 #include "progress/DailyChallenge.h"
-#include "progress/PrefCatalog.h"
 
 namespace PC = PrefCatalog;
 

@@ -1,6 +1,6 @@
 #include "progress/RadioGroup.h"
 
-#include "progress/PrefCatalog.h"
+#include "common/PrefCatalog.h"
 
 void RadioGroup::Start() {
     OnItemClick(PrefCatalog::GetInt(PrefCatalog::radioGroupChoice, preferenceKey));

@@ -1,14 +1,14 @@
 #include "progress/SelectLevelController.h"
 
+#include "common/MonoUtils.h"
+#include "common/Prefs.h"
 #include "data/DataError.h"
 #include "data/Utils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/ui/RectTransform.h"
-#include "game/MonoUtils.h"
 #include "progress/CenterToObjectLevel.h"
 #include "progress/LevelButton.h"
-#include "progress/Prefs.h"
 
 void SelectLevelController::Start() {
     BaseController::Start();

@@ -1,11 +1,11 @@
 #include "progress/WorldController.h"
 
+#include "common/GroupProgress.h"
+#include "common/PrefCatalog.h"
+#include "common/Prefs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "progress/CenterToObject.h"
-#include "progress/GroupProgress.h"
-#include "progress/PrefCatalog.h"
-#include "progress/Prefs.h"
 #include "progress/WorldItem.h"
 
 namespace PC = PrefCatalog;

@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/PrefCatalog.h"
+#include "common/Prefs.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "progress/PrefCatalog.h"
-#include "progress/Prefs.h"
 #include "ui/DialogController.h"
 #include "ui/SceneRequests.h"
 #include "ui/Sound.h"

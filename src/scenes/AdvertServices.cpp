@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/PrefCatalog.h"
 #include "economy/Admob_Controler.h"
 #include "economy/AdsManager.h"
 #include "economy/NetworkAdvertService.h"
@@ -17,13 +18,12 @@
 #include "engine/platform/ScreenCapture.h"
 #include "engine/platform/SimulatedAdNetwork.h"
 #include "engine/ui/Label.h"
-#include "game/CUtils.h"
-#include "progress/PrefCatalog.h"
 #include "scenes/AdOverlayView.h"
 #include "scenes/GameState.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/dialogs/RewardedDialogs.h"
 #include "ui/ButtonRate.h"
+#include "ui/CUtils.h"
 #include "ui/DialogController.h"
 #include "ui/MoreApps.h"
 #include "ui/ShareImageCanvas.h"

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "data/ExistingDBScript.h"
 #include "economy/CurrencyController.h"
 #include "engine/app/Application.h"
 #include "engine/app/ScriptDriver.h"
@@ -11,6 +10,7 @@
 #include "engine/platform/Utf8.h"
 #include "engine/ui/Label.h"
 #include "game/Cell.h"
+#include "game/ExistingDBScript.h"
 #include "game/LineWord.h"
 #include "game/MainController.h"
 #include "game/WordRegion.h"

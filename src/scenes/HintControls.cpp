@@ -2,20 +2,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/MonoUtils.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/Cell.h"
+#include "game/GridTemplates.h"
 #include "game/HintBtn.h"
 #include "game/LineWord.h"
-#include "game/MonoUtils.h"
 #include "game/WordRegion.h"
 #include "input/TextPreview.h"
 #include "scenes/GameState.h"
-#include "scenes/GridTemplates.h"
 #include "scenes/PickModeBanner.h"
-#include "scenes/ViewKit.h"
 #include "ui/Sound.h"
+#include "ui/ViewKit.h"
 
 namespace {
 

@@ -3,23 +3,23 @@
 #include <array>
 #include <string>
 
+#include "common/PrefCatalog.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "progress/EscapReceiveMsg.h"
+#include "game/GridTemplates.h"
 #include "progress/FirstSceneController.h"
 #include "progress/HomeController.h"
 #include "progress/NotificationsScript.h"
-#include "progress/PrefCatalog.h"
-#include "scenes/GridTemplates.h"
 #include "scenes/MenuLook.h"
 #include "scenes/MenuState.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/dialogs/DialogKit.h"
 #include "ui/ButtonGotoScene.h"
 #include "ui/DialogController.h"
+#include "ui/EscapReceiveMsg.h"
 #include "ui/Sound.h"
 
 using namespace DialogKit;

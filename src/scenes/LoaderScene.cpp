@@ -1,9 +1,9 @@
 #include "scenes/LoaderScene.h"
 
+#include "common/Prefs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "progress/Prefs.h"
 #include "scenes/GameScene.h"
 
 void LoadGame::StartNewPlayer() {

@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "scenes/GridTemplates.h"
+#include "game/GridTemplates.h"
 #include "scenes/dialogs/DialogKit.h"
 
 using namespace DialogKit;

@@ -1,5 +1,6 @@
 #include "scenes/MenuState.h"
 
+#include "common/PrefCatalog.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -8,7 +9,6 @@
 #include "progress/FirstSceneController.h"
 #include "progress/LevelButton.h"
 #include "progress/ListScroll.h"
-#include "progress/PrefCatalog.h"
 #include "progress/WorldItem.h"
 #include "scenes/GameState.h"
 

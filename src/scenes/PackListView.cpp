@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "common/PrefCatalog.h"
 #include "data/DataError.h"
 #include "data/DataService.h"
 #include "engine/core/Log.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "progress/LevelButton.h"
-#include "progress/PrefCatalog.h"
 #include "progress/WorldController.h"
 #include "progress/WorldItem.h"
 #include "scenes/ListLook.h"

@@ -17,17 +17,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/GridTemplates.h"
 #include "game/WordRegion.h"
 #include "input/KeyboardPlay.h"
 #include "input/LineDrawer.h"
 #include "input/Pan.h"
 #include "input/TextPreview.h"
-#include "scenes/GridTemplates.h"
 #include "scenes/SlotNumbers.h"
-#include "scenes/ViewKit.h"
 #include "scenes/WheelHighlights.h"
 #include "ui/DialogController.h"
 #include "ui/Sound.h"
+#include "ui/ViewKit.h"
 
 using engine::Color;
 using engine::Node;

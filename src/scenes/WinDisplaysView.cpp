@@ -19,7 +19,7 @@
 #include "game/RewardCounter.h"
 #include "game/WinDialog.h"
 #include "scenes/GameState.h"
-#include "scenes/ViewKit.h"
+#include "ui/ViewKit.h"
 
 namespace {
 

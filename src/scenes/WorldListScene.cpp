@@ -3,18 +3,18 @@
 #include <array>
 #include <string>
 
+#include "common/PrefCatalog.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/GridTemplates.h"
 #include "progress/CenterToObject.h"
 #include "progress/ListScroll.h"
-#include "progress/PrefCatalog.h"
 #include "progress/WorldController.h"
 #include "progress/WorldItem.h"
-#include "scenes/GridTemplates.h"
 #include "scenes/ListLook.h"
 #include "scenes/MenuLook.h"
 #include "scenes/MenuState.h"

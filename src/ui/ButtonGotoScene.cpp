@@ -1,6 +1,6 @@
 #include "ui/ButtonGotoScene.h"
 
-#include "progress/PrefCatalog.h"
+#include "common/PrefCatalog.h"
 #include "ui/DialogController.h"
 #include "ui/SceneRequests.h"
 #include "ui/Timer.h"

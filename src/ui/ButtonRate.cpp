@@ -1,6 +1,6 @@
 #include "ui/ButtonRate.h"
 
-#include "game/CUtils.h"
+#include "ui/CUtils.h"
 
 void ButtonRate::OnButtonClick() {
     MyButton::OnButtonClick();

@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "economy/AdvertService.h"
+#include "common/AdvertService.h"
+#include "common/PrefCatalog.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
@@ -12,8 +13,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ShapedLines.h"
-#include "progress/FirstSceneController.h"
-#include "progress/PrefCatalog.h"
 #include "ui/SceneRequests.h"
 #include "ui/Sound.h"
 #include "ui/Timer.h"
@@ -129,11 +128,11 @@ void Dialog::LevelsBtn() {
 }
 
 void Dialog::yesBtnFirstScreen() {
-    if (FirstSceneController::instance) FirstSceneController::instance->YesBtn();
+    if (onContinue) onContinue();
 }
 
 void Dialog::gotolevelsBtnFirstScreen() {
-    if (FirstSceneController::instance) FirstSceneController::instance->GotoMode();
+    if (onPickGroup) onPickGroup();
 }
 
 void Dialog::AboutUs() {

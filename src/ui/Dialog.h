@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -60,9 +61,10 @@ class Dialog : public engine::Component {
     void GotoRandomMenu();
     void GotoDailyMenu();
     void LevelsBtn();
-    // The home screen's continue dialog.
+    // The home screen's continue dialog; the home scene hands over what the answers do.
     void yesBtnFirstScreen();
     void gotolevelsBtnFirstScreen();
+    std::function<void()> onContinue, onPickGroup;
     void FacebookShare() {}
     void AboutUs();
     void PlayStore();

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/CPlayerPrefs.h"
 #include "engine/core/Log.h"
-#include "progress/CPlayerPrefs.h"
 #include "ui/AudioPlayer.h"
 
 bool Sound::IsEnabled() const {

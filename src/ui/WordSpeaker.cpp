@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/PrefCatalog.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/platform/SpeechWorker.h"
 #include "engine/platform/Utf8.h"
-#include "progress/PrefCatalog.h"
 #include "ui/Sound.h"
 
 WordSpeaker::WordSpeaker() = default;

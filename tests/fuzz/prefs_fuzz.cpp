@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/CPlayerPrefs.h"
+#include "common/CryptoPlayerPrefsX.h"
 #include "engine/core/Log.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/PrefsCipher.h"
-#include "progress/CPlayerPrefs.h"
-#include "progress/CryptoPlayerPrefsX.h"
 
 namespace {
 

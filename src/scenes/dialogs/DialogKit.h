@@ -5,7 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/platform/FontRegistry.h"
-#include "scenes/ViewKit.h"
+#include "ui/ViewKit.h"
 
 namespace engine {
 class Button;

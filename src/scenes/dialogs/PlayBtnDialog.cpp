@@ -11,6 +11,12 @@ using namespace DialogKit;
 engine::Node& BuildPlayBtnDialog(engine::Node& parent) {
     Frame f = Make<Dialog>(parent, "PlayBtnDialog", {600, 460}, "متابعة اللعب");
     auto* d = f.root->GetComponent<Dialog>();
+    d->onContinue = [] {
+        if (FirstSceneController::instance) FirstSceneController::instance->YesBtn();
+    };
+    d->onPickGroup = [] {
+        if (FirstSceneController::instance) FirstSceneController::instance->GotoMode();
+    };
     d->message =
         &Text(*f.panel, "Message", "هل تريد المتابعة من حيث توقفت؟", {0, 50}, {540, 140}, 34, Ink)
              .node();

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "bonus/ExtraWord.h"
+#include "common/MonoUtils.h"
+#include "common/Prefs.h"
 #include "economy/CurrencyController.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Frame.h"
@@ -21,8 +23,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/MonoUtils.h"
-#include "progress/Prefs.h"
 
 inline std::u32string U(std::string_view utf8) {
     return engine::Utf8::Decode(utf8);

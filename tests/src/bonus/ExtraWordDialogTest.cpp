@@ -5,6 +5,8 @@
 #include "bonus/ExtraProgress.h"
 #include "bonus/ExtraWordDialog.h"
 #include "bonus/RubyFly.h"
+#include "common/MonoUtils.h"
+#include "common/Prefs.h"
 #include "economy/CurrencyController.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Frame.h"
@@ -15,8 +17,6 @@
 #include "engine/core/Time.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/ui/Label.h"
-#include "game/MonoUtils.h"
-#include "progress/Prefs.h"
 
 namespace {
 

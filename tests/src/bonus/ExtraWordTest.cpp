@@ -1,6 +1,6 @@
 #include "BonusFixture.h"
+#include "common/CryptoPlayerPrefsX.h"
 #include "engine/platform/ArabicShaper.h"
-#include "progress/CryptoPlayerPrefsX.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "common/CPlayerPrefs.h"
 #include "economy/Admob_Controler.h"
 #include "economy/AdsManager.h"
 #include "economy/CurrencyController.h"
@@ -22,7 +23,6 @@
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/SimulatedAdNetwork.h"
 #include "engine/ui/Label.h"
-#include "progress/CPlayerPrefs.h"
 
 using engine::SimulatedAdNetwork;
 using Outcome = SimulatedAdNetwork::Outcome;

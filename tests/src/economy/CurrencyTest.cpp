@@ -6,7 +6,9 @@
 #include <tuple>
 #include <vector>
 
-#include "economy/AdvertService.h"
+#include "common/AdvertService.h"
+#include "common/CPlayerPrefs.h"
+#include "common/MonoUtils.h"
 #include "economy/CurrencyBallance.h"
 #include "economy/CurrencyController.h"
 #include "economy/RubyPacks.h"
@@ -22,8 +24,6 @@
 #include "engine/platform/Purchases.h"
 #include "engine/platform/SimulatedStore.h"
 #include "engine/ui/Label.h"
-#include "game/MonoUtils.h"
-#include "progress/CPlayerPrefs.h"
 #include "ui/AudioPlayer.h"
 #include "ui/Sound.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/CPlayerPrefs.h"
 #include "economy/CurrencyController.h"
 #include "economy/RubyPacks.h"
 #include "economy/ShopDialog.h"
@@ -16,7 +17,6 @@
 #include "engine/platform/Purchases.h"
 #include "engine/platform/SimulatedStore.h"
 #include "engine/ui/Label.h"
-#include "progress/CPlayerPrefs.h"
 
 using Result = engine::PurchaseSdk::Result;
 using engine::SimulatedStore;

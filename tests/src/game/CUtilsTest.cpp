@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/CUtils.h"
+#include "ui/CUtils.h"
 
 namespace {
 

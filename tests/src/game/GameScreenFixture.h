@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "../data/DataTestSupport.h"
+#include "common/CPlayerPrefs.h"
+#include "common/PrefCatalog.h"
+#include "common/Prefs.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -15,9 +18,6 @@
 #include "engine/core/Time.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "game/MainController.h"
-#include "progress/CPlayerPrefs.h"
-#include "progress/PrefCatalog.h"
-#include "progress/Prefs.h"
 
 // A game screen controller on the fixture database, with an in-memory store, a seeded random
 // source and the dialogs it opens recorded.

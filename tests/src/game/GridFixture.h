@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "common/CPlayerPrefs.h"
+#include "common/CryptoPlayerPrefsX.h"
+#include "common/MonoUtils.h"
+#include "common/Prefs.h"
 #include "data/GameLevel.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Frame.h"
@@ -17,14 +21,10 @@
 #include "engine/platform/Utf8.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Cell.h"
+#include "game/GridTemplates.h"
 #include "game/LineWord.h"
-#include "game/MonoUtils.h"
 #include "game/RevealCounters.h"
 #include "game/WordRegion.h"
-#include "progress/CPlayerPrefs.h"
-#include "progress/CryptoPlayerPrefsX.h"
-#include "progress/Prefs.h"
-#include "scenes/GridTemplates.h"
 
 inline std::u32string U(std::string_view utf8) {
     return engine::Utf8::Decode(utf8);

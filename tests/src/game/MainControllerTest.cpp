@@ -7,7 +7,7 @@
 #include "engine/platform/Utf8.h"
 #include "engine/ui/Label.h"
 #include "game/WinDialog.h"
-#include "progress/EscapReceiveMsg.h"
+#include "ui/EscapReceiveMsg.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <optional>
 
 #include "GridFixture.h"
-#include "data/ExistingDBScript.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "game/ExistingDBScript.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 
 #include <memory>
 
+#include "common/CPlayerPrefs.h"
+#include "common/GroupProgress.h"
+#include "common/PrefCatalog.h"
+#include "common/Prefs.h"
 #include "economy/CurrencyController.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/MemoryPreferenceStore.h"
-#include "progress/CPlayerPrefs.h"
-#include "progress/GroupProgress.h"
-#include "progress/PrefCatalog.h"
-#include "progress/Prefs.h"
 
 namespace {
 

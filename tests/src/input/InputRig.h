@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/CPlayerPrefs.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "input/TextPreview.h"
-#include "progress/CPlayerPrefs.h"
 
 // A root canvas with a word preview on it, an in-memory preference store and fresh engine
 // clocks; pointer frames are injected through the process's input as the backend would.

@@ -3,10 +3,10 @@
 #include <numeric>
 
 #include "InputRig.h"
+#include "common/CryptoPlayerPrefsX.h"
+#include "common/Prefs.h"
 #include "engine/core/Random.h"
 #include "input/Pan.h"
-#include "progress/CryptoPlayerPrefsX.h"
-#include "progress/Prefs.h"
 
 namespace {
 

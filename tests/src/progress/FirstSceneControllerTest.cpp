@@ -1,12 +1,12 @@
 #include "progress/FirstSceneController.h"
 
 #include "HomeFixture.h"
+#include "common/CryptoPlayerPrefsX.h"
+#include "common/Prefs.h"
 #include "engine/platform/ArabicShaper.h"
 #include "engine/ui/Label.h"
-#include "progress/CryptoPlayerPrefsX.h"
 #include "progress/DailyChallenge.h"
-#include "progress/EscapReceiveMsg.h"
-#include "progress/Prefs.h"
+#include "ui/EscapReceiveMsg.h"
 
 namespace PC = PrefCatalog;
 

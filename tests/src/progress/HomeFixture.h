@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "common/CPlayerPrefs.h"
+#include "common/PrefCatalog.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -15,8 +17,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/MemoryPreferenceStore.h"
-#include "progress/CPlayerPrefs.h"
-#include "progress/PrefCatalog.h"
 
 // An in-memory store, a seeded random source, a fresh frame clock and a scene manager whose
 // scenes are empty, so scene requests can be seen.

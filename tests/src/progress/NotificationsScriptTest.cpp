@@ -1,8 +1,8 @@
 #include "progress/NotificationsScript.h"
 
 #include "HomeFixture.h"
+#include "common/CryptoPlayerPrefsX.h"
 #include "engine/platform/LocalNotifications.h"
-#include "progress/CryptoPlayerPrefsX.h"
 
 namespace PC = PrefCatalog;
 using Clock = NotificationsScript::Clock;

@@ -1,13 +1,13 @@
-#include "progress/Prefs.h"
+#include "common/Prefs.h"
 
 #include <algorithm>
 #include <set>
 #include <tuple>
 
-#include "PrefsFixture.h"
-#include "progress/CryptoPlayerPrefsX.h"
-#include "progress/PrefCatalog.h"
-#include "progress/PrefKeys.h"
+#include "../common/PrefsFixture.h"
+#include "common/CryptoPlayerPrefsX.h"
+#include "common/PrefCatalog.h"
+#include "common/PrefKeys.h"
 #include "progress/RadioGroup.h"
 
 namespace {

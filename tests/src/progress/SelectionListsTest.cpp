@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "HomeFixture.h"
+#include "common/Prefs.h"
 #include "engine/platform/ArabicShaper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,7 +13,6 @@
 #include "progress/CenterToObjectLevel.h"
 #include "progress/LevelButton.h"
 #include "progress/ListScroll.h"
-#include "progress/Prefs.h"
 #include "progress/SelectLevelController.h"
 #include "progress/WorldController.h"
 #include "progress/WorldItem.h"

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/Prefs.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/MemoryPreferenceStore.h"
-#include "progress/Prefs.h"
 #include "scenes/GameScene.h"
 
 namespace {

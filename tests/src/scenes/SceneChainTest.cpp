@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/PrefCatalog.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
@@ -17,11 +18,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Raycaster.h"
-#include "game/CUtils.h"
 #include "game/WinDialog.h"
-#include "progress/PrefCatalog.h"
 #include "scenes/PersistentServices.h"
 #include "ui/ButtonGotoScene.h"
+#include "ui/CUtils.h"
 #include "ui/DialogController.h"
 #include "ui/GotoScene.h"
 #include "ui/ScreenFader.h"

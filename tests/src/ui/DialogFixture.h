@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/CPlayerPrefs.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "progress/CPlayerPrefs.h"
 #include "ui/Dialog.h"
 #include "ui/DialogAnimation.h"
 #include "ui/DialogController.h"

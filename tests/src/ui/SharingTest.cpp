@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/CPlayerPrefs.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -18,10 +19,9 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/CUtils.h"
-#include "progress/CPlayerPrefs.h"
 #include "ui/AudioPlayer.h"
 #include "ui/ButtonRate.h"
+#include "ui/CUtils.h"
 #include "ui/MoreApps.h"
 #include "ui/ShareImageCanvas.h"
 #include "ui/ShareLink.h"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ServicesFixture.h"
+#include "common/CPlayerPrefs.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -11,7 +12,6 @@
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "progress/CPlayerPrefs.h"
 #include "ui/AudioPlayer.h"
 #include "ui/ButtonMusicToggle.h"
 #include "ui/ButtonSoundToggle.h"

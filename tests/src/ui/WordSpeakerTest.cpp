@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "ServicesFixture.h"
+#include "common/CPlayerPrefs.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -12,7 +13,6 @@
 #include "engine/core/Time.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/Speech.h"
-#include "progress/CPlayerPrefs.h"
 #include "ui/AudioPlayer.h"
 #include "ui/Sound.h"
 #include "ui/WordSpeaker.h"

@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "common/CPlayerPrefs.h"
 #include "engine/core/Log.h"
 #include "engine/platform/MemoryPreferenceStore.h"
-#include "progress/CPlayerPrefs.h"
 
 // A fresh in-memory store as the game's store, the enciphering switch on, an empty log.
 class PrefsFixture : public ::testing::Test {

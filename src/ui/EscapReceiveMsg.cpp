@@ -1,4 +1,4 @@
-#include "progress/EscapReceiveMsg.h"
+#include "ui/EscapReceiveMsg.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "scenes/ViewKit.h"
+#include "ui/ViewKit.h"
 
 #include "engine/core/Node.h"
 #include "engine/platform/ArabicShaper.h"

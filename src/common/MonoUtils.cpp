@@ -1,3 +1,3 @@
-#include "game/MonoUtils.h"
+#include "common/MonoUtils.h"
 
 MonoUtils* MonoUtils::instance = nullptr;

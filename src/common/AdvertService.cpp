@@ -1,4 +1,4 @@
-#include "economy/AdvertService.h"
+#include "common/AdvertService.h"
 
 #include "engine/core/Log.h"
 

@@ -1,10 +1,10 @@
-#include "progress/GroupProgress.h"
+#include "common/GroupProgress.h"
 
 #include <algorithm>
 
+#include "common/PrefCatalog.h"
+#include "common/Prefs.h"
 #include "engine/core/Log.h"
-#include "progress/PrefCatalog.h"
-#include "progress/Prefs.h"
 
 namespace PC = PrefCatalog;
 

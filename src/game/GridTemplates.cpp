@@ -1,8 +1,8 @@
-#include "scenes/GridTemplates.h"
+#include "game/GridTemplates.h"
 
 #include <algorithm>
 
-#include "data/ExistingDBScript.h"
+#include "common/MonoUtils.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Node.h"
@@ -12,9 +12,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Cell.h"
+#include "game/ExistingDBScript.h"
 #include "game/LineWord.h"
-#include "game/MonoUtils.h"
-#include "scenes/ViewKit.h"
+#include "ui/ViewKit.h"
 
 using engine::Node;
 using engine::Vec2;

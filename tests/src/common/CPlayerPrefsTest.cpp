@@ -1,4 +1,4 @@
-#include "progress/CPlayerPrefs.h"
+#include "common/CPlayerPrefs.h"
 
 #include <cmath>
 #include <limits>

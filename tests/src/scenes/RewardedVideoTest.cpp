@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/CPlayerPrefs.h"
 #include "economy/CurrencyController.h"
 #include "economy/RewardedButton.h"
 #include "economy/RewardedVideoDialog.h"
@@ -17,7 +18,6 @@
 #include "engine/platform/ArabicShaper.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/ui/Label.h"
-#include "progress/CPlayerPrefs.h"
 #include "scenes/dialogs/RewardedDialogs.h"
 #include "ui/DialogController.h"
 #include "ui/Sound.h"

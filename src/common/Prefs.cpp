@@ -1,11 +1,11 @@
-#include "progress/Prefs.h"
+#include "common/Prefs.h"
 
 #include <algorithm>
 
 #include "engine/core/Log.h"
 
-#include "progress/CryptoPlayerPrefsX.h"
-#include "progress/PrefCatalog.h"
+#include "common/CryptoPlayerPrefsX.h"
+#include "common/PrefCatalog.h"
 
 namespace C = PrefCatalog;
 

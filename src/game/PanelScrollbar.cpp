@@ -1,4 +1,4 @@
-#include "data/PanelScrollbar.h"
+#include "game/PanelScrollbar.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

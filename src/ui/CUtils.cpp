@@ -1,7 +1,7 @@
-#include "game/CUtils.h"
+#include "ui/CUtils.h"
 
-#include "progress/CPlayerPrefs.h"
-#include "progress/PrefCatalog.h"
+#include "common/CPlayerPrefs.h"
+#include "common/PrefCatalog.h"
 #include "ui/SceneRequests.h"
 
 engine::Vec3 CUtils::GetMiddlePoint(engine::Vec3 begin, engine::Vec3 end, float delta) {

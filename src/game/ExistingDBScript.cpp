@@ -1,11 +1,10 @@
-#include "data/ExistingDBScript.h"
+#include "game/ExistingDBScript.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "data/DataError.h"
 #include "data/DataService.h"
-#include "data/PanelScrollbar.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "game/LineWord.h"
 #include "game/MainController.h"
+#include "game/PanelScrollbar.h"
 #include "game/WordRegion.h"
 #include "ui/SpeakButton.h"
 

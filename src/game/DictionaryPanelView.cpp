@@ -1,8 +1,8 @@
-#include "scenes/DictionaryPanelView.h"
+#include "game/DictionaryPanelView.h"
 
 #include <string>
-#include "data/ExistingDBScript.h"
-#include "data/PanelScrollbar.h"
+#include "game/ExistingDBScript.h"
+#include "game/PanelScrollbar.h"
 
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
@@ -11,9 +11,9 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "input/BGonenableDisable.h"
-#include "progress/EscapReceiveMsg.h"
-#include "scenes/ViewKit.h"
+#include "ui/EscapReceiveMsg.h"
 #include "ui/SpeakButton.h"
+#include "ui/ViewKit.h"
 
 namespace {
 

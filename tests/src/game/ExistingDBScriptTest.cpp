@@ -1,9 +1,8 @@
-#include "data/ExistingDBScript.h"
+#include "game/ExistingDBScript.h"
 
 #include <nlohmann/json.hpp>
 
 #include "../game/GameScreenFixture.h"
-#include "data/PanelScrollbar.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/ArabicShaper.h"
 #include "engine/platform/Utf8.h"
@@ -11,8 +10,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/DictionaryPanelView.h"
 #include "game/LineWord.h"
-#include "scenes/DictionaryPanelView.h"
+#include "game/PanelScrollbar.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "progress/PrefsCommands.h"
+#include "common/PrefsCommands.h"
 
 #include "PrefsFixture.h"
 

@@ -1,4 +1,4 @@
-#include "progress/CryptoPlayerPrefsX.h"
+#include "common/CryptoPlayerPrefsX.h"
 
 #include <limits>
 

@@ -1,11 +1,11 @@
-#include "progress/CryptoPlayerPrefsX.h"
+#include "common/CryptoPlayerPrefsX.h"
 
 #include <cstdint>
 
+#include "common/CPlayerPrefs.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Base64.h"
 #include "engine/platform/Utf8.h"
-#include "progress/CPlayerPrefs.h"
 
 namespace {
 

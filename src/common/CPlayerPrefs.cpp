@@ -1,4 +1,4 @@
-#include "progress/CPlayerPrefs.h"
+#include "common/CPlayerPrefs.h"
 
 #include <charconv>
 #include <cstring>

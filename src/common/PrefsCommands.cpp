@@ -1,10 +1,10 @@
-#include "progress/PrefsCommands.h"
+#include "common/PrefsCommands.h"
 
 #include <charconv>
 
+#include "common/CPlayerPrefs.h"
 #include "engine/app/ScriptDriver.h"
 #include "engine/platform/PreferenceStore.h"
-#include "progress/CPlayerPrefs.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "progress/PrefCatalog.h"
+#include "common/PrefCatalog.h"
 
+#include "common/CPlayerPrefs.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PreferenceStore.h"
-#include "progress/CPlayerPrefs.h"
 
 namespace PrefCatalog {
 namespace {
