@@ -99,13 +99,7 @@ void LineDrawer::Update() {
         // The finger came off while a dialog was open: that swipe is dropped, unchecked, so no
         // marks, line or preview stay on the wheel once the dialog is gone.
         isDragging = false;
-        currentIndexes.clear();
-        points.clear();
-        ClearLine();
-        if (textPreview) {
-            textPreview->SetText("");
-            textPreview->SetActive(false);
-        }
+        DropSelection();
     }
 
     if (in.GetPointerDown()) {
@@ -214,6 +208,10 @@ void LineDrawer::SubmitTyped() {
 void LineDrawer::CancelTyped() {
     if (!typing_) return;
     typing_ = false;
+    DropSelection();
+}
+
+void LineDrawer::DropSelection() {
     currentIndexes.clear();
     points.clear();
     ClearLine();

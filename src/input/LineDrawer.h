@@ -78,6 +78,8 @@ class LineDrawer : public engine::Component {
     engine::Vec3 ScreenToWorld(engine::Vec2 screen) const;
     void Select(int slot);
     void ClearLine();
+    // Letters, line and preview of an unfinished word gone, nothing checked.
+    void DropSelection();
     void ShowTyped();
     void EndRelease();
 
