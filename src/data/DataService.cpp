@@ -52,13 +52,22 @@ int CountRows(Statement statement) {
     return rows;
 }
 
-bool WriteDurably(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+// Copies the package resource to path chunk by chunk (the database never sits in memory whole)
+// and flushes it to the disk. The error text, empty on success.
+std::string CopyDurably(const std::string& address, const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = std::fflush(file) == 0 && ok;
-    ok = fsync(fileno(file)) == 0 && ok;
-    return std::fclose(file) == 0 && ok;
+    if (!file) return std::strerror(errno);
+    bool wrote = true;
+    std::string error =
+        engine::PackageReader::Stream(address, [&](const std::uint8_t* data, std::size_t size) {
+            wrote = std::fwrite(data, 1, size, file) == size;
+            return wrote;
+        });
+    if (error.empty() && !wrote) error = std::strerror(errno);
+    if (error.empty() && (std::fflush(file) != 0 || fsync(fileno(file)) != 0))
+        error = std::strerror(errno);
+    if (std::fclose(file) != 0 && error.empty()) error = std::strerror(errno);
+    return error;
 }
 
 [[noreturn]] void Fail(const std::string& message) {
@@ -87,7 +96,7 @@ void DataService::PrepareKey(const std::string& DatabaseName) {
         [path = WorkingPath(DatabaseName),
          address = engine::Paths::StreamingAssetUrl(DatabaseName)]() -> std::optional<std::string> {
             if (auto salt = DatabaseKey::ReadSalt(path)) return salt;
-            const auto package = engine::PackageReader::ReadAll(address);
+            const auto package = engine::PackageReader::ReadPrefix(address, DatabaseKey::kSaltSize);
             if (!package.ok() || package.bytes.size() < DatabaseKey::kSaltSize) return std::nullopt;
             return std::string(package.bytes.begin(),
                                package.bytes.begin() + DatabaseKey::kSaltSize);
@@ -115,17 +124,18 @@ DataService::~DataService() = default;
 
 void DataService::Deploy(const std::string& DatabaseName, const std::string& path) {
     const std::string address = engine::Paths::StreamingAssetUrl(DatabaseName);
-    engine::PackageReader::Result package = engine::PackageReader::ReadAll(address);
-    if (!package.ok()) Fail("Database could not be read from the package (" + package.error + ")");
-    if (package.bytes.empty()) Fail("Database in the package is empty: " + address);
+    // Told apart before anything is written: a package that cannot be read, or is empty.
+    engine::PackageReader::Result head = engine::PackageReader::ReadPrefix(address, 1);
+    if (!head.ok()) Fail("Database could not be read from the package (" + head.error + ")");
+    if (head.bytes.empty()) Fail("Database in the package is empty: " + address);
 
     // Only a complete copy that opens may appear under the working name: written aside,
     // flushed to the disk, opened with the key, then renamed into place (over a damaged copy,
     // atomically).
     const std::string partial = path + ".part";
-    if (!WriteDurably(partial, package.bytes)) {
+    if (const std::string error = CopyDurably(address, partial); !error.empty()) {
         std::remove(partial.c_str());
-        Fail("Database could not be written to " + partial + ": " + std::strerror(errno));
+        Fail("Database could not be written to " + partial + ": " + error);
     }
     std::string reason;
     if (!TryOpen(partial, reason)) {
