@@ -9,6 +9,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -132,6 +133,22 @@ void Cell::TestFunction() {
 void Cell::DisableQmark() {
     hintClicked = false;
     if (Qmark) Qmark->SetActive(false);
+}
+
+std::vector<Cell*> Cell::DisableEveryQmark(engine::Node& from) {
+    std::vector<engine::Node*> tops;
+    if (engine::Scene* scene = from.scene()) {
+        for (const auto& root : scene->roots()) tops.push_back(root.get());
+    } else {
+        engine::Node* top = &from;
+        while (top->parent()) top = top->parent();
+        tops.push_back(top);
+    }
+    std::vector<Cell*> cells;
+    for (engine::Node* top : tops)
+        for (Cell* cell : top->GetComponentsInChildren<Cell>(true)) cells.push_back(cell);
+    for (Cell* cell : cells) cell->DisableQmark();
+    return cells;
 }
 
 void Cell::Describe(nlohmann::json& out) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -51,6 +52,9 @@ class Cell : public engine::Component {
     // Bound to a tap on the cell.
     void TestFunction();
     void DisableQmark();
+    // DisableQmark on every cell of from's scene (of from's own tree outside a scene); returns
+    // the cells found.
+    static std::vector<Cell*> DisableEveryQmark(engine::Node& from);
     void PlaySound();
     // The box as a revealed letter box (or hidden again while the letter is away).
     void ShowRevealedLook(bool revealed);

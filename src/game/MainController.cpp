@@ -198,17 +198,9 @@ void MainController::Start() {
         GoHome();
         return;
     }
-    if (loadWheel) {
-        loadWheel(gameLevel);
-    } else if (Pan::instance) {
-        Pan::instance->Load(gameLevel);
-    }
+    if (Pan::instance) Pan::instance->Load(gameLevel);
     // The grid prices its hints by the wheel's letter count: it loads second.
-    if (loadGrid) {
-        loadGrid(gameLevel);
-    } else if (WordRegion::instance) {
-        WordRegion::instance->Load(gameLevel);
-    }
+    if (WordRegion::instance) WordRegion::instance->Load(gameLevel);
 
     // The loader moves a fresh address to level 1 before this test can see 0/0/0: a new
     // player's first pick from the lists marks the level instead (spent here).
@@ -269,10 +261,6 @@ void MainController::LateUpdate() {
 }
 
 void MainController::Credit(int amount) {
-    if (creditBalance) {
-        creditBalance(amount);
-        return;
-    }
     CurrencyController::CreditBalance(amount);
 }
 
@@ -400,12 +388,7 @@ void MainController::Throw_HintClick_event() {
 }
 
 void MainController::Deactivate_Qmark() {
-    allcells.clear();
-    if (engine::Scene* scene = node().scene()) {
-        for (const auto& root : scene->roots())
-            for (Cell* cell : root->GetComponentsInChildren<Cell>(true)) allcells.push_back(cell);
-    }
-    for (Cell* cell : allcells) cell->DisableQmark();
+    allcells = Cell::DisableEveryQmark(node());
 }
 
 void MainController::showRewardVideo() {

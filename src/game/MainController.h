@@ -69,11 +69,7 @@ class MainController : public BaseController {
     static constexpr int kCompleteRuby = 5;
 
     // ---- replacements of the services the controller calls (tests, tools) ----
-    // Unset: the wheel and grid instances, the ruby balance, the dialog controller, the sound
-    // player, the rewarded-video layer.
-    std::function<void(GameLevel&)> loadWheel;
-    std::function<void(GameLevel&)> loadGrid;
-    std::function<void(int amount)> creditBalance;
+    // Unset: the dialog controller, the sound player, the rewarded-video layer.
     std::function<void(DialogType type, DialogShow option)> showDialog;
     std::function<void()> playWinSound;
     std::function<void()> showRewardVideoAdmob;

@@ -317,20 +317,10 @@ void WordRegion::CreditRubies(int amount) {
 }
 
 void WordRegion::DeactivateQmarks() {
-    if (links.DeactivateQmarks) {
+    if (links.DeactivateQmarks)
         links.DeactivateQmarks();
-        return;
-    }
-    std::vector<engine::Node*> tops;
-    if (node().scene()) {
-        for (const auto& root : node().scene()->roots()) tops.push_back(root.get());
-    } else {
-        engine::Node* top = &node();
-        while (top->parent()) top = top->parent();
-        tops.push_back(top);
-    }
-    for (engine::Node* top : tops)
-        for (Cell* cell : top->GetComponentsInChildren<Cell>(true)) cell->DisableQmark();
+    else
+        Cell::DisableEveryQmark(node());
 }
 
 void WordRegion::AddLevelAchievements(int delta) {

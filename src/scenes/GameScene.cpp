@@ -19,7 +19,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/Cell.h"
 #include "game/Compliment.h"
 #include "game/DictionaryPanelView.h"
 #include "game/GridTemplates.h"
@@ -151,27 +150,188 @@ Compliment& BuildCompliment(Node& canvas) {
     return c;
 }
 
-}  // namespace
+// What the regions of the game screen hand each other while the scene is built.
+struct GameSceneParts {
+    Node* canvas = nullptr;
+    MonoUtils* utils = nullptr;
+    Label* levelNumber = nullptr;
+    Label* modeTitle = nullptr;
+    Node* levelWord = nullptr;
+    Label* letterCount = nullptr;
+    Label* balance = nullptr;
+    RoundButton home, pick;
+    WordRegion* grid = nullptr;
+    WheelView wheel;
+};
 
-GameScreen* GameScreen::instance = nullptr;
+// "المستوى N", or in random and daily levels their mode across the same space.
+void BuildLevelTitle(Node& top, GameSceneParts& parts) {
+    Node& levelWord = top.AddChild("LevelWord");
+    Place(levelWord, {400, 1226}, {150, 60});
+    Text(levelWord, "Text", Shaped("المستوى"), 40, engine::FontFace::ArabicBold, Palette::Cream);
+    // The number ends a space before the word whatever its digits, as "المستوى 137" reads.
+    Node& levelNumber = top.AddChild("LevelNumber");
+    Place(levelNumber, {268, 1228}, {130, 60});
+    Label& number = Text(levelNumber, "Text", "", 40, engine::FontFace::Latin, Palette::Cream);
+    number.SetAlignment(engine::HAlign::Right, engine::VAlign::Middle);
+    Node& modeTitle = top.AddChild("ModeTitle");
+    Place(modeTitle, {350, 1226}, {340, 60});
+    Label& title = Text(modeTitle, "Text", "", 34, engine::FontFace::ArabicBold, Palette::Cream);
+    title.node().SetActive(false);
+    parts.levelWord = &levelWord;
+    parts.levelNumber = &number;
+    parts.modeTitle = &title;
+}
+
+// The running letter count of the level, named so it reads as what it counts.
+Label& BuildLetterCounter(Node& top) {
+    Node& counter = top.AddChild("LevelAchievements");
+    Place(counter, {360, 1170}, {190, 38});
+    Fill(counter, "@rounded:19", Color(0, 0, 0, 0.22f));
+    Node& star = counter.AddChild("Star");
+    Place(star, {168, 19}, {30, 30});
+    Text(star, "Glyph", "\u2605", 22, engine::FontFace::Latin, Palette::Accent);
+    Node& caption = counter.AddChild("Caption");
+    Place(caption, {108, 19}, {90, 38});
+    Text(caption, "Text", Shaped("الحروف"), 22, engine::FontFace::ArabicUi, Palette::Cream);
+    Node& value = counter.AddChild("Value");
+    Place(value, {38, 19}, {60, 38});
+    return Text(value, "Text", "0", 22, engine::FontFace::Latin, Palette::Cream);
+}
+
+Label& BuildBalance(Node& top) {
+    Node& ruby = top.AddChild("Balance");
+    Place(ruby, {605, 1220}, {170, 58});
+    Fill(ruby, "@rounded:29", Color(0, 0, 0, 0.25f));
+    Node& gem = ruby.AddChild("Ruby");
+    Place(gem, {36, 29}, {34, 34});
+    ViewKit::Gem(gem);
+    Node& value = ruby.AddChild("Value");
+    Place(value, {105, 29}, {110, 58});
+    Label& text = Text(value, "Text", "", 36, engine::FontFace::Latin, Palette::Cream);
+    text.node().AddComponent<CurrencyBallance>();
+    return text;
+}
+
+void BuildTopBar(Node& canvas, GameSceneParts& parts) {
+    Node& top = canvas.AddChild("TopBar");
+    Stretch(top);
+    parts.home = MakeRoundButton(top, "HomeButton", {62, 1218}, 76, "\u2302", nullptr, false);
+    RoundButton pause =
+        MakeRoundButton(top, "PauseButton", {150, 1218}, 60, "\u2759\u2759", nullptr, false);
+    // The pause button opens the pause dialog over whatever is open.
+    pause.button->node().AddComponent<ButtonPause>();
+    BuildLevelTitle(top, parts);
+    parts.letterCount = &BuildLetterCounter(top);
+    parts.balance = &BuildBalance(top);
+    parts.utils->AddcoinEffect = CoinEffect;
+}
+
+// The answer grid, in the upper half.
+WordRegion& BuildGrid(Node& canvas) {
+    Node& gridNode = canvas.AddChild("WordRegion");
+    auto& rect = engine::EnsureRectTransform(gridNode);
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetSize({660, 480});
+    rect.SetAnchoredPosition({30, 640});
+    auto& grid = gridNode.AddComponent<WordRegion>();
+    gridNode.AddComponent<ClueButtonPlacer>().grid = &grid;
+    return grid;
+}
+
+// The hint, picked-letter and bonus-word buttons round the wheel, and the advert's strip.
+void BuildSideButtons(Node& canvas, GameSceneParts& parts) {
+    RoundButton hint = MakeRoundButton(canvas, "HintButton", {80, 230}, 90, "؟", "تلميح", true);
+    hint.node->Find("Glyph")->GetComponent<Label>()->SetFont(engine::FontFace::ArabicBold);
+    parts.pick =
+        MakeRoundButton(canvas, "PickLetterButton", {640, 400}, 90, "\u25CE", "اختر حرفًا", true);
+    RoundButton bonus =
+        MakeRoundButton(canvas, "ExtraWordButton", {640, 230}, 90, "\u2605", "كلمات إضافية", true);
+    bonus.badge->SetText("0/5");
+    parts.grid->HintText = hint.badge;
+    parts.grid->LevelAchievementText = parts.letterCount;
+
+    Node& banner = canvas.AddChild("AdBanner");
+    Place(banner, {360, 45}, {720, 90});
+    Fill(banner, "", Palette::Ink);
+    Node& bannerEdge = banner.AddChild("Edge");
+    Place(bannerEdge, {360, 89}, {720, 2});
+    Fill(bannerEdge, "", Palette::Accent.WithAlpha(0.5f));
+    Text(banner, "Text", Shaped("مساحة الإعلان"), 24, engine::FontFace::ArabicUi,
+         Palette::Cream.WithAlpha(0.75f));
+}
+
+// The grid's links to the wheel and the preview of this screen, the sound and the balance.
+void LinkGridToInput(WordRegion& grid, const WheelView& wheel) {
+    auto& links = grid.links;
+    engine::Weak<Pan> pan(wheel.pan);
+    links.wheelLetterCount = [pan] { return pan ? pan->numLetters : 0; };
+    links.CreditBalance = [](int n) { CurrencyController::CreditBalance(n); };
+    links.PlayMatch = [] {
+        if (Sound::instance) Sound::instance->Play(Sound::Others::Match, 1);
+    };
+    engine::Weak<TextPreview> preview(wheel.preview);
+    auto onPreview = [preview](void (TextPreview::*op)()) {
+        return [preview, op] {
+            if (TextPreview* p = preview.get()) (p->*op)();
+        };
+    };
+    links.SetExistColor = onPreview(&TextPreview::SetExistColor);
+    links.SetAnswerColor = onPreview(&TextPreview::SetAnswerColor);
+    links.SetWrongColor = onPreview(&TextPreview::SetWrongColor);
+    links.FadeOut = onPreview(&TextPreview::FadeOut);
+    links.previewTextLength = [preview] { return preview ? preview->textLength() : 0; };
+    links.previewPosition = [preview, &grid] {
+        if (preview && preview->ConectText) return preview->ConectText->node().position();
+        return grid.node().position();
+    };
+    links.previewTextScale = [preview] {
+        if (preview && preview->ConectText) return preview->ConectText->node().localScale();
+        return engine::Vec3{1, 1, 1};
+    };
+}
+
+// A level given by hand has no controller: a win is only logged, the pick button raises the
+// event itself and home goes straight home.
+void LinkHandLevel(GameSceneParts& parts) {
+    parts.grid->links.OnComplete = [] { engine::Log::Info("LevelCompleted"); };
+    parts.pick.button->onClick.AddForever([] { RevealCounters::hintclick_event.Raise(); });
+    parts.home.button->onClick.AddForever([] { MainController::GoHome(); });
+}
+
+void BuildController(GameSceneParts& parts) {
+    Node& controllerNode = parts.canvas->AddChild("MainController");
+    auto& controller = controllerNode.AddComponent<MainController>();
+    controller.levelNameText = parts.levelNumber;
+    controller.modeTitleText = parts.modeTitle;
+    controller.levelWord = parts.levelWord;
+    // The back key over an open dialog closes that dialog only; pause comes on a free screen.
+    controller.dialogShow = DialogShow::DONT_SHOW_IF_OTHERS_SHOWING;
+    // The services that outlive the scene (dialogs, sound, music), made by the first controller.
+    controller.donotDestroyOnLoad = PersistentServicesObject;
+
+    MainController* c = &controller;
+    auto& links = parts.grid->links;
+    links.CheckWordinCorpus = [c](const std::u32string& w) -> std::optional<std::u32string> {
+        auto found = c->CheckWordinCorpus(engine::Utf8::Encode(w));
+        if (!found) return std::nullopt;
+        return engine::Utf8::Decode(*found);
+    };
+    links.OnComplete = [c] { c->OnComplete(); };
+    links.DeactivateQmarks = [c] { c->Deactivate_Qmark(); };
+    parts.pick.button->onClick.AddForever([c] { c->Throw_HintClick_event(); });
+    parts.home.button->onClick.AddForever([c] { c->LoadHome(); });
+    WinDisplaysView::Build(*parts.canvas, controller);
+}
+
+}  // namespace
 
 void SetHandLevel(std::optional<GameLevel> level) {
     HandLevelSlot() = std::move(level);
 }
 const std::optional<GameLevel>& HandLevel() {
     return HandLevelSlot();
-}
-
-void GameScreen::Awake() {
-    instance = this;
-}
-
-GameScreen::~GameScreen() {
-    if (instance == this) instance = nullptr;
-}
-
-void GameScreen::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void GameScreen::RefreshBalance() {
@@ -186,7 +346,7 @@ void GameScreen::RefreshBalance() {
 void GameScreen::Start() {
     RefreshBalance();
     if (!handLevel) return;
-    if (Pan::instance) Pan::instance->Load(*handLevel);
+    if (wheel) wheel->Load(*handLevel);
     if (grid) grid->Load(*handLevel);
     if (levelNumber) levelNumber->SetText("1");
 }
@@ -200,96 +360,22 @@ void BuildGameScene(engine::Scene& scene) {
     const std::optional<GameLevel> hand = HandLevel();
     Node& canvas = scene.CreateRoot("Canvas");
     canvas.AddComponent<engine::Canvas>();
+    GameSceneParts parts;
+    parts.canvas = &canvas;
 
     Node& background = canvas.AddChild("Background");
     Stretch(background);
     Fill(background, "@gradient:#1f6b63", Palette::BackgroundTop);
 
-    Node& utilsNode = canvas.AddChild("MonoUtils");
-    auto& utils = utilsNode.AddComponent<MonoUtils>();
+    auto& utils = canvas.AddChild("MonoUtils").AddComponent<MonoUtils>();
     InstallGridTemplates(utils);
+    parts.utils = &utils;
 
-    // ---- top bar ----
-    Node& top = canvas.AddChild("TopBar");
-    Stretch(top);
-    RoundButton home = MakeRoundButton(top, "HomeButton", {62, 1218}, 76, "\u2302", nullptr, false);
-    RoundButton pause =
-        MakeRoundButton(top, "PauseButton", {150, 1218}, 60, "\u2759\u2759", nullptr, false);
-    Node& levelWord = top.AddChild("LevelWord");
-    Place(levelWord, {400, 1226}, {150, 60});
-    Text(levelWord, "Text", Shaped("المستوى"), 40, engine::FontFace::ArabicBold, Palette::Cream);
-    // The number ends a space before the word whatever its digits, as "المستوى 137" reads.
-    Node& levelNumber = top.AddChild("LevelNumber");
-    Place(levelNumber, {268, 1228}, {130, 60});
-    Label& levelNumberText =
-        Text(levelNumber, "Text", "", 40, engine::FontFace::Latin, Palette::Cream);
-    levelNumberText.SetAlignment(engine::HAlign::Right, engine::VAlign::Middle);
-    // Random and daily levels: their mode in place of "المستوى N", across the same space.
-    Node& modeTitle = top.AddChild("ModeTitle");
-    Place(modeTitle, {350, 1226}, {340, 60});
-    Label& modeTitleText =
-        Text(modeTitle, "Text", "", 34, engine::FontFace::ArabicBold, Palette::Cream);
-    modeTitleText.node().SetActive(false);
-    // The running letter count of the level, named so it reads as what it counts.
-    Node& counter = top.AddChild("LevelAchievements");
-    Place(counter, {360, 1170}, {190, 38});
-    Fill(counter, "@rounded:19", Color(0, 0, 0, 0.22f));
-    Node& star = counter.AddChild("Star");
-    Place(star, {168, 19}, {30, 30});
-    Text(star, "Glyph", "\u2605", 22, engine::FontFace::Latin, Palette::Accent);
-    Node& counterCaption = counter.AddChild("Caption");
-    Place(counterCaption, {108, 19}, {90, 38});
-    Text(counterCaption, "Text", Shaped("الحروف"), 22, engine::FontFace::ArabicUi, Palette::Cream);
-    Node& counterValue = counter.AddChild("Value");
-    Place(counterValue, {38, 19}, {60, 38});
-    Label& counterText =
-        Text(counterValue, "Text", "0", 22, engine::FontFace::Latin, Palette::Cream);
-
-    Node& ruby = top.AddChild("Balance");
-    Place(ruby, {605, 1220}, {170, 58});
-    Fill(ruby, "@rounded:29", Color(0, 0, 0, 0.25f));
-    Node& gem = ruby.AddChild("Ruby");
-    Place(gem, {36, 29}, {34, 34});
-    ViewKit::Gem(gem);
-    Node& balanceValue = ruby.AddChild("Value");
-    Place(balanceValue, {105, 29}, {110, 58});
-    Label& balanceText =
-        Text(balanceValue, "Text", "", 36, engine::FontFace::Latin, Palette::Cream);
-    balanceText.node().AddComponent<CurrencyBallance>();
-    utils.AddcoinEffect = CoinEffect;
-
-    // ---- the answer grid, in the upper half ----
-    Node& gridNode = canvas.AddChild("WordRegion");
-    auto& gridRect = engine::EnsureRectTransform(gridNode);
-    gridRect.SetAnchors({0, 0}, {0, 0});
-    gridRect.SetPivot({0, 0});
-    gridRect.SetSize({660, 480});
-    gridRect.SetAnchoredPosition({30, 640});
-    auto& grid = gridNode.AddComponent<WordRegion>();
-    gridNode.AddComponent<ClueButtonPlacer>().grid = &grid;
-
-    // ---- letter input ----
-    WheelView wheel = BuildWheelView(canvas);
-
-    RoundButton hint = MakeRoundButton(canvas, "HintButton", {80, 230}, 90, "؟", "تلميح", true);
-    hint.node->Find("Glyph")->GetComponent<Label>()->SetFont(engine::FontFace::ArabicBold);
-    RoundButton pick =
-        MakeRoundButton(canvas, "PickLetterButton", {640, 400}, 90, "\u25CE", "اختر حرفًا", true);
-    RoundButton bonus =
-        MakeRoundButton(canvas, "ExtraWordButton", {640, 230}, 90, "\u2605", "كلمات إضافية", true);
-    bonus.badge->SetText("0/5");
-    grid.HintText = hint.badge;
-    grid.LevelAchievementText = &counterText;
-
-    Node& banner = canvas.AddChild("AdBanner");
-    Place(banner, {360, 45}, {720, 90});
-    Fill(banner, "", Palette::Ink);
-    Node& bannerEdge = banner.AddChild("Edge");
-    Place(bannerEdge, {360, 89}, {720, 2});
-    Fill(bannerEdge, "", Palette::Accent.WithAlpha(0.5f));
-    Text(banner, "Text", Shaped("مساحة الإعلان"), 24, engine::FontFace::ArabicUi,
-         Palette::Cream.WithAlpha(0.75f));
-
+    BuildTopBar(canvas, parts);
+    WordRegion& grid = BuildGrid(canvas);
+    parts.grid = &grid;
+    parts.wheel = BuildWheelView(canvas);
+    BuildSideButtons(canvas, parts);
     grid.compliment = &BuildCompliment(canvas);
 
     // Letters fly above everything but the panels.
@@ -299,100 +385,21 @@ void BuildGameScene(engine::Scene& scene) {
 
     auto& screen = canvas.AddComponent<GameScreen>();
     screen.grid = &grid;
-    screen.levelNumber = &levelNumberText;
-    screen.balanceText = &balanceText;
-    screen.pickBadge = pick.badge;
+    screen.wheel = parts.wheel.pan;
+    screen.levelNumber = parts.levelNumber;
+    screen.balanceText = parts.balance;
+    screen.pickBadge = parts.pick.badge;
     screen.handLevel = hand;
 
-    // ---- links between the pieces ----
-    auto& links = grid.links;
-    links.wheelLetterCount = [] { return Pan::instance ? Pan::instance->numLetters : 0; };
-    links.CheckWordinCorpus = [](const std::u32string& w) -> std::optional<std::u32string> {
-        if (!MainController::instance) return std::nullopt;
-        auto found = MainController::instance->CheckWordinCorpus(engine::Utf8::Encode(w));
-        if (!found) return std::nullopt;
-        return engine::Utf8::Decode(*found);
-    };
-    links.OnComplete = [] {
-        if (MainController::instance)
-            MainController::instance->OnComplete();
-        else
-            engine::Log::Info("LevelCompleted");
-    };
-    links.CreditBalance = [](int n) { CurrencyController::CreditBalance(n); };
-    links.PlayMatch = [] {
-        if (Sound::instance) Sound::instance->Play(Sound::Others::Match, 1);
-    };
-    links.DeactivateQmarks = [&grid] {
-        if (MainController::instance) {
-            MainController::instance->Deactivate_Qmark();
-            return;
-        }
-        for (const auto& root : grid.node().scene()->roots())
-            for (Cell* c : root->GetComponentsInChildren<Cell>(true)) c->DisableQmark();
-    };
-    auto withPreview = [](void (TextPreview::*op)()) {
-        return [op] {
-            if (TextPreview::instance) (TextPreview::instance->*op)();
-        };
-    };
-    links.SetExistColor = withPreview(&TextPreview::SetExistColor);
-    links.SetAnswerColor = withPreview(&TextPreview::SetAnswerColor);
-    links.SetWrongColor = withPreview(&TextPreview::SetWrongColor);
-    links.FadeOut = withPreview(&TextPreview::FadeOut);
-    links.previewTextLength = [] {
-        return TextPreview::instance ? TextPreview::instance->textLength() : 0;
-    };
-    TextPreview* preview = wheel.preview;
-    links.previewPosition = [preview, &grid] {
-        if (preview && preview->ConectText) return preview->ConectText->node().position();
-        return grid.node().position();
-    };
-    links.previewTextScale = [preview] {
-        if (preview && preview->ConectText) return preview->ConectText->node().localScale();
-        return engine::Vec3{1, 1, 1};
-    };
-
-    pick.button->onClick.AddForever([] {
-        if (MainController::instance)
-            MainController::instance->Throw_HintClick_event();
-        else
-            RevealCounters::hintclick_event.Raise();
-    });
-    home.button->onClick.AddForever([] {
-        if (MainController::instance)
-            MainController::instance->LoadHome();
-        else
-            MainController::GoHome();
-    });
-    // The pause button opens the pause dialog over whatever is open.
-    pause.button->node().AddComponent<ButtonPause>();
-
-    // ---- bonus words and hints ----
-    ExtraWordView::Build(canvas, grid, utils, wheel.lineObject);
+    LinkGridToInput(grid, parts.wheel);
+    Node* line = parts.wheel.lineObject;
+    ExtraWordView::Build(canvas, grid, utils, line);
     HintControls::Wire(canvas, grid, utils);
+    DictionaryPanelView::Build(canvas, line);
+    AdvertGuard::Build(canvas, line);
 
-    DictionaryPanelView::Build(canvas, wheel.lineObject);
-    AdvertGuard::Build(canvas, wheel.lineObject);
-
-    if (hand) return;
-    Node& controllerNode = canvas.AddChild("MainController");
-    auto& controller = controllerNode.AddComponent<MainController>();
-    controller.levelNameText = &levelNumberText;
-    controller.modeTitleText = &modeTitleText;
-    controller.levelWord = &levelWord;
-    // The back key over an open dialog closes that dialog only; pause comes on a free screen.
-    controller.dialogShow = DialogShow::DONT_SHOW_IF_OTHERS_SHOWING;
-    controller.loadWheel = [](GameLevel& level) {
-        if (Pan::instance) Pan::instance->Load(level);
-    };
-    controller.loadGrid = [&grid](GameLevel& level) { grid.Load(level); };
-    controller.creditBalance = [](int n) { CurrencyController::CreditBalance(n); };
-    // The services that outlive the scene (dialogs, sound, music), made by the first controller.
-    controller.donotDestroyOnLoad = [](Node& parent) -> Node& {
-        Node& services = parent.AddChild("Services");
-        BuildPersistentServices(services);
-        return services;
-    };
-    WinDisplaysView::Build(canvas, controller);
+    if (hand)
+        LinkHandLevel(parts);
+    else
+        BuildController(parts);
 }

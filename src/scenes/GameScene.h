@@ -12,6 +12,7 @@ class Node;
 class Scene;
 }  // namespace engine
 
+class Pan;
 class WordRegion;
 
 // Build index and name of the game screen in the scene chain.
@@ -30,19 +31,15 @@ const std::optional<GameLevel>& HandLevel();
 // Starts a hand-given level: wheel first, then the grid; keeps the top bar's labels current.
 class GameScreen : public engine::Component {
   public:
-    static GameScreen* instance;
-
     WordRegion* grid = nullptr;
+    Pan* wheel = nullptr;
     engine::Label* levelNumber = nullptr;
     engine::Label* balanceText = nullptr;
     engine::Label* pickBadge = nullptr;
     std::optional<GameLevel> handLevel;
 
-    ~GameScreen() override;
-    void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     std::string TypeName() const override { return "GameScreen"; }
 
     void RefreshBalance();

@@ -167,11 +167,7 @@ void BuildHomeScene(engine::Scene& scene) {
     auto& menu = canvas.AddComponent<HomeController>();
     menu.sceneName = kHomeSceneName;
     menu.music = Music::Type::Menu;
-    menu.donotDestroyOnLoad = [](Node& parent) -> Node& {
-        Node& services = parent.AddChild("Services");
-        BuildPersistentServices(services);
-        return services;
-    };
+    menu.donotDestroyOnLoad = PersistentServicesObject;
 
     // Before the home controller: a launch from a notification opens the daily panel.
     Node& timerNode = canvas.AddChild("NotificationsScript");

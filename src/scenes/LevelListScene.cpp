@@ -99,11 +99,7 @@ void BuildLevelListScene(engine::Scene& scene) {
     auto& controller = canvas.AddComponent<SelectLevelController>();
     controller.sceneName = kLevelListSceneName;
     controller.music = Music::Type::Menu;
-    controller.donotDestroyOnLoad = [](Node& parent) -> Node& {
-        Node& services = parent.AddChild("Services");
-        BuildPersistentServices(services);
-        return services;
-    };
+    controller.donotDestroyOnLoad = PersistentServicesObject;
     controller.mainUI = &canvas;
     controller.onDataError = [](const std::string& reason) { LevelDataAlert::Show(reason); };
 

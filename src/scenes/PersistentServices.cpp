@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "game/BaseController.h"
 #include "scenes/AdvertServices.h"
-#include "scenes/StoreSheetView.h"
 #include "scenes/ScreenFaderView.h"
+#include "scenes/StoreSheetView.h"
 #include "scenes/dialogs/DialogKit.h"
 #include "scenes/dialogs/DialogTemplates.h"
 #include "ui/DialogController.h"
@@ -52,6 +52,12 @@ void BuildPersistentServices(engine::Node& persistent) {
     StoreSheetView::Build(persistent);
 }
 
+engine::Node& PersistentServicesObject(engine::Node& parent) {
+    engine::Node& services = parent.AddChild("Services");
+    BuildPersistentServices(services);
+    return services;
+}
+
 engine::Node& EnsurePersistentServices() {
     auto* scenes = engine::SceneManager::instance;
     engine::Scene& kept = scenes->persistentScene();
@@ -59,13 +65,7 @@ engine::Node& EnsurePersistentServices() {
     // A screen may have made a bare controller of its own meanwhile: keep what it was given.
     DialogController* previous = DialogController::instance;
     engine::Node& root = kept.CreateRoot(BaseController::kPersistentRoot);
-    engine::Instantiate(
-        [](engine::Node& parent) -> engine::Node& {
-            engine::Node& services = parent.AddChild("Services");
-            BuildPersistentServices(services);
-            return services;
-        },
-        root);
+    engine::Instantiate(PersistentServicesObject, root);
     if (previous && previous != DialogController::instance && DialogController::instance)
         for (std::size_t i = 0; i < kDialogTypeCount; ++i)
             if (!DialogController::instance->baseDialogs[i] && previous->baseDialogs[i])

@@ -9,6 +9,10 @@ class Node;
 // persistent object's node when that object is first made.
 void BuildPersistentServices(engine::Node& persistent);
 
+// The template a scene's controller makes the persistent object from: a "Services" child of
+// parent, filled by BuildPersistentServices.
+engine::Node& PersistentServicesObject(engine::Node& parent);
+
 // The persistent object with its services, made now when no scene controller has made it yet
 // (the driver, screenshots, scenes without a controller).
 engine::Node& EnsurePersistentServices();
