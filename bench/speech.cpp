@@ -61,16 +61,16 @@ struct PanelOpen {
                 if (s->node().activeInHierarchy()) speaker = s;
         if (!speaker) throw std::runtime_error("no speaker in the open panel");
         speakerButton = speaker->node().GetComponent<engine::Button>();
-        WordSpeaker::instance->WaitUntilStarted();
+        WordSpeaker::OfSound()->WaitUntilStarted();
     }
     // Frames at 60 Hz until the speaker has played one more clip; seconds from press to play.
     double PressAndWait(const std::u32string& word, std::vector<double>* frameCpu = nullptr) {
-        const int before = WordSpeaker::instance->playCount();
+        const int before = WordSpeaker::OfSound()->playCount();
         speaker->word = word;
         const auto pressed = Clock::now();
         speakerButton->Click();
         auto next = pressed;
-        while (WordSpeaker::instance->playCount() == before) {
+        while (WordSpeaker::OfSound()->playCount() == before) {
             if (Clock::now() - pressed > std::chrono::seconds(2))
                 throw std::runtime_error("nothing was played");
             next += kFrame;
@@ -79,7 +79,7 @@ struct PanelOpen {
             game.app->Step();
             if (frameCpu) frameCpu->push_back(ThreadCpuMicros() - cpu);
         }
-        return std::chrono::duration<double>(WordSpeaker::instance->lastPlayed() - pressed).count();
+        return std::chrono::duration<double>(WordSpeaker::OfSound()->lastPlayed() - pressed).count();
     }
 };
 

@@ -163,8 +163,8 @@ void LineWord::activateButton() {
     if (myText) myText->SetText({});
     StartRoutine(TypeText(buttonText_));
     ShowButton(false);
-    if (WordRegion::instance && WordSpeaker::instance)
-        WordSpeaker::instance->SpeakFound(WordRegion::instance->Harakat(buttonWord_));
+    if (WordSpeaker* speaker = WordSpeaker::OfSound(); speaker && WordRegion::instance)
+        speaker->SpeakFound(WordRegion::instance->Harakat(buttonWord_));
     if (buttonWord_.size() >= 4 && WordRegion::instance) WordRegion::instance->CreditRubies(2);
 }
 

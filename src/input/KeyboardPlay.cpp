@@ -7,8 +7,6 @@
 #include "input/Pan.h"
 #include "input/TextPreview.h"
 
-KeyboardPlay* KeyboardPlay::instance = nullptr;
-
 namespace {
 
 char32_t Folded(char32_t c) {
@@ -26,14 +24,6 @@ char32_t Folded(char32_t c) {
 }
 
 }  // namespace
-
-void KeyboardPlay::Awake() {
-    instance = this;
-}
-
-void KeyboardPlay::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 engine::Input& KeyboardPlay::In() const {
     return input ? *input : engine::Input::Main();

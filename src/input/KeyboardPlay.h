@@ -19,8 +19,6 @@ class Pan;
 // where every screen handles it.)
 class KeyboardPlay : public engine::Component {
   public:
-    static KeyboardPlay* instance;
-
     LineDrawer* lineDrawer = nullptr;
     Pan* pan = nullptr;
     // A dialog is open: keys then play nothing.
@@ -36,9 +34,7 @@ class KeyboardPlay : public engine::Component {
     // maqsura for ya); -1 for none.
     int SlotFor(char32_t letter) const;
 
-    void Awake() override;
     void Update() override;
-    void OnDestroy() override;
     std::string TypeName() const override { return "KeyboardPlay"; }
 
   private:

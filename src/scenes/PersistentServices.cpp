@@ -36,7 +36,7 @@ void BuildPersistentServices(engine::Node& persistent) {
     sound.loopAudioSource = &soundNode.AddChild("Loop").AddComponent<EngineAudioPlayer>();
     sound.buttonClips = {"sounds/click.ogg"};
     sound.otherClips = {"sounds/match.ogg", "sounds/win.ogg"};
-    soundNode.AddComponent<WordSpeaker>();
+    sound.speaker = soundNode.AddComponent<WordSpeaker>();
 
     engine::Node& musicNode = persistent.AddChild("Music");
     auto& music = musicNode.AddComponent<Music>();

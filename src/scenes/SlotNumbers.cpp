@@ -35,7 +35,8 @@ void SlotNumbers::Rebuild() {
 void SlotNumbers::LateUpdate() {
     if (!pan) return;
     if (numbers_.size() != pan->letterLocalPositions.size()) Rebuild();
-    const bool on = KeyboardPlay::instance && KeyboardPlay::instance->keyboardInUse();
+    const KeyboardPlay* keys = keyboard.get();
+    const bool on = keys && keys->keyboardInUse();
     if (on == shown_) return;
     shown_ = on;
     for (auto* n : numbers_) n->SetActive(on);

@@ -4,10 +4,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Weak.h"
 
 namespace engine {
 class Node;
 }  // namespace engine
+class KeyboardPlay;
 class Pan;
 
 // The digit keys' numbers beside the wheel's slots (1 for slot 0, and on round the circle),
@@ -15,6 +17,7 @@ class Pan;
 class SlotNumbers : public engine::Component {
   public:
     Pan* pan = nullptr;
+    engine::Weak<KeyboardPlay> keyboard;  // the numbers show while it is in use
     engine::Color color = engine::Color::White();
     float offset = 62;  // outwards from a slot's centre, canvas units
 

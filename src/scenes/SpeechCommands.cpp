@@ -12,8 +12,9 @@ namespace {
 
 WordSpeaker& Speaker() {
     EnsurePersistentServices();
-    if (!WordSpeaker::instance) throw engine::DriverError("no word speaker");
-    return *WordSpeaker::instance;
+    WordSpeaker* speaker = WordSpeaker::OfSound();
+    if (!speaker) throw engine::DriverError("no word speaker");
+    return *speaker;
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ void RegisterSpeechCommands(engine::ScriptDriver& driver) {
         return SpeakAnswer(Speaker(), text);
     });
     GameState::AddSection("speech", []() -> nlohmann::json {
-        WordSpeaker* speaker = WordSpeaker::instance;
+        WordSpeaker* speaker = WordSpeaker::OfSound();
         if (!speaker) return nullptr;
         // The synthesiser starts on its own thread; a state read waits for it once.
         speaker->WaitUntilStarted();

@@ -115,6 +115,7 @@ void BuildWheel(Node& parent, const WheelLayout& layout, WheelView& view) {
     auto& numbers = Centered(*markLayer, "SlotNumbers", {0, 0}, {d, d}).AddComponent<SlotNumbers>();
     numbers.pan = &pan;
     numbers.color = kAccent;
+    view.slotNumbers = &numbers;
 }
 
 void BuildLine(Node& parent, const WheelLayout& layout, WheelView& view) {
@@ -140,6 +141,7 @@ void BuildLine(Node& parent, const WheelLayout& layout, WheelView& view) {
     keys.IsDialogShowing = drawer.IsDialogShowing;
     view.lineObject = &n;
     view.lineDrawer = &drawer;
+    view.keyboard = &keys;
     view.lineRenderer = &line;
 }
 
@@ -203,5 +205,6 @@ WheelView BuildWheelView(Node& parent, const WheelLayout& layout) {
     BuildShuffle(parent, layout, view);
     view.pan->textPreview = view.preview;
     view.lineDrawer->textPreview = view.preview;
+    view.slotNumbers->keyboard = view.keyboard;
     return view;
 }

@@ -8,8 +8,10 @@ class LineRenderer;
 class Node;
 }  // namespace engine
 
+class KeyboardPlay;
 class LineDrawer;
 class Pan;
+class SlotNumbers;
 class TextPreview;
 
 // Where the letter input sits on the game screen, in canvas units (origin bottom-left, y up)
@@ -37,6 +39,8 @@ struct WheelView {
     engine::Node* shuffleObject = nullptr;
     Pan* pan = nullptr;
     LineDrawer* lineDrawer = nullptr;
+    KeyboardPlay* keyboard = nullptr;
+    SlotNumbers* slotNumbers = nullptr;
     engine::LineRenderer* lineRenderer = nullptr;
     TextPreview* preview = nullptr;
     engine::Button* shuffleButton = nullptr;

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Weak.h"
 
 class AudioPlayer;
+class WordSpeaker;
 
 // The one player of short effects. Effects are silenced by muting its players, so callers
 // play them without asking whether sound is on.
@@ -21,6 +23,8 @@ class Sound : public engine::Component {
     AudioPlayer* loopAudioSource = nullptr;
     std::vector<std::string> buttonClips;  // by Sound::Button
     std::vector<std::string> otherClips;   // by Sound::Others
+    // The word speaker beside this player (it plays through it); set where both are made.
+    engine::Weak<WordSpeaker> speaker;
 
     static constexpr const char* kEnabledKey = "sound_enabled";
 

@@ -13,7 +13,7 @@ void SpeakButton::Awake() {
 }
 
 void SpeakButton::Speak() {
-    if (WordSpeaker::instance) WordSpeaker::instance->Speak(word);
+    if (WordSpeaker* speaker = WordSpeaker::OfSound()) speaker->Speak(word);
 }
 
 void SpeakButton::Describe(nlohmann::json& out) const {

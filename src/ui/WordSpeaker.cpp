@@ -20,6 +20,10 @@ void WordSpeaker::SetWordsSpoken(bool on) {
     PrefCatalog::SetBool(PrefCatalog::speak_words, on);
 }
 
+WordSpeaker* WordSpeaker::OfSound() {
+    return Sound::instance ? Sound::instance->speaker.get() : nullptr;
+}
+
 bool WordSpeaker::SoundOn() {
     return Sound::instance && Sound::instance->IsEnabled();
 }
@@ -37,7 +41,6 @@ void WordSpeaker::WaitUntilStarted() {
 }
 
 void WordSpeaker::Awake() {
-    instance = this;
     worker_ = std::make_unique<engine::SpeechWorker>(kLanguage, [](const engine::SpeechPcm& pcm) {
         return engine::Audio::ConvertToDevice(pcm.samples.data(), pcm.samples.size(),
                                               pcm.sampleRate);
@@ -45,7 +48,6 @@ void WordSpeaker::Awake() {
 }
 
 void WordSpeaker::OnDestroy() {
-    if (instance == this) instance = nullptr;
     worker_.reset();
 }
 

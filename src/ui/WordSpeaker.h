@@ -16,7 +16,8 @@
 // made replaces it, and a word plays only if it is still the one asked for last.
 class WordSpeaker : public engine::Component {
   public:
-    static inline WordSpeaker* instance = nullptr;
+    // The speaker of the effect player now live, if it has one.
+    static WordSpeaker* OfSound();
     static constexpr const char* kLanguage = "ar";
 
     struct Clip {
