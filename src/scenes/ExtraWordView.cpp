@@ -13,6 +13,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Weak.h"
 #include "engine/platform/ArabicShaper.h"
 #include "engine/platform/Utf8.h"
 #include "engine/ui/Button.h"
@@ -161,15 +162,13 @@ nlohmann::json ListState() {
             {"scroll", scroll ? scroll->verticalNormalizedPosition() : 1}};
 }
 
-}  // namespace
+// The bonus button's lights: a glow while it can be opened, rays while a word flies to it.
+struct BonusLights {
+    Node* open = nullptr;
+    Node* light = nullptr;
+};
 
-ExtraWord& ExtraWordView::Build(Node& canvas, WordRegion& grid, MonoUtils& utils,
-                                Node* lineDrawer) {
-    if (!utils.letter) utils.letter = LetterTemplate;
-    if (!utils.rubyFly) utils.rubyFly = RubyTemplate;
-
-    // ---- the bonus button's lights ----
-    Node& button = BonusButton(canvas);
+BonusLights BuildBonusLights(Node& button) {
     Node& open = button.AddChild("LightOpen");
     Place(open, {45, 45}, {132, 132});
     Fill(open, "@circle", Palette::Accent.WithAlpha(0.45f));
@@ -185,18 +184,24 @@ ExtraWord& ExtraWordView::Build(Node& canvas, WordRegion& grid, MonoUtils& utils
     }
     light.SetSiblingIndex(0);
     light.SetActive(false);
+    return {&open, &light};
+}
 
-    // ---- the repeat message ----
+// Tells the player a word was found before, just above the preview plate, which shows the
+// repeated word meanwhile.
+Node& BuildRepeatMessage(Node& canvas) {
     Node& message = canvas.AddChild("ExistMessage");
-    // Just above the preview plate, which shows the repeated word meanwhile.
     Place(message, {360, 646}, {440, 64});
     Fill(message, "@rounded:32", Color(0, 0, 0, 0.6f));
     Text(message, "Text", Shaped("وجدت هذه الكلمة من قبل"), 30, engine::FontFace::ArabicUi,
          Palette::Exist);
     auto& messageGroup = message.AddComponent<engine::CanvasGroup>();
     messageGroup.SetBlocksRaycasts(false);
+    return message;
+}
 
-    // ---- the list of collected words, opened from the reward dialog ----
+// The list of collected words, opened from the reward dialog; returns the list's content.
+Node& BuildWordList(Node& canvas, Node* lineDrawer) {
     Node& list = canvas.AddChild(ExtraWordDialog::kWordListName);
     Stretch(list);
     Fill(list, "", Color(0, 0, 0, 0.55f), true);
@@ -242,32 +247,11 @@ ExtraWord& ExtraWordView::Build(Node& canvas, WordRegion& grid, MonoUtils& utils
     // Opened at its first word.
     list.AddComponent<ListReset>().scroll = &scroll;
     list.SetActive(false);
+    return content;
+}
 
-    // ---- the collector ----
-    Node& holder = canvas.AddChild("ExtraWord");
-    Place(holder, {640, 230}, {10, 10});
-    auto& collector = holder.AddComponent<ExtraWord>();
-    collector.existMessage = &message;
-    collector.existMessageCG = &messageGroup;
-    collector.endPoint = &button;
-    collector.lightEffect = &light;
-    collector.lightOpenEffect = &open;
-    collector.Parent_image = &content;
-    collector.New_Button = WordButtonTemplate;
-    if (Node* badge = button.Find("Badge/Value"))
-        collector.progressBadge = badge->GetComponent<Label>();
-    holder.AddComponent<ExtraWordDialogInstaller>();
-
-    grid.links.ProcessWorld = [](const std::u32string& word) {
-        if (ExtraWord::instance) ExtraWord::instance->ProcessWorld(word);
-    };
-    if (auto* b = button.GetComponent<engine::Button>())
-        b->onClick.AddForever([] {
-            if (DialogController::instance)
-                DialogController::instance->ShowDialog(DialogType::ExtraWord,
-                                                       DialogShow::REPLACE_CURRENT);
-        });
-
+// The bonus parts of the driver's state.
+void AddBonusState() {
     GameState::AddFields("bonus", [](nlohmann::json& out) {
         if (!ExtraWord::instance) return;
         nlohmann::json words = nlohmann::json::array();
@@ -292,6 +276,45 @@ ExtraWord& ExtraWordView::Build(Node& canvas, WordRegion& grid, MonoUtils& utils
         }
         return nullptr;
     });
+}
+
+}  // namespace
+
+ExtraWord& ExtraWordView::Build(Node& canvas, WordRegion& grid, MonoUtils& utils,
+                                Node* lineDrawer) {
+    if (!utils.letter) utils.letter = LetterTemplate;
+    if (!utils.rubyFly) utils.rubyFly = RubyTemplate;
+
+    Node& button = BonusButton(canvas);
+    const BonusLights lights = BuildBonusLights(button);
+    Node& message = BuildRepeatMessage(canvas);
+    Node& content = BuildWordList(canvas, lineDrawer);
+
+    Node& holder = canvas.AddChild("ExtraWord");
+    Place(holder, {640, 230}, {10, 10});
+    auto& collector = holder.AddComponent<ExtraWord>();
+    collector.existMessage = &message;
+    collector.existMessageCG = message.GetComponent<engine::CanvasGroup>();
+    collector.endPoint = &button;
+    collector.lightEffect = lights.light;
+    collector.lightOpenEffect = lights.open;
+    collector.Parent_image = &content;
+    collector.New_Button = WordButtonTemplate;
+    if (Node* badge = button.Find("Badge/Value"))
+        collector.progressBadge = badge->GetComponent<Label>();
+    holder.AddComponent<ExtraWordDialogInstaller>();
+
+    engine::Weak<ExtraWord> c(collector);
+    grid.links.ProcessWorld = [c](const std::u32string& word) {
+        if (ExtraWord* live = c.get()) live->ProcessWorld(word);
+    };
+    if (auto* b = button.GetComponent<engine::Button>())
+        b->onClick.AddForever([] {
+            if (DialogController::instance)
+                DialogController::instance->ShowDialog(DialogType::ExtraWord,
+                                                       DialogShow::REPLACE_CURRENT);
+        });
+    AddBonusState();
     return collector;
 }
 

@@ -56,15 +56,8 @@ Image& AddImage(Node& parent, const char* name, const std::string& sprite, Color
     return image;
 }
 
-}  // namespace
-
-void BuildPresentationDemo(Scene& scene) {
-    Node& canvasNode = scene.CreateRoot("Canvas");
-    canvasNode.AddComponent<Canvas>();
-    auto& background =
-        AddImage(canvasNode, "Background", Renderer::Gradient("#1f6b63"), kDeep, {0, 0}, {0, 0});
-    background.node().GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
-
+// The title, vowelled and plain lines, both digit forms and a wrapped paragraph.
+void BuildTextSamples(Node& canvasNode) {
     // Typed in reading order; FixThisText shapes it when the scene starts.
     Node& title = AddLabel(canvasNode, "Title", "حرف: عرض النصوص العربية", FontFace::ArabicUi, 44,
                            {0, 570}, {680, 80})
@@ -90,7 +83,10 @@ void BuildPresentationDemo(Scene& scene) {
         FontFace::ArabicUi, 32, {0, 90}, {620, 260}, kCream);
     paragraph.SetAlignment(HAlign::Right, VAlign::Top);
     paragraph.node().AddComponent<TextOverflowCheck>();
+}
 
+// The preview plate, a progress bar, a faded group and a button with a click sound.
+void BuildWidgets(Node& canvasNode) {
     // The word being formed, on the preview plate.
     Node& plate = AddImage(canvasNode, "Plate", Renderer::Rounded(36), Color(0, 0, 0, 0.3f),
                            {0, -110}, {300, 110})
@@ -129,8 +125,10 @@ void BuildPresentationDemo(Scene& scene) {
         if (source.clip()) source.PlayOneShot(*source.clip());
         Log::Info("Demo sound button");
     });
+}
 
-    // Letter circles above the swipe line, which lies above the first canvas.
+// Letter circles above the swipe line, which lies above the first canvas.
+void BuildWheel(Scene& scene) {
     Node& wheelNode = scene.CreateRoot("WheelCanvas");
     wheelNode.AddComponent<Canvas>().SetSortingOrder(2);
     const char* letters[] = {"ك", "ت", "ب", "س", "ر"};
@@ -152,4 +150,17 @@ void BuildPresentationDemo(Scene& scene) {
     line.SetWidth(0.12f);
     line.SetColor(kAccent);
     line.SetSortingOrder(1);
+}
+
+}  // namespace
+
+void BuildPresentationDemo(Scene& scene) {
+    Node& canvasNode = scene.CreateRoot("Canvas");
+    canvasNode.AddComponent<Canvas>();
+    auto& background =
+        AddImage(canvasNode, "Background", Renderer::Gradient("#1f6b63"), kDeep, {0, 0}, {0, 0});
+    background.node().GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
+    BuildTextSamples(canvasNode);
+    BuildWidgets(canvasNode);
+    BuildWheel(scene);
 }
