@@ -394,7 +394,7 @@ void BuildGameScene(engine::Scene& scene) {
     LinkGridToInput(grid, parts.wheel);
     Node* line = parts.wheel.lineObject;
     ExtraWordView::Build(canvas, grid, utils, line);
-    HintControls::Wire(canvas, grid, utils);
+    HintControls::Wire(canvas, grid, utils, parts.wheel.preview);
     DictionaryPanelView::Build(canvas, line);
     AdvertGuard::Build(canvas, line);
 

@@ -4,6 +4,7 @@
 
 #include "common/MonoUtils.h"
 #include "engine/core/Node.h"
+#include "engine/core/Weak.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/Cell.h"
@@ -30,7 +31,7 @@ bool AnyCellWaits(const WordRegion& grid) {
     return false;
 }
 
-void BuildPickBanner(engine::Node& canvas, WordRegion& grid) {
+void BuildPickBanner(engine::Node& canvas, WordRegion& grid, TextPreview* preview) {
     engine::Node& holder = canvas.AddChild("PickLetterBanner");
     ViewKit::Stretch(holder);
     engine::Node& banner = holder.AddChild("Banner");
@@ -52,9 +53,9 @@ void BuildPickBanner(engine::Node& canvas, WordRegion& grid) {
     auto& view = holder.AddComponent<PickModeBanner>();
     view.banner = &banner;
     view.modeOn = [&grid] { return AnyCellWaits(grid); };
-    view.previewOn = [] {
-        return TextPreview::instance && TextPreview::instance->content &&
-               TextPreview::instance->content->activeSelf();
+    view.previewOn = [live = engine::Weak<TextPreview>(preview)] {
+        const TextPreview* p = live.get();
+        return p && p->content && p->content->activeSelf();
     };
     view.cancel = [&grid] { grid.DeactivateQmarks(); };
     PickModeBanner* self = &view;
@@ -66,7 +67,8 @@ void BuildPickBanner(engine::Node& canvas, WordRegion& grid) {
 
 }  // namespace
 
-void HintControls::Wire(engine::Node& canvas, WordRegion& grid, MonoUtils& utils) {
+void HintControls::Wire(engine::Node& canvas, WordRegion& grid, MonoUtils& utils,
+                        TextPreview* preview) {
     if (engine::Node* hint = canvas.Find("HintButton"))
         if (auto* button = hint->GetComponent<engine::Button>())
             button->onClick.AddForever([&grid] { grid.HintClick(); });
@@ -82,7 +84,7 @@ void HintControls::Wire(engine::Node& canvas, WordRegion& grid, MonoUtils& utils
         };
     }
 
-    BuildPickBanner(canvas, grid);
+    BuildPickBanner(canvas, grid, preview);
 
     // Per row: "1" for each cell in picked-letter mode, and for each question mark shown.
     GameState::AddSection("pick", []() -> nlohmann::json {

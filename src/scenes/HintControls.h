@@ -5,10 +5,13 @@ class Node;
 }
 
 class MonoUtils;
+class TextPreview;
 class WordRegion;
 
 // Wires the hints of the game screen: the row-hint button ("HintButton"), the paid reveal of
-// a picked cell, the clue button of every row, and the picked-letter part of the state.
+// a picked cell, the clue button of every row, and the picked-letter part of the state. The
+// picked-letter banner gives way to the word preview (may be null) while it shows.
 struct HintControls {
-    static void Wire(engine::Node& canvas, WordRegion& grid, MonoUtils& utils);
+    static void Wire(engine::Node& canvas, WordRegion& grid, MonoUtils& utils,
+                     TextPreview* preview);
 };

@@ -7,7 +7,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 PYTHONPATH="$here/lib" exec python3 - "$@" <<'PY'
 import os, shutil
-from harf_session import Session, workspace, check, main_args
+from harf_session import Session, workspace, check, main_args, nodes, centre
 
 harf, build = main_args()
 root, data = workspace()
@@ -77,6 +77,14 @@ try:
     s.ok("tap Canvas/PickLetterButton")
     s.ok("screenshot " + root + "/hint-picked-letter-mode.png")
     keep("hint-picked-letter-mode.png")
+    # The banner gives way to the word preview while a swipe runs.
+    letter = next(n for p, n in nodes(s) if p.startswith("Canvas/Wheel/CenterPoint/Letter"))
+    x, y = centre(letter)
+    s.ok("down %g %g" % (x, y))
+    s.frames(2)
+    check(not banner(), "the banner covered the word preview")
+    s.ok("up %g %g" % (x, y))
+    s.frames(2)
     s.ok("tap-cell 1 1")
     st = s.state()
     check(rows(st)[1] == "010", "second picked letter: %s" % rows(st))
