@@ -44,7 +44,7 @@ void WheelHighlights::Rebuild() {
 void WheelHighlights::LateUpdate() {
     if (!pan) return;
     if (discs_.size() != pan->letterLocalPositions.size()) Rebuild();
-    const LineDrawer* drawer = LineDrawer::instance;
+    const LineDrawer* drawer = this->drawer.get();
     for (int s = 0; s < static_cast<int>(discs_.size()); ++s) {
         const bool on =
             drawer && std::find(drawer->currentIndexes.begin(), drawer->currentIndexes.end(), s) !=

@@ -4,11 +4,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Weak.h"
 
 namespace engine {
 class Label;
 class Node;
 }  // namespace engine
+class LineDrawer;
 class Pan;
 
 // Marks the letters of the swipe in progress: an accent disc on each selected slot carrying a
@@ -17,6 +19,7 @@ class Pan;
 class WheelHighlights : public engine::Component {
   public:
     Pan* pan = nullptr;
+    engine::Weak<LineDrawer> drawer;  // whose selection is marked
     engine::Color accent;
     engine::Color selectedText;
     float discSize = 96;

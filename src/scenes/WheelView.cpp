@@ -116,6 +116,7 @@ void BuildWheel(Node& parent, const WheelLayout& layout, WheelView& view) {
     numbers.pan = &pan;
     numbers.color = kAccent;
     view.slotNumbers = &numbers;
+    view.highlights = &marks;
 }
 
 void BuildLine(Node& parent, const WheelLayout& layout, WheelView& view) {
@@ -206,5 +207,6 @@ WheelView BuildWheelView(Node& parent, const WheelLayout& layout) {
     view.pan->textPreview = view.preview;
     view.lineDrawer->textPreview = view.preview;
     view.slotNumbers->keyboard = view.keyboard;
+    view.highlights->drawer = view.lineDrawer;
     return view;
 }

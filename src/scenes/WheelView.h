@@ -12,6 +12,7 @@ class KeyboardPlay;
 class LineDrawer;
 class Pan;
 class SlotNumbers;
+class WheelHighlights;
 class TextPreview;
 
 // Where the letter input sits on the game screen, in canvas units (origin bottom-left, y up)
@@ -41,6 +42,7 @@ struct WheelView {
     LineDrawer* lineDrawer = nullptr;
     KeyboardPlay* keyboard = nullptr;
     SlotNumbers* slotNumbers = nullptr;
+    WheelHighlights* highlights = nullptr;
     engine::LineRenderer* lineRenderer = nullptr;
     TextPreview* preview = nullptr;
     engine::Button* shuffleButton = nullptr;
