@@ -1,11 +1,11 @@
 #include "input/BGonenableDisable.h"
 
-#include "engine/core/Node.h"
+#include "input/WheelCovers.h"
 
 void BGonenableDisable::OnEnable() {
-    if (lineDrawerobj) lineDrawerobj->SetActive(false);
+    if (lineDrawerobj) WheelCovers::Cover(*lineDrawerobj, *this);
 }
 
 void BGonenableDisable::OnDisable() {
-    if (lineDrawerobj) lineDrawerobj->SetActive(true);
+    if (lineDrawerobj) WheelCovers::Uncover(*lineDrawerobj, *this);
 }

@@ -7,7 +7,7 @@ class Node;
 }
 
 // On a panel that covers the game screen: the swipe handler's object is switched off while the
-// panel is shown.
+// panel is shown, and on again once no other cover is up (WheelCovers).
 class BGonenableDisable : public engine::Component {
   public:
     engine::Node* lineDrawerobj = nullptr;

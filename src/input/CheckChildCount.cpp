@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Node.h"
+#include "input/WheelCovers.h"
 
 void CheckChildCount::OnEnable() {
-    if (LineDrawer) LineDrawer->SetActive(false);
+    if (LineDrawer) WheelCovers::Cover(*LineDrawer, *this);
     if (ShowEmptyText && Parent) {
         // Entries already queued for destruction are gone as far as the player can tell.
         const auto& kids = Parent->children();
@@ -16,5 +17,5 @@ void CheckChildCount::OnEnable() {
 }
 
 void CheckChildCount::OnDisable() {
-    if (LineDrawer) LineDrawer->SetActive(true);
+    if (LineDrawer) WheelCovers::Uncover(*LineDrawer, *this);
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "InputRig.h"
@@ -7,6 +9,7 @@
 #include "input/CheckChildCount.h"
 #include "input/LineDrawer.h"
 #include "input/Pan.h"
+#include "input/WheelCovers.h"
 
 namespace {
 
@@ -220,6 +223,39 @@ TEST_F(LineDrawerTest, CoveringPanelsSwitchTheHandlerOff) {
     FrameWith(Ptr::Down, Slot(3));
     FrameWith(Ptr::Up, Slot(3));
     EXPECT_EQ(checked, std::vector<std::u32string>{U"D"});
+}
+
+TEST_F(LineDrawerTest, TheHandlerStaysOffUntilTheLastCoverGoes) {
+    // The dictionary panel, the bonus list and an advert's guard, in every closing order.
+    engine::Node& panel = root->AddChild("Panel");
+    engine::Node& list = root->AddChild("List");
+    engine::Node& advert = root->AddChild("Advert");
+    std::array<engine::Node*, 3> covers{&panel, &list, &advert};
+    for (engine::Node* n : covers) n->SetActive(false);
+    panel.AddComponent<BGonenableDisable>().lineDrawerobj = &drawer->node();
+    list.AddComponent<CheckChildCount>().LineDrawer = &drawer->node();
+    advert.AddComponent<BGonenableDisable>().lineDrawerobj = &drawer->node();
+
+    std::array<int, 3> order{0, 1, 2};
+    do {
+        for (engine::Node* n : covers) n->SetActive(true);
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            covers[order[k]]->SetActive(false);
+            EXPECT_EQ(drawer->node().activeSelf(), k + 1 == order.size())
+                << "closing order " << order[0] << order[1] << order[2] << ", step " << k;
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
+
+    // A cover shown twice counts once; one destroyed while shown is gone with it.
+    panel.SetActive(true);
+    WheelCovers::Cover(drawer->node(), *panel.components().back());
+    advert.SetActive(true);
+    advert.Destroy();
+    engine::Frame::Flush();
+    EXPECT_FALSE(drawer->node().activeSelf());
+    panel.SetActive(false);
+    EXPECT_TRUE(drawer->node().activeSelf());
+    EXPECT_EQ(drawer->node().GetComponent<WheelCovers>()->count(), 0u);
 }
 
 }  // namespace
