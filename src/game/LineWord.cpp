@@ -122,8 +122,8 @@ void LineWord::SetProgress_daily(const std::string& progress) {
 
 void LineWord::ShowAnswer() {
     engine::Log::Info("show Answer");
-    isShown = true;
     for (Cell* cell : cells) cell->isShown = true;
+    Found();
     RevealCounters::TotalCells = static_cast<int>(cells.size());
     landed_ = 0;
     revealing_ = true;
@@ -165,7 +165,11 @@ void LineWord::activateButton() {
     ShowButton(false);
     if (WordSpeaker* speaker = WordSpeaker::OfSound(); speaker && WordRegion::instance)
         speaker->SpeakFound(WordRegion::instance->Harakat(buttonWord_));
-    if (buttonWord_.size() >= 4 && WordRegion::instance) WordRegion::instance->CreditRubies(2);
+}
+
+void LineWord::Found() {
+    isShown = true;
+    if (answer.size() >= 4 && WordRegion::instance) WordRegion::instance->CreditRubies(2);
 }
 
 void LineWord::ShowButton(bool typeText) {

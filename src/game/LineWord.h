@@ -61,6 +61,10 @@ class LineWord : public engine::Component {
 
   private:
     engine::Routine RevealRoutine();
+    // The row has just been found, by a swipe or by the hint that showed its last letter: a
+    // word of 4 or more letters pays 2 rubies now, inside the caller's flush that stores the
+    // row, so a quit or a kill can neither lose nor repeat them.
+    void Found();
     void ShowButton(bool typeText);
     void RememberWord();
 

@@ -21,7 +21,7 @@ void LineWord::ShowHint() {
     if (hidden == cells.end()) return;
     (*hidden)->ShowHint();
     ++track_cells_count;
-    if (AllShown(cells)) isShown = true;
+    if (!isShown && AllShown(cells)) Found();
 }
 
 void LineWord::ShowHint_Madrik(Cell& cell) {
@@ -32,5 +32,5 @@ void LineWord::ShowHint_Madrik(Cell& cell) {
     ++track_cells_count;
     // Counted from the cells themselves: a count off by a restored record must not leave a
     // fully revealed row unfinished.
-    if (AllShown(cells)) isShown = true;
+    if (!isShown && AllShown(cells)) Found();
 }

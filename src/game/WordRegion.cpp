@@ -186,6 +186,8 @@ void WordRegion::CheckAnswer(const std::u32string& checkWord) {
             if (links.SetExistColor) links.SetExistColor();
             return;
         }
+        // The row, its 2 rubies and what a win settles reach the disk in one flush.
+        CPlayerPrefs::Batch flush;
         final_result_without_harakat = row.answer;
         AddLevelAchievements(static_cast<int>(row.answer.size()));
         final_result = ShapedHarakat(row.answer);

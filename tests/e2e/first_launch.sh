@@ -40,11 +40,14 @@ def shot(name):
 
 
 def win(display="WinDialog"):
-    """Finds every answer; returns (coins paid as the last word was found, win dialog state)."""
-    coins = pref("coins")
-    for word in s.state()["level"]["answers"]:
+    """Finds every answer; returns (coins the win paid as the last word was found, win dialog
+    state). That word's own 2 rubies for 4 or more letters come in the same flush."""
+    answers = s.state()["level"]["answers"]
+    for word in answers[:-1]:
         s.ok("swipe-word " + word)
-    paid = pref("coins") - coins
+    coins = pref("coins")
+    s.ok("swipe-word " + answers[-1])
+    paid = pref("coins") - coins - (2 if len(answers[-1]) >= 4 else 0)
     s.seconds(1.2)
     return paid, s.state()["winDialog"]
 

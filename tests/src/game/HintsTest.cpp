@@ -138,4 +138,49 @@ TEST_F(HintsTest, PickedLetterWithoutTheRubiesChargesNothingAndClearsEveryMark) 
     EXPECT_TRUE(engine::Log::Contains("Not enough rubies for a hint"));
 }
 
+TEST_F(HintsTest, ALongWordFoundPaysItsRubiesInTheFlushThatStoresItsRow) {
+    enum class How { Swipe, RowHint, PickedLetter };
+    struct Case {
+        How how;
+        int length;
+        int paid;
+    };
+    for (const Case c : {Case{How::Swipe, 5, 2}, Case{How::RowHint, 4, 2},
+                         Case{How::PickedLetter, 4, 2}, Case{How::Swipe, 3, 0}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.how) << " " << c.length);
+        WordRegion& g = Start({c.length, 6}, 1000);  // the second row keeps the level unwon
+        g.links.CreditBalance = [](int n) { CurrencyController::CreditBalance(n); };
+        LineWord& row = *g.lines[0];
+        if (c.how != How::Swipe)
+            for (int k = 0; k + 1 < c.length; ++k) g.PickedLetterHint(row, *row.cells[k]);
+        const int before = CurrencyController::GetBalance();
+        const int saves = store->SaveCount();
+
+        int cost = 0;
+        switch (c.how) {
+            case How::Swipe:
+                g.CheckAnswer(row.answer);
+                break;
+            case How::RowHint:
+                g.HintClick();
+                cost = g.hintCost;
+                break;
+            case How::PickedLetter:
+                g.PickedLetterHint(row, *row.cells.back());
+                cost = g.hintCost;
+                break;
+        }
+        ASSERT_TRUE(row.isShown);
+        EXPECT_EQ(store->SaveCount(), saves + 1) << "row and rubies in one flush";
+        EXPECT_EQ(CurrencyController::GetBalance(), before - cost + c.paid);
+
+        // Leaving at once (the next level, or a kill after that flush) neither loses them nor
+        // pays them again.
+        g.node().Destroy();
+        engine::Frame::Flush();
+        Seconds(3);
+        EXPECT_EQ(CurrencyController::GetBalance(), before - cost + c.paid);
+    }
+}
+
 }  // namespace
