@@ -30,6 +30,7 @@
 #include "scenes/AdvertGuard.h"
 #include "scenes/ClueButtonPlacer.h"
 #include "scenes/ExtraWordView.h"
+#include "scenes/GameScreen.h"
 #include "scenes/HintControls.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/WheelView.h"
@@ -332,28 +333,6 @@ void SetHandLevel(std::optional<GameLevel> level) {
 }
 const std::optional<GameLevel>& HandLevel() {
     return HandLevelSlot();
-}
-
-void GameScreen::RefreshBalance() {
-    // The label follows the balance's changes itself; this catches values set without one.
-    if (!balanceText) return;
-    if (auto* label = balanceText->node().GetComponent<CurrencyBallance>())
-        label->UpdateBalance();
-    else
-        balanceText->SetText(std::to_string(CurrencyController::GetBalance()));
-}
-
-void GameScreen::Start() {
-    RefreshBalance();
-    if (!handLevel) return;
-    if (wheel) wheel->Load(*handLevel);
-    if (grid) grid->Load(*handLevel);
-    if (levelNumber) levelNumber->SetText("1");
-}
-
-void GameScreen::Update() {
-    if (pickBadge && grid && grid->HintText && pickBadge->text() != grid->HintText->text())
-        pickBadge->SetText(grid->HintText->text());
 }
 
 void BuildGameScene(engine::Scene& scene) {
