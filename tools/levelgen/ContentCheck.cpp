@@ -123,7 +123,7 @@ std::vector<std::u32string> Tokens(const std::u32string& item) {
 struct Quality {
     std::map<int, std::map<int, int>> bands;  // group → band → answers
     std::map<std::string, int> campaignUses;
-    int foldedDuplicates = 0, unvowelled = 0, rootedClues = 0, sharedClues = 0;
+    int foldedDuplicates = 0, unvowelled = 0, rootedClues = 0, sharedClues = 0, unevenTexts = 0;
 };
 
 }  // namespace
@@ -225,6 +225,25 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
     for (const auto& [word, meaning] : meanings) checkText("meaning", word, meaning);
     for (const auto& [word, clue] : clues) checkText("clue", word, clue);
     Quality q;
+    // What the grid shows of an answer: its items said once, vowelled evenly.
+    std::set<std::string> textsChecked;
+    auto checkShownText = [&](const std::string& what, const std::string& word,
+                              const std::string& t) {
+        std::vector<std::u32string> items = Items(t);
+        std::map<std::u32string, std::u32string> seen;
+        for (const std::u32string& item : items) {
+            auto [it, fresh] = seen.try_emplace(text::ItemKey(item), item);
+            if (!fresh) {
+                ++q.unevenTexts;
+                check.Fail(what + " of " + word + " says one item twice: " +
+                           text::Encode(it->second) + ", " + text::Encode(item));
+            }
+        }
+        if (std::string fault = vowelling::TextFault(items); !fault.empty()) {
+            ++q.unevenTexts;
+            check.Fail(what + " of " + word + " has " + fault);
+        }
+    };
 
     auto checkWord = [&](const std::string& where, const std::string& word,
                          const std::string& vowelled, const std::u32string& wheel) {
@@ -241,8 +260,12 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
             check.Fail(where + ": vowelled form " + vowelled + ": " + fault);
         }
         auto m = meanings.find(word);
-        if (m == meanings.end() || m->second.empty()) check.Fail(where + ": no meaning: " + word);
         auto c = clues.find(word);
+        if (textsChecked.insert(word).second) {
+            if (m != meanings.end()) checkShownText("meaning", word, m->second);
+            if (c != clues.end()) checkShownText("clue", word, c->second);
+        }
+        if (m == meanings.end() || m->second.empty()) check.Fail(where + ": no meaning: " + word);
         if (c == clues.end() || c->second.empty()) {
             check.Fail(where + ": no clue: " + word);
         } else if (text::Plain(c->second).find(word) != std::string::npos) {
@@ -382,6 +405,19 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
         checkWord(where, r[4], r[6], Letters(it->second.wheel));
         (void)fresh;
     }
+    std::map<std::string, int> openingUses;
+    for (const auto& [number, level] : byNumber) {
+        if (level.pack > rules::kOpeningPacks) break;
+        for (const std::string& word : level.words) ++openingUses[word];
+    }
+    std::pair<std::string, int> mostOpening{"", 0};
+    for (const auto& [word, n] : openingUses) {
+        if (n > mostOpening.second) mostOpening = {word, n};
+        if (maxUses > 0 && n > rules::kOpeningUses) {
+            check.Fail(word + " is an answer in " + std::to_string(n) + " levels of the first " +
+                       std::to_string(rules::kOpeningPacks) + " packs");
+        }
+    }
     std::pair<std::string, int> mostUsed{"", 0};
     for (const auto& [word, n] : q.campaignUses) {
         if (n > mostUsed.second) mostUsed = {word, n};
@@ -449,11 +485,15 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
     }
     out << "  most repeated campaign answer: " << mostUsed.first << " (" << mostUsed.second
         << " levels); distinct campaign answers: " << q.campaignUses.size() << "\n";
+    out << "  most repeated answer in the first " << rules::kOpeningPacks
+        << " packs: " << mostOpening.first << " (" << mostOpening.second << " levels)\n";
     out << "  random sets on a campaign wheel: " << setsOnCampaignWheels << "\n";
     out << "  folded duplicates: " << q.foldedDuplicates
         << "; answers without full vowelling: " << q.unvowelled
         << "; clues sharing a root: " << q.rootedClues
         << "; clues shared in a level: " << q.sharedClues << "\n";
+    out << "  answers' meanings or clues with a repeated or unevenly vowelled item: "
+        << q.unevenTexts << "\n";
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
     out << "content digest: " << hex << "\n";

@@ -34,8 +34,10 @@ inline constexpr int kMinAnswerLetters = 3;
 inline constexpr int kMaxAnswerLetters = 7;
 // No word is an answer in more campaign levels than this.
 inline constexpr int kMaxCampaignUses = 12;
-// The level count from the start that draws only on words a child knows.
-inline constexpr int kEverydayLevels = 20;
+// The packs from the start draw only on words a child knows, and there a word is an answer in
+// at most kOpeningUses levels: the opening levels must not feel the same.
+inline constexpr int kOpeningPacks = 3;
+inline constexpr int kOpeningUses = 2;
 // Evidence bands by family size in the frequent-word list: band 1 is the commonest. A word
 // below the last band is an answer only when reviewed.
 inline constexpr std::array<int, 3> kBandFloors{20, 10, 5};

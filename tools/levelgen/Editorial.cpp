@@ -61,6 +61,15 @@ Editorial Editorial::FromFiles(const std::string& entries, const std::string& bl
             throw std::runtime_error(where + ": " + fault);
         if (entry.meaning.empty() || entry.clue.empty())
             throw std::runtime_error(where + ": no meaning or no clue");
+        for (const auto* items : {&entry.meaning, &entry.clue}) {
+            std::set<std::u32string> keys;
+            for (const std::u32string& item : *items) {
+                if (!keys.insert(text::ItemKey(item)).second)
+                    throw std::runtime_error(where + ": an item said twice: " + text::Encode(item));
+            }
+            if (std::string fault = vowelling::TextFault(*items); !fault.empty())
+                throw std::runtime_error(where + ": " + fault);
+        }
         e.entries_[f[0]] = std::move(entry);
     }
     return e;

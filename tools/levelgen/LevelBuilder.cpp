@@ -150,25 +150,30 @@ class Campaign {
     Campaign(std::set<std::u32string>& usedWheels, int maxUses)
         : usedWheels_(usedWheels), maxUses_(maxUses) {}
 
-    // Up to `count` levels from the pool's wheels.
+    // Up to `count` levels from the pool's wheels; `cap`, when lower, bounds a word's levels.
     std::vector<Level> Pick(const std::vector<const Entry*>& pool, const rules::Group& g,
-                            size_t count, bool paired) {
+                            size_t count, bool paired, int cap = 1 << 30) {
+        const int maxUses = std::min(cap, maxUses_);
         std::vector<Level> levels;
         for (const Wheel& w : Candidates(pool, g.minWheel, g.maxWheel, paired)) {
             if (levels.size() >= count) break;
             if (usedWheels_.count(w.key)) continue;
             std::vector<const Entry*> answers;
             if (w.base) {
-                if (uses_[w.base] >= maxUses_) continue;
+                if (uses_[w.base] >= maxUses) continue;
                 answers.push_back(w.base);
             }
             for (const Entry* e : pool) {
                 if (static_cast<int>(answers.size()) >= g.maxAnswers) break;
-                if (e == w.base || uses_[e] >= maxUses_) continue;
+                if (e == w.base || uses_[e] >= maxUses) continue;
                 if (!Fits(e->counts, w.counts) || ClashesWith(*e, answers)) continue;
                 answers.push_back(e);
             }
             if (static_cast<int>(answers.size()) < g.minAnswers) continue;
+            // Under the lower cap of the opening levels, each level brings a word not met yet.
+            if (cap < maxUses_ && std::none_of(answers.begin(), answers.end(),
+                                               [&](const Entry* e) { return uses_[e] == 0; }))
+                continue;
             for (const Entry* e : answers) ++uses_[e];
             usedWheels_.insert(w.key);
             std::sort(answers.begin(), answers.end(), ByEvidence);
@@ -263,10 +268,11 @@ LevelContent BuildLevels(const Lexicon& lexicon, const BuildOptions& options) {
         auto inGroup = [&](const Entry& e) { return e.band <= rarest; };
         std::vector<Level> levels;
         if (gi == 0) {
-            size_t first = std::min<size_t>(rules::kEverydayLevels, needed);
+            size_t first = std::min<size_t>(
+                static_cast<size_t>(rules::kOpeningPacks * options.levelsPerPack), needed);
             levels = campaign.Pick(
                 poolOf([&](const Entry& e) { return e.word->everyday && inGroup(e); }), g, first,
-                false);
+                true, options.reuseWheels ? 1 << 30 : rules::kOpeningUses);
             OrderByDifficulty(levels);
             SpreadRepeats(levels);
         }

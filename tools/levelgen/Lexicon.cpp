@@ -254,10 +254,21 @@ void Builder::AddMeaning(LexiconWord& w, const std::vector<size_t>& groups) {
                 order.push_back(f);
         }
     }
-    std::vector<std::u32string> meaning, clue;
+    // A word vowelled in part reads wrong, and a bare item beside vowelled ones looks unfinished:
+    // both are left out.
+    std::vector<std::u32string> even;
     for (const std::u32string& f : order) {
+        if (vowelling::TextFault({shown[f]}).empty()) even.push_back(f);
+    }
+    bool anyVowelled = std::any_of(even.begin(), even.end(),
+                                   [&](const std::u32string& f) { return HasVowels(shown[f]); });
+    std::set<std::u32string> keys;
+    std::vector<std::u32string> meaning, clue;
+    for (const std::u32string& f : even) {
         if (meaning.size() >= kMeaningItems) break;
         const std::u32string& item = shown[f];
+        if (anyVowelled && !HasVowels(item)) continue;
+        if (!keys.insert(text::ItemKey(item)).second) continue;
         meaning.push_back(item);
         bool rooted = false;
         for (const std::u32string& t : Split(text::Plain(item), U' '))

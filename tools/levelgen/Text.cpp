@@ -44,6 +44,12 @@ std::u32string Fold(std::u32string_view word) {
     return WordFold::Fold(word);
 }
 
+std::u32string ItemKey(std::u32string_view item) {
+    std::u32string key = Fold(Plain(item));
+    if (!key.empty() && (key.back() == U'ي' || key.back() == U'ى')) key.pop_back();
+    return key;
+}
+
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) {
         s.remove_prefix(1);

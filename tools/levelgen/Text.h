@@ -19,6 +19,10 @@ std::string Plain(std::string_view vowelledUtf8);
 // The letters the game compares words by (data/WordFold.h).
 std::u32string Fold(std::u32string_view word);
 
+// Two items of one meaning with the same key say the same word: folded, a final ي or ى dropped
+// (مُتَبَقٍّ and مُتَبَقِّي).
+std::u32string ItemKey(std::u32string_view item);
+
 std::string_view Trim(std::string_view s);
 
 }  // namespace text

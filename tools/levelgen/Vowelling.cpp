@@ -98,6 +98,43 @@ std::string Fault(std::u32string_view form) {
     return Check(Split(form));
 }
 
+bool HasVowels(std::u32string_view word) {
+    for (char32_t c : word) {
+        if (IsVowelMark(c) || c == 0x0670) return true;
+    }
+    return false;
+}
+
+std::string TextFault(const std::vector<std::u32string>& items) {
+    std::vector<std::u32string> words;
+    for (const std::u32string& item : items) {
+        size_t start = 0;
+        while (start <= item.size()) {
+            size_t at = item.find(U' ', start);
+            if (at == std::u32string::npos) at = item.size();
+            if (at > start) words.push_back(item.substr(start, at - start));
+            start = at + 1;
+        }
+    }
+    bool anyVowelled = false;
+    for (const std::u32string& w : words) anyVowelled |= HasVowels(w);
+    if (!anyVowelled) return {};
+    for (const std::u32string& word : words) {
+        if (!HasVowels(word))
+            return "a word without marks beside vowelled ones: " + text::Encode(word);
+        std::vector<Letter> w = Split(word);
+        if (w.empty()) return "a mark without a letter: " + text::Encode(word);
+        for (size_t i = 0; i + 1 < w.size(); ++i) {
+            if (w[i].Vowels() > 0 || IsLongVowel(w, i)) continue;
+            // The article's lam goes unmarked before a sun letter, which takes the shadda.
+            bool sunLam = w[i].ch == U'ل' && w[i].marks.empty() && i > 0 &&
+                          (w[i - 1].ch == U'ا' || w[i - 1].ch == U'ل') && w[i + 1].Has(kShadda);
+            if (!sunLam) return "a word vowelled in part: " + text::Encode(word);
+        }
+    }
+    return {};
+}
+
 bool ReadsAs(std::u32string_view form, Pos pos) {
     std::vector<Letter> w = Split(form);
     if (w.empty()) return false;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // Dictionary vowelling of one word, as an answer's vowelled form must carry it.
 namespace vowelling {
@@ -21,5 +22,12 @@ std::string Fault(std::u32string_view form);
 // Whether the form reads as the part of speech: a past-tense verb ends on a vowel (or on a long
 // alef), a dictionary noun never ends on a plain fatha.
 bool ReadsAs(std::u32string_view form, Pos pos);
+
+// Whether a word of a meaning or clue carries any vowel mark.
+bool HasVowels(std::u32string_view word);
+// Why the words of a meaning or clue are unevenly vowelled, or empty: a word with marks that
+// leaves a letter bare (beyond its last letter, a long vowel, an alef and the article's lam
+// before a doubled sun letter), or a bare word beside vowelled ones.
+std::string TextFault(const std::vector<std::u32string>& items);
 
 }  // namespace vowelling

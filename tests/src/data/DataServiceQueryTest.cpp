@@ -167,12 +167,12 @@ TEST_F(DataServiceQuery, MeaningsAndCluesAreReadWhenWalked) {
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0].field1, "فرح");
     EXPECT_EQ(first[0].field2, "فَرَح");
-    EXPECT_EQ(first[0].field3, "غبطة - سُرُور");  // no part-of-speech label as an item
+    EXPECT_EQ(first[0].field3, "سُرُور");         // no label, no bare item beside vowelled ones
     EXPECT_EQ(meanings.ToVector().size(), 1u);  // a second walk runs the query again
 
     std::vector<hints> clue = ds.Gethintvalue("فرح").ToVector();
     ASSERT_EQ(clue.size(), 1u);
-    EXPECT_EQ(clue[0].field2, "غبطة - سُرُور");
+    EXPECT_EQ(clue[0].field2, "سُرُور");
 
     int walked = 0;
     for (const DIC& d : ds.GetvalueByName("قلم")) walked += static_cast<int>(d.field1.size()) + 1;

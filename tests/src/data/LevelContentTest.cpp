@@ -88,6 +88,13 @@ TEST(LevelContent, CheckReportsEachBrokenRule) {
         {"update DIC set field3 = '(مصدر) - غبطة' where field1 = 'فرح'", "no word"},
         {"update hints set field2 = 'حارف' where field1 = 'حرف'", "shares its root"},
         {"update hints set field2 = 'مَالَ' where field1 = 'فرح'", "share the clue"},
+        // What the grid shows of an answer: an item said twice, a word vowelled in part, a bare
+        // word beside vowelled ones.
+        {"update DIC set field3 = 'سُرُور - غِبْطَة - سُرُور' where field1 = 'فرح'",
+         "says one item twice"},
+        {"update hints set field2 = 'غِبطَة' where field1 = 'فرح'", "vowelled in part"},
+        {"update DIC set field3 = 'غبطة - سُرُور' where field1 = 'فرح'",
+         "without marks beside vowelled"},
         // Two answers one swipe apart; a blocked word; a corpus word as written, not folded.
         {"update GameLevels set field7 = 'حرفة', field9 = 'حِرْفَة' where rowid = 1;"
          "update GameLevels set field7 = 'حرفه', field9 = 'حَرْفُهُ' where rowid = 2",
@@ -110,6 +117,21 @@ TEST(LevelContent, CheckReportsEachBrokenRule) {
     ToolRun capped = Tool("--check " + FixtureDatabase());
     EXPECT_NE(capped.status, 0);
     EXPECT_NE(capped.output.find("campaign levels"), std::string::npos) << capped.output;
+    // The opening packs cap a word lower than the campaign does.
+    {
+        Folders f;
+        const std::string db = (f.data() / "samey.db").string();
+        fs::copy_file(FixtureDatabase(), db);
+        ASSERT_EQ(Exec(db, HARF_DB_PASSPHRASE,
+                       "update GameLevels set field7 = (select field7 from GameLevels where rowid "
+                       "= 1), field9 = (select field9 from GameLevels where rowid = 1) where "
+                       "field4 = 1 and field3 <= 3"),
+                  SQLITE_OK);
+        ToolRun samey = Tool("--check " + db + " --max-uses 1000");
+        EXPECT_NE(samey.status, 0);
+        EXPECT_NE(samey.output.find("levels of the first 3 packs"), std::string::npos)
+            << samey.output;
+    }
     ToolRun fine = Tool("--check " + FixtureDatabase() + kCheck);
     EXPECT_EQ(fine.status, 0) << fine.output;
     EXPECT_NE(fine.output.find("all content rules hold"), std::string::npos);

@@ -147,7 +147,7 @@ TEST_F(DictionaryPanel, OneLineMeaningIsShownAsShaped) {
     ASSERT_FALSE(p.empty());
     EXPECT_EQ(p["title"], shown);
     EXPECT_EQ(script.loopcount, 1);
-    EXPECT_EQ(p["body"], engine::ArabicShaper::shape("غبطة - سُرُور", true, false));
+    EXPECT_EQ(p["body"], engine::ArabicShaper::shape("سُرُور", true, false));
     EXPECT_TRUE(engine::Log::Contains("tmpstr: " + shown));
 
     DictionaryPanelView::Close(*panel);
