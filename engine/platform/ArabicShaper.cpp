@@ -19,6 +19,43 @@ bool IsDropped(char32_t cp) {
            (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
 }
 
+bool IsDigit(char32_t cp) {
+    return (cp >= U'0' && cp <= U'9') || (cp >= 0x0660 && cp <= 0x0669) ||
+           (cp >= 0x06F0 && cp <= 0x06F9);
+}
+
+bool IsSign(char32_t cp) {
+    return cp == U'-' || cp == U'+' || cp == 0x2212;
+}
+
+// A sign that opens a number (at the start, or after a space or an opening bracket) is the
+// number's: in a right-to-left line the bidi rules would put "-5" on screen as "5-". The
+// number with its sign is isolated left to right; the isolate marks are dropped afterwards.
+std::vector<FriBidiChar> KeepSignsWithNumbers(const std::vector<FriBidiChar>& in) {
+    constexpr FriBidiChar kLri = 0x2066;
+    constexpr FriBidiChar kPdi = 0x2069;
+    std::vector<FriBidiChar> out;
+    out.reserve(in.size());
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        const bool opens = i == 0 || in[i - 1] == U' ' || in[i - 1] == U'\t' ||
+                           in[i - 1] == 0x00A0 || in[i - 1] == U'(';
+        if (!IsSign(in[i]) || !opens || i + 1 >= in.size() || !IsDigit(in[i + 1])) {
+            out.push_back(in[i]);
+            continue;
+        }
+        out.push_back(kLri);
+        out.push_back(in[i++]);
+        // Digits, with a decimal or thousands mark between two of them.
+        while (i < in.size() && (IsDigit(in[i]) || (i + 1 < in.size() && IsDigit(in[i + 1]) &&
+                                                    (in[i] == U'.' || in[i] == U',' ||
+                                                     in[i] == 0x066B || in[i] == 0x066C))))
+            out.push_back(in[i++]);
+        out.push_back(kPdi);
+        --i;
+    }
+    return out;
+}
+
 void ShapeLine(std::u32string_view logical, bool showTashkeel, bool useHinduNumbers,
                std::u32string& out) {
     std::vector<FriBidiChar> str;
@@ -28,6 +65,7 @@ void ShapeLine(std::u32string_view logical, bool showTashkeel, bool useHinduNumb
         if (useHinduNumbers && cp >= U'0' && cp <= U'9') cp = 0x0660 + (cp - U'0');
         str.push_back(cp);
     }
+    str = KeepSignsWithNumbers(str);
     const auto len = static_cast<FriBidiStrIndex>(str.size());
     if (len == 0) return;
 
