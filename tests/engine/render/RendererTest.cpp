@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -252,6 +253,59 @@ TEST_F(RenderScene, LabelsAreRasterisedAtTheOutputsPixelSize) {
     EXPECT_EQ(renderer_->texturesCreated(), 1);
     Draw();
     EXPECT_EQ(renderer_->texturesCreated(), 0);
+}
+
+// A label whose node (or a parent) is scaled draws larger by that scale: in the frames of the
+// change, once settled, and when its text changes while it is scaled.
+TEST_F(RenderScene, ScaledLabelsDrawLargerByTheirScale) {
+    Load([](Scene& scene) {
+        Node& canvas = AddCanvas(scene, 0);
+        AddImage(canvas, "", Color(0, 0, 0), {360, 640}, {720, 1280});
+        Node& holder = canvas.AddChild("holder");
+        EnsureRectTransform(holder).SetSizeDelta({600, 200});
+        Node& node = holder.AddChild("label");
+        EnsureRectTransform(node).SetSizeDelta({600, 200});
+        auto& label = node.AddComponent<Label>();
+        label.SetText(ArabicShaper::shape("كتاب قلم", true, false));
+        label.SetFontSize(40);
+    });
+    Node* holder = scenes_.Find("canvas/holder");
+    Node* node = scenes_.Find("canvas/holder/label");
+    ASSERT_TRUE(holder && node);
+    auto* label = node->GetComponent<Label>();
+    // Width of the inked columns, in pixels.
+    auto inkWidth = [this] {
+        int left = surface_->w, right = -1;
+        for (int y = 0; y < surface_->h; ++y)
+            for (int x = 0; x < surface_->w; ++x) {
+                const Uint32 v =
+                    static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x];
+                if ((v & 0xff) > 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        return right - left + 1;
+    };
+    Draw();
+    const float rest = static_cast<float>(inkWidth());
+    ASSERT_GT(rest, 50);
+
+    for (Node* scaled : {node, holder}) {
+        SCOPED_TRACE(scaled->name());
+        scaled->SetLocalScale({1.5f, 1.5f, 1});
+        Draw();
+        EXPECT_NEAR(inkWidth() / rest, 1.5f, 0.06f) << "the frame it grew";
+        Draw();
+        EXPECT_NEAR(inkWidth() / rest, 1.5f, 0.06f) << "settled";
+        label->SetText(ArabicShaper::shape("كتاب قلم", true, false) + " ");
+        Draw();
+        EXPECT_NEAR(inkWidth() / rest, 1.5f, 0.06f) << "new text while scaled";
+        scaled->SetLocalScale({1, 1, 1});
+        Draw();
+        Draw();
+        EXPECT_NEAR(inkWidth() / rest, 1.0f, 0.06f) << "back at rest";
+    }
 }
 
 // The software renderer redraws only what changed since the last frame: after every kind of
