@@ -22,10 +22,28 @@ struct CtxFree {
 };
 using Ctx = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
 
+// Fetched once: the library's implicit fetch behind EVP_md5() and the like looks the
+// algorithm up again at every call, which costs more than hashing a key name. Never freed;
+// the library owns them until it is torn down at exit.
+const EVP_MD* Md5() {
+    static const EVP_MD* md = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    return md ? md : EVP_md5();
+}
+
+const EVP_MD* Sha256() {
+    static const EVP_MD* md = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    return md ? md : EVP_sha256();
+}
+
+const EVP_CIPHER* Aes256Gcm() {
+    static const EVP_CIPHER* cipher = EVP_CIPHER_fetch(nullptr, "AES-256-GCM", nullptr);
+    return cipher ? cipher : EVP_aes_256_gcm();
+}
+
 std::array<uint8_t, 32> KeyOf(std::string_view password) {
     std::array<uint8_t, 32> key{};
     unsigned int size = 0;
-    EVP_Digest(password.data(), password.size(), key.data(), &size, EVP_sha256(), nullptr);
+    EVP_Digest(password.data(), password.size(), key.data(), &size, Sha256(), nullptr);
     return key;
 }
 
@@ -34,7 +52,7 @@ std::array<uint8_t, 32> KeyOf(std::string_view password) {
 std::string PrefsCipher::Md5Hex(std::string_view data) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
-    EVP_Digest(data.data(), data.size(), digest, &size, EVP_md5(), nullptr);
+    EVP_Digest(data.data(), data.size(), digest, &size, Md5(), nullptr);
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     out.reserve(2 * size);
@@ -53,8 +71,8 @@ std::string PrefsCipher::Encipher(std::string_view text, std::string_view passwo
         throw std::runtime_error("no random bytes for the preference cipher");
     Ctx ctx(EVP_CIPHER_CTX_new());
     int len = 0;
-    bool ok = ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(),
-                                        out.data()) == 1;
+    bool ok =
+        ctx && EVP_EncryptInit_ex(ctx.get(), Aes256Gcm(), nullptr, key.data(), out.data()) == 1;
     ok = ok && EVP_EncryptUpdate(ctx.get(), out.data() + kIvSize, &len,
                                  reinterpret_cast<const uint8_t*>(text.data()),
                                  static_cast<int>(text.size())) == 1;
@@ -74,8 +92,8 @@ std::optional<std::string> PrefsCipher::Decipher(std::string_view enciphered,
     std::string text(textSize, '\0');
     Ctx ctx(EVP_CIPHER_CTX_new());
     int len = 0;
-    bool ok = ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(),
-                                        bytes->data()) == 1;
+    bool ok =
+        ctx && EVP_DecryptInit_ex(ctx.get(), Aes256Gcm(), nullptr, key.data(), bytes->data()) == 1;
     ok = ok && EVP_DecryptUpdate(ctx.get(), reinterpret_cast<uint8_t*>(text.data()), &len,
                                  bytes->data() + kIvSize, static_cast<int>(textSize)) == 1;
     ok = ok && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize),

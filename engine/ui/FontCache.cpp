@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <fstream>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -15,6 +17,21 @@ FontCache& FontCache::Shared() {
     return cache;
 }
 
+const std::vector<unsigned char>& FontCache::FileOf(FontFace face) {
+    auto [it, added] = files_.try_emplace(face);
+    const std::string& path = FontRegistry::PathOf(face);
+    if (added && !path.empty()) {
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+        if (size > 0) {
+            it->second.resize(static_cast<std::size_t>(size));
+            in.seekg(0);
+            if (!in.read(reinterpret_cast<char*>(it->second.data()), size)) it->second.clear();
+        }
+    }
+    return it->second;
+}
+
 TTF_Font* FontCache::Get(FontFace face, int size) {
     if (size < 1) size = 1;
     const auto key = std::make_pair(face, size);
@@ -26,8 +43,14 @@ TTF_Font* FontCache::Get(FontFace face, int size) {
     TTF_Font* font = nullptr;
     const std::string& path = FontRegistry::PathOf(face);
     if (!path.empty()) {
-        font = TTF_OpenFont(path.c_str(), size);
+        const std::vector<unsigned char>& file = FileOf(face);
+        SDL_RWops* bytes =
+            file.empty() ? nullptr : SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+        font = bytes ? TTF_OpenFontRW(bytes, 1, size) : TTF_OpenFont(path.c_str(), size);
         if (!font) Log::Error("Text: cannot open " + path + ": " + TTF_GetError());
+        // Unhinted outlines: at the game's sizes they look the same, and running each size's
+        // hinting program for every glyph was a large part of building the first screen.
+        if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
         // Arabic runs are handed over in reading order so the font's cursive joins and mark
         // anchors apply as designed (see TextLayout::Render).
         if (font && face != FontFace::Latin) {

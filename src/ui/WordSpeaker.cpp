@@ -37,14 +37,21 @@ bool WordSpeaker::isPlaying() const {
 }
 
 void WordSpeaker::WaitUntilStarted() {
-    if (worker_) worker_->WaitUntilStarted();
+    Worker().WaitUntilStarted();
+}
+
+engine::SpeechWorker& WordSpeaker::Worker() {
+    if (!worker_)
+        worker_ =
+            std::make_unique<engine::SpeechWorker>(kLanguage, [](const engine::SpeechPcm& pcm) {
+                return engine::Audio::ConvertToDevice(pcm.samples.data(), pcm.samples.size(),
+                                                      pcm.sampleRate);
+            });
+    return *worker_;
 }
 
 void WordSpeaker::Awake() {
-    worker_ = std::make_unique<engine::SpeechWorker>(kLanguage, [](const engine::SpeechPcm& pcm) {
-        return engine::Audio::ConvertToDevice(pcm.samples.data(), pcm.samples.size(),
-                                              pcm.sampleRate);
-    });
+    awokeAt_ = engine::Time::unscaledTimeAsDouble();
 }
 
 void WordSpeaker::OnDestroy() {
@@ -52,8 +59,8 @@ void WordSpeaker::OnDestroy() {
 }
 
 void WordSpeaker::Speak(const std::u32string& text) {
-    if (text.empty() || !worker_ || !SoundOn()) return;
-    if (worker_->state() == engine::SpeechWorker::State::Unavailable) return;
+    if (text.empty() || !SoundOn()) return;
+    if (Worker().state() == engine::SpeechWorker::State::Unavailable) return;
     const std::string key = engine::Utf8::Encode(text);
     if (auto it = cache_.find(key); it != cache_.end()) {
         wanted_.clear();
@@ -94,6 +101,9 @@ void WordSpeaker::Collect() {
 }
 
 void WordSpeaker::Update() {
+    // Loading voice data is not needed for the first frames; it starts a moment later, so the
+    // first word asked for is made at once.
+    if (!worker_ && engine::Time::unscaledTimeAsDouble() - awokeAt_ >= kStartDelaySeconds) Worker();
     Collect();
 }
 
@@ -108,8 +118,8 @@ bool WordSpeaker::Play(const Clip& clip) {
 
 std::optional<WordSpeaker::Clip> WordSpeaker::Prepare(const std::u32string& text,
                                                       std::chrono::milliseconds timeout) {
-    if (!worker_ || text.empty()) return std::nullopt;
-    if (worker_->WaitUntilStarted() != engine::SpeechWorker::State::Ready) return std::nullopt;
+    if (text.empty()) return std::nullopt;
+    if (Worker().WaitUntilStarted() != engine::SpeechWorker::State::Ready) return std::nullopt;
     const std::string key = engine::Utf8::Encode(text);
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     Collect();

@@ -19,6 +19,9 @@ class WordSpeaker : public engine::Component {
     // The speaker of the effect player now live, if it has one.
     static WordSpeaker* OfSound();
     static constexpr const char* kLanguage = "ar";
+    // The synthesiser starts when a word is first wanted, or this long after the speaker
+    // woke, whichever comes first.
+    static constexpr double kStartDelaySeconds = 1.0;
 
     struct Clip {
         std::string name;  // the clip's name in the audio cache
@@ -37,9 +40,11 @@ class WordSpeaker : public engine::Component {
     static bool WordsSpoken();
     static void SetWordsSpoken(bool on);
 
-    // The synthesiser started and has the voice; false while it is still starting.
+    // The synthesiser started and has the voice; false while it is still starting (or has not
+    // been started yet).
     bool available() const;
-    // Blocks until the synthesiser has started or failed to; for the driver and tests.
+    // Starts the synthesiser if need be and blocks until it has started or failed to; for the
+    // driver and tests.
     void WaitUntilStarted();
     bool isPlaying() const;
     // Played clips so far, and when the last one was handed to the audio layer.
@@ -61,11 +66,13 @@ class WordSpeaker : public engine::Component {
 
   private:
     static bool SoundOn();
+    engine::SpeechWorker& Worker();
     void Store(const engine::SpeechWorker::Result& result);
     bool Play(const Clip& clip);
     void Collect();
 
-    std::unique_ptr<engine::SpeechWorker> worker_;
+    std::unique_ptr<engine::SpeechWorker> worker_;  // made on first use
+    double awokeAt_ = 0;
     std::map<std::string, std::optional<Clip>, std::less<>> cache_;  // nothing: no sound
     std::string wanted_;  // asked for last and not yet played
     double playingUntil_ = 0;

@@ -125,3 +125,42 @@ TEST_F(WordSpeakerTest, WithoutASynthesiserNothingIsSpokenAndNothingBreaks) {
     EXPECT_TRUE(fx->played().empty());
     EXPECT_EQ(speaker->playCount(), 0);
 }
+
+// Counts how often the synthesiser is asked for its voice: once, when the worker starts.
+class CountingSpeech : public engine::NullSpeech {
+  public:
+    explicit CountingSpeech(std::atomic<int>& starts) : starts_(starts) {}
+    bool available() const override { return true; }
+    bool HasVoice(std::string_view) override {
+        ++starts_;
+        return false;
+    }
+
+  private:
+    std::atomic<int>& starts_;
+};
+
+TEST_F(WordSpeakerTest, TheSynthesiserStartsAfterTheFirstFramesOrWhenAWordIsWanted) {
+    std::atomic<int> starts{0};
+    engine::Speech::SetInstance(std::make_unique<CountingSpeech>(starts));
+    root = std::make_unique<engine::Node>("Services");
+    engine::Node& soundNode = root->AddChild("Sound");
+    speaker = &soundNode.AddComponent<WordSpeaker>();
+    engine::Frame::Steps(3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(starts, 0);  // nothing loaded for the first frames
+    engine::Frame::Steps(static_cast<int>(WordSpeaker::kStartDelaySeconds * 60) + 2);
+    speaker->WaitUntilStarted();
+    EXPECT_EQ(starts, 1);
+
+    // Wanted before the delay: started at once, and only once.
+    starts = 0;
+    root.reset();
+    root = std::make_unique<engine::Node>("Services");
+    speaker = &root->AddChild("Sound").AddComponent<WordSpeaker>();
+    engine::Frame::Steps(1);
+    EXPECT_FALSE(speaker->Prepare(U"حَرْف"));
+    EXPECT_EQ(starts, 1);
+    engine::Frame::Steps(static_cast<int>(WordSpeaker::kStartDelaySeconds * 60) + 2);
+    EXPECT_EQ(starts, 1);
+}
