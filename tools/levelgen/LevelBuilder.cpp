@@ -237,7 +237,9 @@ LevelContent BuildLevels(const Lexicon& lexicon, const BuildOptions& options) {
     std::vector<Entry> entries;
     for (const LexiconWord& w : lexicon.words()) {
         int band = rules::Band(w.score);
-        if (band > static_cast<int>(rules::kBandFloors.size()) && !w.reviewed) continue;
+        if (!w.reviewed &&
+            (!options.unreviewedAnswers || band > static_cast<int>(rules::kBandFloors.size())))
+            continue;
         std::u32string fold = text::Fold(w.plain);
         if (fold.size() < static_cast<size_t>(rules::kMinAnswerLetters) ||
             fold.size() > static_cast<size_t>(rules::kMaxAnswerLetters))

@@ -27,6 +27,9 @@ struct BuildOptions {
     // A vocabulary too small for the counts (the test fixture) takes its wheels in turn again,
     // with no cap on a word's levels; otherwise such a vocabulary is an error.
     bool reuseWheels = false;
+    // Words without a reviewed entry may be answers (their reading and meaning come unchecked
+    // from the thesaurus): only for a vocabulary that has no reviewed data (the test fixture).
+    bool unreviewedAnswers = false;
 };
 
 struct LevelContent {

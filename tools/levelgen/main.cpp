@@ -2,6 +2,7 @@
 //   levelgen --out FILE [--thesaurus F] [--spelling F] [--affixes F] [--dictionary-index F]
 //            [--frequency F] [--editorial F] [--blocklist F]
 //            [--seed N] [--levels-per-pack N] [--group3-packs N] [--reuse-wheels 0|1]
+//            [--unreviewed-answers 0|1]
 //   levelgen --check FILE [--blocklist F] [--max-uses N]
 #include <cstdlib>
 #include <exception>
@@ -39,7 +40,8 @@ struct Arguments {
 int Usage() {
     std::cerr << "usage: levelgen --out FILE [--thesaurus F] [--spelling F] [--affixes F] "
                  "[--dictionary-index F] [--frequency F] [--editorial F] [--blocklist F] "
-                 "[--seed N] [--levels-per-pack N] [--group3-packs N] [--reuse-wheels 0|1]\n"
+                 "[--seed N] [--levels-per-pack N] [--group3-packs N] [--reuse-wheels 0|1] "
+                 "[--unreviewed-answers 0|1]\n"
                  "       levelgen --check FILE [--blocklist F] [--max-uses N]\n";
     return 2;
 }
@@ -72,6 +74,8 @@ int main(int argc, char** argv) {
             a.blocklist = value;
         else if (arg == "--reuse-wheels")
             a.options.reuseWheels = value == "1";
+        else if (arg == "--unreviewed-answers")
+            a.options.unreviewedAnswers = value == "1";
         else if (arg == "--max-uses")
             a.maxUses = std::stoi(value);
         else if (arg == "--seed")

@@ -16,7 +16,8 @@ const std::string kInputs =
     " --thesaurus " + kFixtures + "/thesaurus.dat --spelling " + kFixtures +
     "/spelling.dic --affixes " + kFixtures + "/spelling.aff" + " --dictionary-index " + kFixtures +
     "/dictionary.index" + " --frequency " + kFixtures + "/frequency.txt --editorial " + kFixtures +
-    "/editorial.tsv" + " --levels-per-pack 2 --group3-packs 2 --reuse-wheels 1";
+    "/editorial.tsv" +
+    " --levels-per-pack 2 --group3-packs 2 --reuse-wheels 1 --unreviewed-answers 1";
 const std::string kCheck = " --max-uses 0";
 
 struct ToolRun {
