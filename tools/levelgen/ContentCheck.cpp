@@ -175,13 +175,23 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
         if (columns != expected) check.Fail(table + " has columns " + columns);
     }
     std::uint64_t ignored = 0;
+    // An index whose columns the look-ups bind in full returns equal keys in stored order; any
+    // other index on a level table could hand its rows over in another order.
+    const std::map<std::string, std::string> addressIndexes = {
+        {"GameLevels", "field1,field2,field3"}, {"RandomLevels", "field1"}};
     for (const Row& index : ReadAll(raw,
                                     "select tbl_name, name from sqlite_master where type = "
                                     "'index'",
                                     ignored)) {
-        if (index[0] == "GameLevels" || index[0] == "RandomLevels") {
-            check.Fail("index " + index[1] + " on " + index[0] + " changes the result order");
+        const auto address = addressIndexes.find(index[0]);
+        if (address == addressIndexes.end()) continue;
+        std::string columns;
+        for (const Row& c : ReadAll(raw, "pragma index_info(" + index[1] + ")", ignored)) {
+            if (!columns.empty()) columns += ",";
+            columns += c[2];
         }
+        if (columns != address->second)
+            check.Fail("index " + index[1] + " on " + index[0] + " changes the result order");
     }
 
     std::map<std::string, std::string> meanings, clues;

@@ -18,14 +18,18 @@ CREATE TABLE GameLevels (field1 integer, field2 integer, field3 integer, field4 
                          field5 text, field6 text, field7 text, field8 integer, field9 text);
 CREATE TABLE RandomLevels (field1 integer, field2 integer, field3 integer, field4 text,
                            field5 text, field6 integer, field7 text);
-CREATE TABLE Corpus (field1 text, field2 integer);
+CREATE TABLE Corpus (field1 text PRIMARY KEY, field2 integer) WITHOUT ROWID;
 CREATE TABLE DIC (field1 text, field2 text, field3 text);
 CREATE TABLE hints (field1 text, field2 text);
 )sql";
 
-// Only look-ups by word are indexed: the level tables must return rows in stored order.
+// The corpus is keyed by its word (one copy of each word, not a row and an index entry). The
+// level tables are indexed only by the address their look-ups bind in full: rows that share an
+// index key come back in stored order, so the results keep the order of a full scan without
+// reading the whole table at every level start.
 constexpr const char* kIndexes = R"sql(
-CREATE INDEX CorpusWord ON Corpus(field1);
+CREATE INDEX LevelAddress ON GameLevels(field1, field2, field3);
+CREATE INDEX SetAddress ON RandomLevels(field1);
 CREATE INDEX DicWord ON DIC(field1);
 CREATE INDEX HintWord ON hints(field1);
 )sql";
