@@ -29,6 +29,8 @@ list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy
   "${CMAKE_BINARY_DIR}/android-assets.manifest" "${stage}/assets.manifest")
 if(HARF_BUILD_DATABASE)
   list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy "${HARF_LEVEL_DATABASE}" "${stage}/DictionaryDB2.db")
+  list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy "${HARF_LEVEL_DATABASE}-key"
+       "${stage}/DictionaryDB2.db-key")
 endif()
 if(HARF_RSVG)
   foreach(density mdpi:48 hdpi:72 xhdpi:96 xxhdpi:144 xxxhdpi:192)

@@ -101,7 +101,14 @@ void DataService::PrepareKey(const std::string& DatabaseName) {
             return std::string(package.bytes.begin(),
                                package.bytes.begin() + DatabaseKey::kSaltSize);
         },
-        HARF_DB_PASSPHRASE, KeyFile(WorkingPath(DatabaseName)));
+        HARF_DB_PASSPHRASE, KeyFile(WorkingPath(DatabaseName)),
+        [address = engine::Paths::StreamingAssetUrl(
+             KeyFile(DatabaseName))]() -> std::optional<std::string> {
+            // Built with the package's database: a first launch need not derive.
+            const auto shipped = engine::PackageReader::ReadAll(address);
+            if (!shipped.ok() || shipped.bytes.empty()) return std::nullopt;
+            return std::string(shipped.bytes.begin(), shipped.bytes.end());
+        });
 }
 
 DataService::DataService(const std::string& DatabaseName) {

@@ -53,9 +53,11 @@ class DataService {
     static constexpr const char* kLevelDatabase = "DictionaryDB2.db";
     // Where the working copy of a database lives.
     static std::string WorkingPath(const std::string& DatabaseName);
+    // Where the kept key of the database at path lives (also the name of the key shipped with
+    // the package's database).
+    static std::string KeyFile(const std::string& path);
 
   private:
-    static std::string KeyFile(const std::string& path);
     struct Connection {
         void operator()(sqlite3* db) const;
     };

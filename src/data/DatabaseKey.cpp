@@ -92,7 +92,12 @@ std::optional<std::string> DatabaseKey::ReadKeyFile(const std::string& keyFile,
                                                     const std::string& salt,
                                                     std::string_view passPhrase) {
     std::ifstream in(keyFile, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    return DecipherKey(std::string{std::istreambuf_iterator<char>(in), {}}, salt, passPhrase);
+}
+
+std::optional<std::string> DatabaseKey::DecipherKey(const std::string& text,
+                                                    const std::string& salt,
+                                                    std::string_view passPhrase) {
     auto hex = engine::PrefsCipher::Decipher(
         text, engine::PrefsCipher::Md5Hex(salt + std::string(passPhrase)));
     if (!hex || hex->size() != 2 * kKeySize ||
@@ -101,16 +106,28 @@ std::optional<std::string> DatabaseKey::ReadKeyFile(const std::string& keyFile,
     return hex;
 }
 
-void DatabaseKey::WriteKeyFile(const std::string& keyFile, const std::string& salt,
+bool DatabaseKey::WriteKeyFile(const std::string& keyFile, const std::string& salt,
                                std::string_view passPhrase, const std::string& hex) {
-    const std::string text = engine::PrefsCipher::Encipher(
-        hex, engine::PrefsCipher::Md5Hex(salt + std::string(passPhrase)));
+    return WriteKeyText(keyFile,
+                        engine::PrefsCipher::Encipher(
+                            hex, engine::PrefsCipher::Md5Hex(salt + std::string(passPhrase))));
+}
+
+bool DatabaseKey::WriteKeyText(const std::string& keyFile, const std::string& text) {
     std::string scratch = keyFile + ".XXXXXX";
     const int fd = ::mkstemp(scratch.data());
-    if (fd < 0) return;  // only a cost: the next launch derives again
+    if (fd < 0) return false;  // only a cost: the next launch derives again
     bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(scratch.c_str(), keyFile.c_str()) != 0) ::unlink(scratch.c_str());
+    ok = ok && ::rename(scratch.c_str(), keyFile.c_str()) == 0;
+    if (!ok) ::unlink(scratch.c_str());
+    return ok;
+}
+
+bool DatabaseKey::WriteKeyFor(const std::string& path, std::string_view passPhrase,
+                              const std::string& keyFile) {
+    const auto salt = ReadSalt(path);
+    return salt && WriteKeyFile(keyFile, *salt, passPhrase, RawKey(*salt, passPhrase));
 }
 
 void DatabaseKey::Forget(const std::string& keyFile) {
@@ -118,18 +135,29 @@ void DatabaseKey::Forget(const std::string& keyFile) {
 }
 
 void DatabaseKey::Prederive(std::function<std::optional<std::string>()> salt,
-                            std::string passPhrase, std::string keyFile) {
+                            std::string passPhrase, std::string keyFile,
+                            std::function<std::optional<std::string>()> shipped) {
     auto task =
         std::async(std::launch::async, [salt = std::move(salt), passPhrase = std::move(passPhrase),
-                                        keyFile = std::move(keyFile)] {
+                                        keyFile = std::move(keyFile),
+                                        shipped = std::move(shipped)] {
             try {
                 const auto s = salt();
                 if (!s || s->size() != kSaltSize) return;
+                const auto known = [&](const std::string& hex) {
+                    Cache& cache = KeyCache();
+                    std::lock_guard lock(cache.mutex);
+                    cache.rawKeys.emplace(CacheKey{*s, passPhrase}, hex);
+                };
                 if (!keyFile.empty()) {
-                    if (auto hex = ReadKeyFile(keyFile, *s, passPhrase)) {
-                        Cache& cache = KeyCache();
-                        std::lock_guard lock(cache.mutex);
-                        cache.rawKeys.emplace(CacheKey{*s, passPhrase}, *hex);
+                    if (auto hex = ReadKeyFile(keyFile, *s, passPhrase)) return known(*hex);
+                }
+                // Only a shipped key for this very salt deciphers (a working copy from an older
+                // package has another one).
+                if (const auto text = shipped ? shipped() : std::nullopt) {
+                    if (auto hex = DecipherKey(*text, *s, passPhrase)) {
+                        known(*hex);
+                        if (!keyFile.empty()) WriteKeyText(keyFile, *text);
                         return;
                     }
                 }

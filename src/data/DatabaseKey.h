@@ -22,8 +22,15 @@ class DatabaseKey {
     // With a keyFile, a key derived before is read from it instead (enciphered under the pass
     // phrase and the salt, so a copy for another file or pass phrase reads as none), and a
     // fresh derivation is written to it.
+    // Without one, a key file shipped with the package (shipped() hands its text over) is
+    // tried next: made when the database was built, it spares a first launch the derivation.
     static void Prederive(std::function<std::optional<std::string>()> salt, std::string passPhrase,
-                          std::string keyFile = {});
+                          std::string keyFile = {},
+                          std::function<std::optional<std::string>()> shipped = {});
+    // Derives the key of the database at path and writes it to keyFile, as a launch keeps it;
+    // false when the file has no salt or keyFile cannot be written.
+    static bool WriteKeyFor(const std::string& path, std::string_view passPhrase,
+                            const std::string& keyFile);
     // For a key file whose key did not open the database: no later launch trusts it.
     static void Forget(const std::string& keyFile);
     // Waits for a derivation started ahead: before the process exits, which would otherwise
@@ -38,6 +45,10 @@ class DatabaseKey {
     static std::optional<std::string> ReadKeyFile(const std::string& keyFile,
                                                   const std::string& salt,
                                                   std::string_view passPhrase);
-    static void WriteKeyFile(const std::string& keyFile, const std::string& salt,
+    static std::optional<std::string> DecipherKey(const std::string& text, const std::string& salt,
+                                                  std::string_view passPhrase);
+    static bool WriteKeyFile(const std::string& keyFile, const std::string& salt,
                              std::string_view passPhrase, const std::string& hex);
+    // Owner-only, through a private file renamed into place.
+    static bool WriteKeyText(const std::string& keyFile, const std::string& text);
 };

@@ -21,6 +21,8 @@
 #include "Speller.h"
 #include "UsageEvidence.h"
 #include "WordSources.h"
+#include "data/DataService.h"
+#include "data/DatabaseKey.h"
 
 namespace {
 
@@ -118,6 +120,12 @@ int main(int argc, char** argv) {
                           a.options.reuseWheels ? 0 : rules::kMaxCampaignUses) != 0) {
             std::filesystem::rename(a.out, a.out + ".rejected");
             std::cerr << "levelgen: content rules broken; kept as " << a.out << ".rejected\n";
+            return 1;
+        }
+        // Shipped beside the database, the key spares the game's first launch the derivation.
+        const std::string keyFile = DataService::KeyFile(a.out);
+        if (!DatabaseKey::WriteKeyFor(a.out, HARF_DB_PASSPHRASE, keyFile)) {
+            std::cerr << "levelgen: cannot write " << keyFile << "\n";
             return 1;
         }
         return 0;

@@ -104,6 +104,36 @@ TEST(DataServiceDeploy, KeptKeyIsReadOnlyForItsOwnSalt) {
     EXPECT_NE(kept('b'), a) << "another salt: derived and replaced";
 }
 
+// The key built with the package's database is kept as it is (a derivation would encipher it
+// afresh, with another nonce); one for another database is not used.
+TEST(DataServiceDeploy, KeyShippedWithThePackageSparesTheFirstDerivation) {
+    const fs::path shippedKey = FixtureDatabase() + "-key";
+    ASSERT_TRUE(fs::exists(shippedKey));
+    const auto keyFile = [] { return DataService::KeyFile(DataService::WorkingPath(kName)); };
+    {
+        Folders f;
+        fs::copy_file(shippedKey, f.assets() / (std::string(kName) + "-key"));
+        DataService::PrepareKey(kName);
+        EXPECT_EQ(DataService(kName).SelectwordCMD(1, 1, 1), "رفح");
+        DatabaseKey::WaitForDerivation();
+        EXPECT_EQ(ReadFile(keyFile()), ReadFile(shippedKey));
+    }
+    Folders f;
+    const fs::path other = f.data() / "other.db";
+    fs::copy_file(FixtureDatabase(), other);
+    std::string salt = ReadFile(other);
+    salt[0] = static_cast<char>(salt[0] ^ 1);  // another salt, as another build would have
+    WriteFile(other, salt);
+    ASSERT_TRUE(DatabaseKey::WriteKeyFor(other.string(), HARF_DB_PASSPHRASE,
+                                         (f.assets() / (std::string(kName) + "-key")).string()));
+    DataService::PrepareKey(kName);
+    EXPECT_EQ(DataService(kName).SelectwordCMD(1, 1, 1), "رفح");
+    DatabaseKey::WaitForDerivation();
+    const std::string kept = ReadFile(keyFile());
+    EXPECT_FALSE(kept.empty());
+    EXPECT_NE(kept, ReadFile(f.assets() / (std::string(kName) + "-key")));
+}
+
 TEST(DataServiceDeploy, UnreadablePackageLeavesNoWorkingCopy) {
     struct Case {
         const char* name;
