@@ -55,7 +55,8 @@ void BuildPickBanner(engine::Node& canvas, WordRegion& grid, TextPreview* previe
     view.modeOn = [&grid] { return AnyCellWaits(grid); };
     view.previewOn = [live = engine::Weak<TextPreview>(preview)] {
         const TextPreview* p = live.get();
-        return p && p->content && p->content->activeSelf();
+        // A faded preview stays active at zero alpha; only a visible one hides the banner.
+        return p && p->visible() && p->alpha() > 0;
     };
     view.cancel = [&grid] { grid.DeactivateQmarks(); };
     PickModeBanner* self = &view;

@@ -85,6 +85,10 @@ try:
     check(not banner(), "the banner covered the word preview")
     s.ok("up %g %g" % (x, y))
     s.frames(2)
+    # A wrong word fades out but its preview stays active, at zero alpha: the banner is back.
+    check(s.ok("swipe 0 1")["word"] == u"\u062d\u0631", "the fixture's wheel changed")
+    s.ok("wait 1")
+    check(s.state()["preview"]["alpha"] == 0 and banner(), "the banner stayed hidden")
     s.ok("tap-cell 1 1")
     st = s.state()
     check(rows(st)[1] == "010", "second picked letter: %s" % rows(st))
