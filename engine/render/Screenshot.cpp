@@ -13,10 +13,12 @@ bool Screenshot::Save(SDL_Renderer* renderer, const std::string& path, std::stri
         error = std::string("no output to capture: ") + SDL_GetError();
         return false;
     }
+    // Read in the byte order the PNG writer wants (RGBA), so that it writes these pixels
+    // instead of converting a second whole-frame copy first.
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
-    if (!surface || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                         surface->pixels, surface->pitch) != 0) {
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    if (!surface || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                                         surface->pitch) != 0) {
         error = std::string("cannot read the frame: ") + SDL_GetError();
         return false;
     }
