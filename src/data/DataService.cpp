@@ -2,11 +2,7 @@
 
 #include <sqlite3.h>
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 #include "data/Corpus.h"
@@ -18,6 +14,7 @@
 #include "data/Statement.h"
 #include "data/WordFold.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DurableFile.h"
 #include "engine/platform/PackageReader.h"
 #include "engine/platform/Paths.h"
 
@@ -52,22 +49,15 @@ int CountRows(Statement statement) {
     return rows;
 }
 
-// Copies the package resource to path chunk by chunk (the database never sits in memory whole)
-// and flushes it to the disk. The error text, empty on success.
+// Copies the package resource to path chunk by chunk (the database never sits in memory whole),
+// on the disk when it returns. The error text, empty on success.
 std::string CopyDurably(const std::string& address, const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return std::strerror(errno);
-    bool wrote = true;
-    std::string error =
-        engine::PackageReader::Stream(address, [&](const std::uint8_t* data, std::size_t size) {
-            wrote = std::fwrite(data, 1, size, file) == size;
-            return wrote;
-        });
-    if (error.empty() && !wrote) error = std::strerror(errno);
-    if (error.empty() && (std::fflush(file) != 0 || fsync(fileno(file)) != 0))
-        error = std::strerror(errno);
-    if (std::fclose(file) != 0 && error.empty()) error = std::strerror(errno);
-    return error;
+    engine::DurableFile file(path);
+    std::string error = engine::PackageReader::Stream(
+        address,
+        [&](const std::uint8_t* data, std::size_t size) { return file.Write(data, size); });
+    const std::string written = file.Finish();
+    return !written.empty() ? written : error;
 }
 
 [[noreturn]] void Fail(const std::string& message) {

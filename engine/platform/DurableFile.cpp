@@ -1,0 +1,58 @@
+#include "engine/platform/DurableFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace engine {
+
+DurableFile::DurableFile(const std::string& path) {
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd_ < 0) Fail("cannot create");
+}
+
+DurableFile::~DurableFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void DurableFile::Fail(const char* what) {
+    if (error_.empty()) error_ = std::string(what) + ": " + std::strerror(errno);
+}
+
+bool DurableFile::Write(const void* data, std::size_t size) {
+    if (fd_ < 0 || !error_.empty()) return false;
+    const auto* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::write(fd_, bytes, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            Fail("write failed");
+            return false;
+        }
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+        written_ += n;
+    }
+#ifdef __linux__
+    // Starts writing the stretch out without waiting for it; the data stays in the page cache.
+    if (written_ - handedOver_ >= static_cast<long long>(kStretch)) {
+        ::sync_file_range(fd_, handedOver_, written_ - handedOver_, SYNC_FILE_RANGE_WRITE);
+        handedOver_ = written_;
+    }
+#endif
+    return true;
+}
+
+std::string DurableFile::Finish() {
+    if (fd_ >= 0) {
+        if (error_.empty() && ::fsync(fd_) != 0) Fail("sync failed");
+        if (::close(fd_) != 0) Fail("close failed");
+        fd_ = -1;
+    }
+    return error_;
+}
+
+}  // namespace engine
