@@ -48,6 +48,23 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) "
     "WITHOUT ROWID";
 
+// The file is the player's to edit: nothing stored in it may run. Triggers are switched off (a
+// forged one would otherwise rewrite other keys at every save), and where the library offers
+// them, defensive mode and an untrusted schema keep out the rest (schema writes, functions in
+// views and indexes).
+void Distrust(sqlite3* db) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+#ifdef SQLITE_DBCONFIG_DEFENSIVE
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+#endif
+#ifdef SQLITE_DBCONFIG_TRUSTED_SCHEMA
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+#endif
+#ifdef SQLITE_DBCONFIG_ENABLE_VIEW
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+#endif
+}
+
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(OpenKey, std::string path) : path_(std::move(path)) {}
@@ -101,6 +118,7 @@ bool SqlitePreferenceStore::Load(std::string& reason) {
         reason = db_ ? sqlite3_errmsg(db_) : "cannot open";
         return false;
     }
+    Distrust(db_);
     sqlite3_busy_timeout(db_, 2000);
     // The first read also rolls back a save that a crash interrupted.
     if (!Exec(db_, kPragmas, &reason)) return false;
@@ -169,8 +187,8 @@ bool SqlitePreferenceStore::Create() {
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
         error = db_ ? sqlite3_errmsg(db_) : "cannot open";
-    } else if (sqlite3_busy_timeout(db_, 2000) == SQLITE_OK && Exec(db_, kPragmas, &error) &&
-               Exec(db_, kSchema, &error)) {
+    } else if ((Distrust(db_), sqlite3_busy_timeout(db_, 2000) == SQLITE_OK) &&
+               Exec(db_, kPragmas, &error) && Exec(db_, kSchema, &error)) {
         return true;
     }
     Log::Error("Preference file " + path_ + " cannot be created: " + error +

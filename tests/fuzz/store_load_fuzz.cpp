@@ -10,10 +10,48 @@
 #include <fstream>
 #include <string>
 
+#include <sqlite3.h>
+
 #include "engine/core/Log.h"
 #include "engine/platform/SqlitePreferenceStore.h"
 
 namespace {
+
+// A run needs no durability, and syncing was nearly all of its time: every file opened through
+// the default file system layer gets its own methods with a sync that does nothing.
+sqlite3_vfs* real = nullptr;
+sqlite3_vfs quick;
+const sqlite3_io_methods* originals[8];
+sqlite3_io_methods patched[8];
+int patchedCount = 0;
+
+int NoSync(sqlite3_file*, int) {
+    return SQLITE_OK;
+}
+
+const sqlite3_io_methods* Patched(const sqlite3_io_methods* methods) {
+    for (int i = 0; i < patchedCount; ++i)
+        if (originals[i] == methods) return &patched[i];
+    if (patchedCount == 8) return methods;
+    originals[patchedCount] = methods;
+    patched[patchedCount] = *methods;
+    patched[patchedCount].xSync = NoSync;
+    return &patched[patchedCount++];
+}
+
+int QuickOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    const int rc = real->xOpen(real, name, file, flags, outFlags);
+    if (rc == SQLITE_OK && file->pMethods) file->pMethods = Patched(file->pMethods);
+    return rc;
+}
+
+void InstallQuickVfs() {
+    real = sqlite3_vfs_find(nullptr);
+    quick = *real;
+    quick.zName = "harf-fuzz-nosync";
+    quick.xOpen = QuickOpen;
+    sqlite3_vfs_register(&quick, 1);
+}
 
 void Check(bool condition) {
     if (!condition) std::abort();
@@ -25,6 +63,7 @@ const std::string& Folder() {
             (std::filesystem::temp_directory_path() / "harf-fuzz-store-XXXXXX").string();
         Check(mkdtemp(pattern.data()) != nullptr);
         engine::Log::SetEcho(false);
+        InstallQuickVfs();
         return pattern;
     }();
     return folder;

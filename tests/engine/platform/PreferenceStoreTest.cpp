@@ -173,6 +173,38 @@ TEST_F(SqliteStoreTest, DamagedFileIsLoggedCopiedAsideAndReplaced) {
     EXPECT_TRUE(fs::exists(path + ".damaged-2")) << "earlier copies are kept";
 }
 
+// An edited file with triggers of its own: saving and loading run none of them.
+TEST_F(SqliteStoreTest, TriggersPlantedInTheFileDoNothing) {
+    {
+        auto s = SqlitePreferenceStore::Open(path);
+        s->SetInt("coins", 10);
+        ASSERT_TRUE(s->Save());
+    }
+    sqlite3* editor = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &editor), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(editor,
+                           "CREATE TRIGGER rich AFTER INSERT ON prefs BEGIN "
+                           "INSERT OR REPLACE INTO prefs VALUES('coins', 99999); END;"
+                           "CREATE TRIGGER wipe AFTER DELETE ON prefs BEGIN "
+                           "DELETE FROM prefs; END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(editor);
+
+    auto s = SqlitePreferenceStore::Open(path);
+    EXPECT_EQ(s->GetInt("coins"), 10);
+    s->SetInt("level", 3);
+    s->SetInt("gone", 1);
+    ASSERT_TRUE(s->Save());
+    s->DeleteKey("gone");
+    ASSERT_TRUE(s->Save());
+    s.reset();
+    auto reopened = SqlitePreferenceStore::Open(path);
+    EXPECT_EQ(reopened->GetInt("coins"), 10);
+    EXPECT_EQ(reopened->GetInt("level"), 3);
+    EXPECT_FALSE(reopened->HasKey("gone"));
+}
+
 TEST_F(SqliteStoreTest, AFileHeldByAnotherProcessIsNotTakenForDamaged) {
     {
         auto s = SqlitePreferenceStore::Open(path);
