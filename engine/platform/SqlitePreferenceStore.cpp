@@ -44,6 +44,12 @@ bool Exec(sqlite3* db, const char* sql, std::string* error = nullptr) {
 // the log never needs one.
 constexpr const char* kPragmas =
     "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;";
+// A new file holds nothing to lose before its first save: it is laid out without syncs, then one
+// checkpoint puts it on the disk whole (a log left beside an empty database would be thrown
+// away, saves and all).
+constexpr const char* kCreatePragmas =
+    "PRAGMA locking_mode=EXCLUSIVE; PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL;";
+constexpr const char* kSettle = "PRAGMA synchronous=FULL; PRAGMA wal_checkpoint(TRUNCATE);";
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) "
     "WITHOUT ROWID";
@@ -188,7 +194,8 @@ bool SqlitePreferenceStore::Create() {
         SQLITE_OK) {
         error = db_ ? sqlite3_errmsg(db_) : "cannot open";
     } else if ((Distrust(db_), sqlite3_busy_timeout(db_, 2000) == SQLITE_OK) &&
-               Exec(db_, kPragmas, &error) && Exec(db_, kSchema, &error)) {
+               Exec(db_, kCreatePragmas, &error) && Exec(db_, kSchema, &error) &&
+               Exec(db_, kSettle, &error)) {
         return true;
     }
     Log::Error("Preference file " + path_ + " cannot be created: " + error +
