@@ -1,5 +1,6 @@
 #include "scenes/LoaderScene.h"
 
+#include "common/PrefCatalog.h"
 #include "common/Prefs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -11,11 +12,18 @@ void LoadGame::StartNewPlayer() {
     if (Prefs::unlockedLevel() == 0) Prefs::unlockedLevel(1);
 }
 
+void LoadGame::ForgetReturnPanels() {
+    for (const PrefKey* flag :
+         {&PrefCatalog::ShowMode, &PrefCatalog::ShowRandom, &PrefCatalog::DailyMenu})
+        if (PrefCatalog::GetInt(*flag) != 0) PrefCatalog::SetInt(*flag, 0);
+}
+
 void LoadGame::Start() {
     engine::SceneManager* scenes = engine::SceneManager::instance;
     if (!scenes) return;
     // Whichever screen comes first, a new player's campaign address is the first level.
     StartNewPlayer();
+    ForgetReturnPanels();
     // A load asked for before the first frame (the script driver's) goes first.
     if (scenes->loadPending()) return;
     const int next = node().scene() ? node().scene()->buildIndex() + 1 : kLoaderSceneIndex + 1;

@@ -16,6 +16,9 @@ class LoadGame : public engine::Component {
 
     // The campaign address a new player starts from.
     static void StartNewPlayer();
+    // A panel to reopen on the way back home belongs to the session that left it: a game
+    // closed on the pack list or in a level starts again on the home screen's main page.
+    static void ForgetReturnPanels();
 };
 
 inline constexpr int kLoaderSceneIndex = 0;

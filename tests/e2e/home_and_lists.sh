@@ -3,7 +3,8 @@
 # daily challenges and schedules their notification; the daily panel follows the counter; the
 # random panel stores the length; the group panel leads to the pack list, which enables the
 # reached packs and scrolls; a pack opens its level list; a level starts the game screen;
-# the return flags open their panel once; the back key closes a panel before it quits.
+# the return flags open their panel once, and never on a new start; the back key closes a
+# panel before it quits.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 PYTHONPATH="$here/lib" exec python3 - "$@" <<'PY'
@@ -185,6 +186,18 @@ try:
           "continue did not start the furthest level: %s %s" % (st["scene"], st.get("address")))
     # (the grid spends CameFromPrevious as it restores the level)
     check(pref("current_level") == 2 and pref("CameFromPrevious") == 0, "continue address")
+
+    # ---- a game closed on the pack list starts again on home's main page ----
+    s.ok("load SelectWorld")
+    s.frames(2)
+    s.ok("pref-set ShowRandom plain 1")
+    check(pref("ShowMode") == 1, "the pack list did not mark its return")
+    s.close()
+    s = Session(harf, build, data)
+    s.frames(3)
+    st = s.state()
+    check(st["scene"] == "Home" and not any(st["home"]["panels"].values()),
+          "a new start reopened a panel: %s" % st["home"]["panels"])
 
     # ---- back key: closes a panel first, then quits ----
     s.ok("load Home")
