@@ -119,6 +119,22 @@ std::vector<std::u32string> Tokens(const std::u32string& item) {
     return tokens;
 }
 
+// A meaning item that is only the answer in its own plural (سَمَك: أَسْمَاك, بَقَر: أَبْقَار)
+// explains nothing. Words come as Tokens() gives them: without marks, hamzas kept, so the
+// verbal noun إِفْعَال (بَصَر: إِبْصَار) is told from the plural أَفْعَال.
+bool OwnPlural(const std::u32string& token, const std::u32string& answer) {
+    std::u32string t = token;
+    if (t.size() > 4 && t.compare(0, 2, U"ال") == 0) t.erase(0, 2);
+    std::u32string a = text::Fold(answer), base = a;
+    if (!base.empty() && base.back() == U'ة') base.pop_back();
+    if (a.size() == 3 && t == std::u32string{U'أ', a[0], a[1], U'ا', a[2]}) return true;
+    t = text::Fold(t);
+    for (std::u32string_view ending : {U"ات", U"ون", U"ين"}) {
+        if (t == base + std::u32string(ending)) return true;
+    }
+    return false;
+}
+
 // What the rules ask of the answers of one level or set together.
 struct Quality {
     std::map<int, std::map<int, int>> bands;  // group → band → answers
@@ -241,7 +257,15 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
                               const std::string& t) {
         std::vector<std::u32string> items = Items(t);
         std::map<std::u32string, std::u32string> seen;
+        const std::u32string answer = text::Decode(word);
         for (const std::u32string& item : items) {
+            for (const std::u32string& token : Tokens(item)) {
+                if (what == "meaning" && OwnPlural(token, answer)) {
+                    ++q.unevenTexts;
+                    check.Fail("meaning of " + word +
+                               " names it by its plural: " + text::Encode(item));
+                }
+            }
             auto [it, fresh] = seen.try_emplace(text::ItemKey(item), item);
             if (!fresh) {
                 ++q.unevenTexts;
@@ -435,6 +459,36 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
             check.Fail(word + " is an answer in " + std::to_string(n) + " campaign levels");
         }
     }
+    // The first group past its opening: few returns of a word, none in a level's near past.
+    std::map<std::string, int> firstGroupUses;
+    for (const auto& [number, level] : byNumber) {
+        if (level.world != rules::kGroups[0].world) break;
+        for (const std::string& word : level.words) ++firstGroupUses[word];
+    }
+    for (const auto& [word, n] : firstGroupUses) {
+        if (maxUses > 0 && n > rules::kFirstGroupUses) {
+            check.Fail(word + " is an answer in " + std::to_string(n) + " levels of group " +
+                       std::to_string(rules::kGroups[0].world));
+        }
+    }
+    std::vector<const Level*> recent;
+    int firstGroupCrowded = 0;
+    for (const auto& [number, level] : byNumber) {
+        if (level.world != rules::kGroups[0].world) break;
+        for (const Level* before : recent) {
+            int shared = 0;
+            for (const std::string& word : level.words) {
+                shared += std::count(before->words.begin(), before->words.end(), word) > 0;
+            }
+            if (maxUses > 0 && shared >= 2 && ++firstGroupCrowded) {
+                check.Fail("level " + std::to_string(number) + " shares " + std::to_string(shared) +
+                           " answers with level " + std::to_string(before->number));
+            }
+        }
+        recent.push_back(&level);
+        if (recent.size() > static_cast<size_t>(rules::kFirstGroupGap))
+            recent.erase(recent.begin());
+    }
     int setsOnCampaignWheels = 0;
     for (const auto& [id, set] : byId) {
         checkTogether("set " + std::to_string(id), set.words);
@@ -497,12 +551,14 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
         << " levels); distinct campaign answers: " << q.campaignUses.size() << "\n";
     out << "  most repeated answer in the first " << rules::kOpeningPacks
         << " packs: " << mostOpening.first << " (" << mostOpening.second << " levels)\n";
+    out << "  first-group levels sharing 2 answers with one of the " << rules::kFirstGroupGap
+        << " before: " << firstGroupCrowded << "\n";
     out << "  random sets on a campaign wheel: " << setsOnCampaignWheels << "\n";
     out << "  folded duplicates: " << q.foldedDuplicates
         << "; answers without full vowelling: " << q.unvowelled
         << "; clues sharing a root: " << q.rootedClues
         << "; clues shared in a level: " << q.sharedClues << "\n";
-    out << "  answers' meanings or clues with a repeated or unevenly vowelled item: "
+    out << "  answers' meanings or clues with a repeated, unevenly vowelled or self-naming item: "
         << q.unevenTexts << "\n";
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));

@@ -38,6 +38,11 @@ inline constexpr int kMaxCampaignUses = 12;
 // at most kOpeningUses levels: the opening levels must not feel the same.
 inline constexpr int kOpeningPacks = 3;
 inline constexpr int kOpeningUses = 2;
+// Past the opening packs the first group still plays to children: a word comes back in few of
+// its levels, and never within kFirstGroupGap levels of its last one, or the same anagram trio
+// (حمل، محل، حلم) returns every few levels.
+inline constexpr int kFirstGroupUses = 4;
+inline constexpr int kFirstGroupGap = 6;
 // Evidence bands by family size in the frequent-word list: band 1 is the commonest. A word
 // below the last band is an answer only when reviewed.
 inline constexpr std::array<int, 3> kBandFloors{20, 10, 5};

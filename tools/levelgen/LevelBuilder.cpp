@@ -205,21 +205,22 @@ void OrderByDifficulty(std::vector<Level>& levels) {
 // Levels of one difficulty tend to share their commonest words; nearby levels are reordered so
 // that a level shares as few answers as possible with the few before it. A level moves at most
 // a short way, so difficulty still grows.
-void SpreadRepeats(std::vector<Level>& levels) {
-    constexpr size_t kLookBack = 3, kLookAhead = 8;
+// The first `fixed` levels stay where they are.
+void SpreadRepeats(std::vector<Level>& levels, size_t lookBack = 3, size_t lookAhead = 8,
+                   size_t fixed = 1) {
     auto shared = [](const Level& a, const Level& b) {
         int n = 0;
         for (const Entry* e : a.answers)
             n += std::find(b.answers.begin(), b.answers.end(), e) != b.answers.end();
         return n;
     };
-    for (size_t i = 1; i < levels.size(); ++i) {
+    for (size_t i = std::max<size_t>(fixed, 1); i < levels.size(); ++i) {
         size_t best = i;
         int bestShared = 1 << 30;
-        for (size_t j = i; j < std::min(levels.size(), i + kLookAhead); ++j) {
+        for (size_t j = i; j < std::min(levels.size(), i + lookAhead); ++j) {
             if (levels[j].wheel.key.size() != levels[i].wheel.key.size()) break;
             int n = 0;
-            for (size_t k = i - std::min(i, kLookBack); k < i; ++k)
+            for (size_t k = i - std::min(i, lookBack); k < i; ++k)
                 n += shared(levels[j], levels[k]);
             if (n < bestShared) {
                 bestShared = n;
@@ -276,16 +277,25 @@ LevelContent BuildLevels(const Lexicon& lexicon, const BuildOptions& options) {
                 poolOf([&](const Entry& e) { return e.word->everyday && inGroup(e); }), g, first,
                 true, options.reuseWheels ? 1 << 30 : rules::kOpeningUses);
             OrderByDifficulty(levels);
-            SpreadRepeats(levels);
+            SpreadRepeats(levels, rules::kFirstGroupGap, 40);
         }
         auto pool = poolOf(inGroup);
-        std::vector<Level> rest = campaign.Pick(pool, g, needed - levels.size(), false);
+        const int cap = gi == 0 && !options.reuseWheels ? rules::kFirstGroupUses : 1 << 30;
+        std::vector<Level> rest = campaign.Pick(pool, g, needed - levels.size(), false, cap);
         if (levels.size() + rest.size() < needed) {
-            auto more = campaign.Pick(pool, g, needed - levels.size() - rest.size(), true);
+            auto more = campaign.Pick(pool, g, needed - levels.size() - rest.size(), true, cap);
             rest.insert(rest.end(), more.begin(), more.end());
         }
         OrderByDifficulty(rest);
-        SpreadRepeats(rest);
+        if (gi == 0) {
+            // The opening's last levels come before the rest's first: spread across the seam.
+            const size_t seam = std::min<size_t>(levels.size(), rules::kFirstGroupGap);
+            rest.insert(rest.begin(), levels.end() - static_cast<long>(seam), levels.end());
+            levels.resize(levels.size() - seam);
+            SpreadRepeats(rest, rules::kFirstGroupGap, 40, seam);
+        } else {
+            SpreadRepeats(rest);
+        }
         levels.insert(levels.end(), rest.begin(), rest.end());
         for (size_t i = 0, have = levels.size();
              options.reuseWheels && have && levels.size() < needed; ++i)

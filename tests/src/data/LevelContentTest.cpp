@@ -96,6 +96,7 @@ TEST(LevelContent, CheckReportsEachBrokenRule) {
         {"update hints set field2 = 'غِبطَة' where field1 = 'فرح'", "vowelled in part"},
         {"update DIC set field3 = 'غبطة - سُرُور' where field1 = 'فرح'",
          "without marks beside vowelled"},
+        {"update DIC set field3 = 'سُرُور - الْأَفْرَاح' where field1 = 'فرح'", "names it by its plural"},
         // Two answers one swipe apart; a blocked word; a corpus word as written, not folded.
         {"update GameLevels set field7 = 'حرفة', field9 = 'حِرْفَة' where rowid = 1;"
          "update GameLevels set field7 = 'حرفه', field9 = 'حَرْفُهُ' where rowid = 2",
@@ -118,6 +119,11 @@ TEST(LevelContent, CheckReportsEachBrokenRule) {
     ToolRun capped = Tool("--check " + FixtureDatabase());
     EXPECT_NE(capped.status, 0);
     EXPECT_NE(capped.output.find("campaign levels"), std::string::npos) << capped.output;
+    // So it is in the first group: a word in many of its levels, a level close to one like it.
+    ToolRun crowded = Tool("--check " + FixtureDatabase() + " --max-uses 1000");
+    EXPECT_NE(crowded.output.find("levels of group 1"), std::string::npos) << crowded.output;
+    EXPECT_NE(crowded.output.find("shares 2 answers with level"), std::string::npos)
+        << crowded.output;
     // The opening packs cap a word lower than the campaign does.
     {
         Folders f;
