@@ -2,10 +2,13 @@
 """Draws a review sample of distinct answers from a level database, as tab-separated lines.
 
   draw.py DB SEED CAMPAIGN SETS [--skip-changed-since COMMIT] [--key PASSPHRASE]
+          [--opening N] [--by-group]
 
 CAMPAIGN words from GameLevels rows and SETS more from RandomLevels rows, in a seeded random
 order; with --skip-changed-since, words whose editorial entry changed since COMMIT are left out
-(a round judges what the last pass did not touch).
+(a round judges what the last pass did not touch). With --opening, every row of the first N
+levels comes first, as a new player meets them (their answers count towards CAMPAIGN); with
+--by-group, the rest of CAMPAIGN is shared evenly among the three difficulty groups.
 """
 import argparse
 import random
@@ -37,6 +40,8 @@ def main():
     p.add_argument("sets", type=int)
     p.add_argument("--skip-changed-since")
     p.add_argument("--key", default="ZtqLmwPRbxa")
+    p.add_argument("--opening", type=int, default=0)
+    p.add_argument("--by-group", action="store_true")
     a = p.parse_args()
     skip = set()
     if a.skip_changed_since:
@@ -47,11 +52,27 @@ def main():
         skip = {w for w in new if old.get(w) != new[w]}
     meaning = dict((r[0], r[1]) for r in table(a.db, a.key, "select field1, field3 from DIC"))
     clue = dict((r[0], r[1]) for r in table(a.db, a.key, "select field1, field2 from hints"))
-    levels = table(a.db, a.key, "select field3, field7, field9 from GameLevels order by rowid")
+    levels = table(a.db, a.key,
+                   "select field3, field7, field9, field1 from GameLevels order by rowid")
     sets = table(a.db, a.key, "select field1, field5, field7 from RandomLevels order by rowid")
     rng = random.Random(a.seed)
     seen = set()
-    for source, rows, n in (("campaign", levels, a.campaign), ("random", sets, a.sets)):
+    opening = [r for r in levels if int(r[0]) <= a.opening]
+    for where, word, vowelled, _ in opening:
+        seen.add(word)
+        print("\t".join(["opening", where, word, vowelled, meaning[word], clue[word]]))
+    rest = [r for r in levels if int(r[0]) > a.opening]
+    left = max(0, a.campaign - len(opening))
+    draws = []
+    if a.by_group:
+        worlds = sorted({r[3] for r in rest})
+        for i, world in enumerate(worlds):
+            share = left // len(worlds) + (i < left % len(worlds))
+            draws.append(("campaign", [r[:3] for r in rest if r[3] == world], share))
+    else:
+        draws.append(("campaign", [r[:3] for r in rest], left))
+    draws.append(("random", sets, a.sets))
+    for source, rows, n in draws:
         taken = 0
         for where, word, vowelled in rng.sample(rows, len(rows)):
             if taken >= n:
