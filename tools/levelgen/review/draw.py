@@ -2,13 +2,15 @@
 """Draws a review sample of distinct answers from a level database, as tab-separated lines.
 
   draw.py DB SEED CAMPAIGN SETS [--skip-changed-since COMMIT] [--key PASSPHRASE]
-          [--opening N] [--by-group]
+          [--opening N] [--by-group] [--exclude SAMPLE.tsv]
 
 CAMPAIGN words from GameLevels rows and SETS more from RandomLevels rows, in a seeded random
 order; with --skip-changed-since, words whose editorial entry changed since COMMIT are left out
 (a round judges what the last pass did not touch). With --opening, every row of the first N
 levels comes first, as a new player meets them (their answers count towards CAMPAIGN); with
---by-group, the rest of CAMPAIGN is shared evenly among the three difficulty groups.
+--by-group, the rest of CAMPAIGN is shared evenly among the three difficulty groups; with
+--exclude, the answers of an earlier sample (its third column) are left out, so a confirming
+round judges fresh words.
 """
 import argparse
 import random
@@ -42,8 +44,14 @@ def main():
     p.add_argument("--key", default="ZtqLmwPRbxa")
     p.add_argument("--opening", type=int, default=0)
     p.add_argument("--by-group", action="store_true")
+    p.add_argument("--exclude")
     a = p.parse_args()
     skip = set()
+    if a.exclude:
+        for line in open(a.exclude, encoding="utf-8"):
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) > 2:
+                skip.add(fields[2])
     if a.skip_changed_since:
         path = "tools/levelgen/data/editorial.tsv"
         old = entries(subprocess.run(["git", "show", f"{a.skip_changed_since}:{path}"],
