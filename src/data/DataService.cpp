@@ -92,13 +92,17 @@ void DataService::PrepareKey(const std::string& DatabaseName) {
                                package.bytes.begin() + DatabaseKey::kSaltSize);
         },
         HARF_DB_PASSPHRASE, KeyFile(WorkingPath(DatabaseName)),
-        [address = engine::Paths::StreamingAssetUrl(
-             KeyFile(DatabaseName))]() -> std::optional<std::string> {
-            // Built with the package's database: a first launch need not derive.
-            const auto shipped = engine::PackageReader::ReadAll(address);
-            if (!shipped.ok() || shipped.bytes.empty()) return std::nullopt;
-            return std::string(shipped.bytes.begin(), shipped.bytes.end());
-        });
+        [shipped = ShippedKey(DatabaseName)]() -> std::optional<std::string> { return shipped; });
+}
+
+// Built with the package's database, so a first launch need not derive. Read here rather than
+// on the deriving thread: a resource that is missing leaves SDL's error text in the thread's
+// own storage, which a thread SDL did not start never frees.
+std::optional<std::string> DataService::ShippedKey(const std::string& DatabaseName) {
+    const auto shipped =
+        engine::PackageReader::ReadAll(engine::Paths::StreamingAssetUrl(KeyFile(DatabaseName)));
+    if (!shipped.ok() || shipped.bytes.empty()) return std::nullopt;
+    return std::string(shipped.bytes.begin(), shipped.bytes.end());
 }
 
 DataService::DataService(const std::string& DatabaseName) {

@@ -58,6 +58,7 @@ class DataService {
     static std::string KeyFile(const std::string& path);
 
   private:
+    static std::optional<std::string> ShippedKey(const std::string& DatabaseName);
     struct Connection {
         void operator()(sqlite3* db) const;
     };
