@@ -36,6 +36,7 @@
 #include "scenes/WheelView.h"
 #include "scenes/WinDisplaysView.h"
 #include "ui/ButtonPause.h"
+#include "ui/ShrinkToFit.h"
 #include "ui/Sound.h"
 #include "ui/ViewKit.h"
 
@@ -197,7 +198,10 @@ Label& BuildLetterCounter(Node& top) {
     Text(caption, "Text", Shaped("الحروف"), 22, engine::FontFace::ArabicUi, Palette::Cream);
     Node& value = counter.AddChild("Value");
     Place(value, {38, 19}, {60, 38});
-    return Text(value, "Text", "0", 22, engine::FontFace::Latin, Palette::Cream);
+    Label& text = Text(value, "Text", "0", 22, engine::FontFace::Latin, Palette::Cream);
+    // The count only grows: five digits would run into the caption.
+    text.node().AddComponent<ShrinkToFit>();
+    return text;
 }
 
 Label& BuildBalance(Node& top) {
@@ -208,9 +212,11 @@ Label& BuildBalance(Node& top) {
     Place(gem, {36, 29}, {34, 34});
     ViewKit::Gem(gem);
     Node& value = ruby.AddChild("Value");
-    Place(value, {105, 29}, {110, 58});
+    // Beside the gem, never over it: a bought balance of five or six digits draws smaller.
+    Place(value, {109, 29}, {104, 58});
     Label& text = Text(value, "Text", "", 36, engine::FontFace::Latin, Palette::Cream);
     text.node().AddComponent<CurrencyBallance>();
+    text.node().AddComponent<ShrinkToFit>();
     return text;
 }
 
