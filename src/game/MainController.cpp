@@ -22,6 +22,7 @@
 #include "engine/platform/ArabicShaper.h"
 #include "engine/platform/Utf8.h"
 #include "engine/ui/Label.h"
+#include "game/CampaignEnd.h"
 #include "game/Cell.h"
 #include "game/PackCelebration.h"
 #include "game/RewardCounter.h"
@@ -168,7 +169,10 @@ bool MainController::AssembleLevel() {
     gameLevel.word = letters ? GameLevel::LettersOf(*letters) : std::u32string();
 
     if (gameLevel.word.empty() || gameLevel.answers.empty()) {
-        if (mode_ == Mode::Campaign) {
+        if (mode_ == Mode::Campaign && CampaignEnd::Past(world, subWorld)) {
+            engine::Log::Info("No level after the last at world " + std::to_string(world) +
+                              ", sub-world " + std::to_string(subWorld));
+        } else if (mode_ == Mode::Campaign) {
             engine::Log::Error("No level in the database at world " + std::to_string(world) +
                                ", sub-world " + std::to_string(subWorld) + ", level " +
                                std::to_string(level));
@@ -195,7 +199,10 @@ void MainController::Start() {
         return;
     }
     if (!assembled_) {
-        GoHome();
+        if (mode_ == Mode::Campaign && CampaignEnd::Past(world, subWorld))
+            CampaignEnd::Show();
+        else
+            GoHome();
         return;
     }
     if (Pan::instance) Pan::instance->Load(gameLevel);

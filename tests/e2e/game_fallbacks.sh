@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A campaign address without rows, and the way home: both are logged and end on the home
-# screen, never in a crash or an empty wheel.
+# screen, never in a crash or an empty wheel; past the last level, the player is told first.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 PYTHONPATH="$here/lib" exec python3 - "$@" <<'PY'
@@ -14,6 +14,25 @@ with fresh_session() as (s, _):
     check(st["scene"] == "Home", "a missing level stayed on %s" % st["scene"])
     check(any("No level in the database at world 0, sub-world 0, level 9999" in l
               for l in s.log()), "the missing level was not logged")
+
+    # Past the campaign's last level (where its win moves on to): the player is told, and the
+    # notice leads home however it closes.
+    for close in ("key back", "dialog press Ok"):
+        for part, v in (("world", 2), ("sub_world", 203), ("level", 1625)):
+            s.ok("pref-set current_%s int %d" % (part, v))
+        s.ok("load 4")
+        s.seconds(0.5)
+        st = s.state()
+        check(st["scene"] == "Game" and st["dialogs"] == ["Ok"],
+              "no notice past the last level: %s %s" % (st["scene"], st["dialogs"]))
+        s.ok(close)
+        s.seconds(0.5)
+        check(s.state()["scene"] == "Home", "%s on the notice stayed on %s"
+              % (close, s.state()["scene"]))
+    check(not any("No level in the database" in l for l in s.log()),
+          "the campaign's end was logged as missing data")
+    s.ok("pref-set current_world int 0")
+    s.ok("pref-set current_sub_world int 0")
 
     s.ok("pref-set current_level int 1")
     s.ok("pref-set ShowMode plain 1")
