@@ -11,7 +11,6 @@
 #include "engine/core/Log.h"
 
 #include "common/MonoUtils.h"
-#include "common/PrefCatalog.h"
 #include "common/Prefs.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -109,13 +108,10 @@ void BuildLevelListScene(engine::Scene& scene) {
     };
 
     Node& top = Place(canvas.AddChild("TopBar"), {0, 575}, {720, 130});
-    // The pack button stored its label as shown.
-    const std::string name = Prefs::currentSubWorldName();
-    const std::string fallback = "الحزمة " + std::to_string(Prefs::currentSubWorld() + 1);
-    engine::Label& title = Text(top, "Title", fallback, {0, 0}, {440, 90}, 52, Palette::Cream,
-                                engine::FontFace::ArabicBold);
-    if (name != PrefCatalog::current_subworld_name.textDefault && !name.empty())
-        title.SetText(name);
+    // Named after the pack it lists: the name a pack button stored is not renewed when a pack
+    // end or the continue dialog moves the player on.
+    const std::string name = "الحزمة " + std::to_string(Prefs::currentSubWorld() + 1);
+    Text(top, "Title", name, {0, 0}, {440, 90}, 52, Palette::Cream, engine::FontFace::ArabicBold);
     engine::Button& back = MenuLook::RoundButton(top, "BackButton", "\u2192", {290, 0}, nullptr);
     auto& goBack = back.node().AddComponent<ButtonGotoScene>();
     goBack.sceneIndex = 1;

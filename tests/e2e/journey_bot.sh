@@ -145,6 +145,9 @@ try:
     continue_from_home()
     s.ok("dialog press Levels")  # the level list of the furthest pack
     level_list({39: "current", 40: "locked"})
+    # Named after that pack, not the one last picked from the pack list (pack 19).
+    title = node("Canvas/TopBar/Title")["text"]
+    check("20" in title and "19" not in title, "the level list of pack 20 is titled %s" % title)
     tap("Canvas/TopBar/BackButton")
     wait_scene("SelectWorld")
     s.seconds(1.5)
