@@ -29,7 +29,8 @@ lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 ||
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 usr="$root/usr"
-for f in bin/harf share/harf/DictionaryDB2.db share/harf/sounds/click.ogg share/harf/music/calm1.ogg \
+for f in bin/harf share/harf/DictionaryDB2.db share/harf/DictionaryDB2.db-key \
+         share/harf/sounds/click.ogg share/harf/music/calm1.ogg \
          share/applications/org.harf.game.desktop share/metainfo/org.harf.game.metainfo.xml \
          share/icons/hicolor/scalable/apps/org.harf.game.svg share/man/man6/harf.6.gz \
          share/doc/harf/copyright; do
@@ -110,6 +111,10 @@ check(game.wait(timeout=30) == 0, "the game exited with %s" % game.returncode)
 
 with open(usr + "/share/harf/DictionaryDB2.db", "rb") as a, open(data + "/DictionaryDB2.db", "rb") as b:
     check(a.read() == b.read(), "the working copy differs from the packaged database")
+# The key built with the database is kept as shipped: the first start did not derive it.
+with open(usr + "/share/harf/DictionaryDB2.db-key", "rb") as a, \
+        open(data + "/DictionaryDB2.db-key", "rb") as b:
+    check(a.read() == b.read(), "the kept key is not the shipped one")
 check(os.path.isfile(data + "/prefs.sqlite"), "no preferences in the XDG data folder")
 PY
 find "$root" | sort >"$work/after"
