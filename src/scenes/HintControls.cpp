@@ -15,6 +15,7 @@
 #include "input/TextPreview.h"
 #include "scenes/GameState.h"
 #include "scenes/PickModeBanner.h"
+#include "ui/EscapReceiveMsg.h"
 #include "ui/Sound.h"
 #include "ui/ViewKit.h"
 
@@ -48,6 +49,7 @@ void BuildPickBanner(engine::Node& canvas, WordRegion& grid, TextPreview* previe
     ViewKit::Text(cancel, "Label", Shaped(PickModeBanner::kCancel), 28,
                   engine::FontFace::ArabicBold, Palette::Ink);
     auto& button = cancel.AddComponent<engine::Button>();
+    banner.AddComponent<EscapReceiveMsg>();
     banner.SetActive(false);
 
     auto& view = holder.AddComponent<PickModeBanner>();

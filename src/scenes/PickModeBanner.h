@@ -10,7 +10,8 @@ class Node;
 }
 
 // While the picked-letter hint waits for a cell, says what to do and offers to cancel: the
-// banner stands where the word preview shows, and gives way to it during a swipe.
+// banner stands where the word preview shows, and gives way to it during a swipe. The back key
+// cancels it.
 class PickModeBanner : public engine::Component {
   public:
     engine::Node* banner = nullptr;
@@ -24,4 +25,7 @@ class PickModeBanner : public engine::Component {
     // The caption and the cancel button's label.
     static constexpr const char* kInstruction = "اختر خانة لكشف حرفها";
     static constexpr const char* kCancel = "إلغاء";
+
+  private:
+    bool shown_ = false;
 };

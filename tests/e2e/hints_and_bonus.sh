@@ -74,6 +74,21 @@ try:
           "cancel left the mode on: %s" % st["pick"])
     check(st["balance"] == balance - 42 and not banner(), "cancel charged or kept its banner")
 
+    # The back key leaves the mode as it closes a panel, at no cost; only the next opens pause.
+    s.ok("tap Canvas/PickLetterButton")
+    s.ok("key back")
+    s.frames(1)
+    st = s.state()
+    check(all(p["hintClicked"] == "000" for p in st["pick"]) and not banner(),
+          "the back key left the mode on: %s" % st["pick"])
+    check(st["dialogs"] == [] and st["balance"] == balance - 42,
+          "the back key in the mode: %s, balance %s" % (st["dialogs"], st["balance"]))
+    s.ok("key back")
+    s.frames(1)
+    check(s.state()["dialogs"] == ["Pause"], "the next back key did not pause")
+    s.ok("key back")
+    s.frames(30)
+
     s.ok("tap Canvas/PickLetterButton")
     s.ok("screenshot " + root + "/hint-picked-letter-mode.png")
     keep("hint-picked-letter-mode.png")
