@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/CampaignEnd.h"
 #include "game/GridTemplates.h"
 #include "progress/CenterToObjectLevel.h"
 #include "progress/LevelButton.h"
@@ -108,6 +109,10 @@ void BuildLevelListScene(engine::Scene& scene) {
     };
 
     Node& top = Place(canvas.AddChild("TopBar"), {0, 575}, {720, 130});
+    // Past the campaign's end (its last win, or the continue dialog after it) the list shows
+    // the last pack, not an empty one that does not exist.
+    if (CampaignEnd::Past(Prefs::currentWorld(), Prefs::currentSubWorld()))
+        Prefs::currentSubWorld(CampaignEnd::kLastSubWorld);
     // Named after the pack it lists: the name a pack button stored is not renewed when a pack
     // end or the continue dialog moves the player on.
     const std::string name = "الحزمة " + std::to_string(Prefs::currentSubWorld() + 1);

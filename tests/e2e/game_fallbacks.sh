@@ -31,6 +31,11 @@ with fresh_session() as (s, _):
               % (close, s.state()["scene"]))
     check(not any("No level in the database" in l for l in s.log()),
           "the campaign's end was logged as missing data")
+    # Its level list (the continue dialog's other button) is the last pack's.
+    s.ok("load 3")
+    s.frames(2)
+    title = next(n for p, n in nodes(s) if p == "Canvas/TopBar/Title")["text"]
+    check("203" in title and "204" not in title, "the level list past the end: %s" % title)
     s.ok("pref-set current_world int 0")
     s.ok("pref-set current_sub_world int 0")
 
