@@ -20,7 +20,9 @@
 #include "engine/input/Input.h"
 #include "engine/platform/AdNetworks.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Purchases.h"
 #include "engine/platform/SimulatedAdNetwork.h"
+#include "engine/platform/SimulatedStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Raycaster.h"
 
@@ -100,6 +102,9 @@ void Application::Step(float realSeconds) {
     in.BeginFrame();
     // A full-screen advert owns the back key: nothing under it pauses, closes or quits.
     if (!AdNetworks::Simulated().showingKind().empty()) in.TakeBack();
+    // So does the store's purchase sheet, over the shop: the back key cancels the purchase, as
+    // a store's own sheet does, and the shop under it stays open.
+    if (in.GetBackDown() && Purchases::Simulated().Cancel()) in.TakeBack();
     if (auto pause = backend_->TakePauseChange()) SetPaused(*pause);
     // The UI sees the pointer first; gameplay reads whether it took it.
     const Vec2 screen{static_cast<float>(backend_->screenWidth()),

@@ -110,5 +110,27 @@ with fresh_session() as (s, root):
     s.ok("dialog press Home")
     s.seconds(1.5)
     check(home_panels(s) == set(), "pause's home: %s" % home_panels(s))
+
+with fresh_session() as (s, root):
+    # ---- the store's purchase sheet answers the back key: cancelled, the shop stays ----
+    s.ok("pref-set levels_won plain 10")
+    s.ok("pref-set FirstTime plain 1")  # no starter rubies: 3 is what the player holds
+    s.ok("pref-set coins int 3")
+    s.ok("load 4")
+    s.seconds(1)
+    s.ok("tap Canvas/HintButton")  # short of rubies: the shop
+    s.seconds(0.6)
+    s.ok("tap Dialogs/Shop/Panel/Pack250/Buy")
+    check(s.ok("store")["pending"] is not None, "no purchase sheet")
+    s.ok("key back")
+    s.frames(2)
+    store = s.ok("store")
+    check(store["pending"] is None and store["cancelled"] == 1, "back on the sheet: %s" % store)
+    st = s.state()
+    check(st["dialogs"] == ["Shop"] and st["balance"] == 3,
+          "back on the sheet: %s, balance %s" % (st["dialogs"], st["balance"]))
+    s.ok("key back")
+    s.seconds(0.6)
+    check(s.state()["dialogs"] == [], "the next back key left the shop open")
 print("menus and returns e2e: ok")
 PY
