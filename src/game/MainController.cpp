@@ -186,6 +186,8 @@ bool MainController::AssembleLevel() {
 }
 
 void MainController::Start() {
+    // The scene's own save and the level's first writes reach the disk in one flush.
+    CPlayerPrefs::Batch flush;
     BaseController::Start();
     if (!ds) {
         LevelDataAlert::Show(dataError_);

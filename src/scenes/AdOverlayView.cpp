@@ -46,17 +46,22 @@ engine::Node& AdOverlayView::Build(engine::Node& parent) {
     engine::Node& cover = root.AddChild("Cover");
     Stretch(cover);
     Fill(cover, "", Ink, true);
-    Text(cover, "Title", "إعلان تجريبي", {0, 220}, {640, 100}, 56, Card);
-    view.kindText = &Text(cover, "Kind", "", {0, 110}, {640, 80}, 38, Accent);
-    view.countdown =
-        &Text(cover, "Countdown", "", {0, -40}, {300, 160}, 120, Card, engine::FontFace::Latin);
-    MakeButton(cover, "Close", "إغلاق", {0, -300}, {260, 90}, Card, Ink,
-               [] { engine::AdNetworks::Simulated().Skip(); });
     cover.SetActive(false);
 
     view.banner = &banner;
     view.cover = &cover;
     return root;
+}
+
+// The cover's texts are laid out when an advert first plays: fitting the countdown tries many
+// font sizes, which every launch would pay for an advert most sessions never see.
+void AdOverlayView::BuildCover() {
+    engine::Node& c = *cover;
+    Text(c, "Title", "إعلان تجريبي", {0, 220}, {640, 100}, 56, Card);
+    kindText = &Text(c, "Kind", "", {0, 110}, {640, 80}, 38, Accent);
+    countdown = &Text(c, "Countdown", "", {0, -40}, {300, 160}, 120, Card, engine::FontFace::Latin);
+    MakeButton(c, "Close", "إغلاق", {0, -300}, {260, 90}, Card, Ink,
+               [] { engine::AdNetworks::Simulated().Skip(); });
 }
 
 void AdOverlayView::Update() {
@@ -65,6 +70,7 @@ void AdOverlayView::Update() {
         banner->SetActive(net.bannerVisible());
     const std::string& kind = net.showingKind();
     if (!cover) return;
+    if (!kind.empty() && !countdown) BuildCover();
     if (cover->activeSelf() != !kind.empty()) cover->SetActive(!kind.empty());
     if (kind.empty()) {
         shownKind_.clear();

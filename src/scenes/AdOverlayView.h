@@ -23,6 +23,8 @@ class AdOverlayView : public engine::Component {
     static engine::Node& Build(engine::Node& parent);
 
   private:
+    void BuildCover();
+
     std::string shownKind_;
     int shownSeconds_ = -1;
 };

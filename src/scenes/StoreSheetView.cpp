@@ -38,24 +38,29 @@ engine::Node& StoreSheetView::Build(engine::Node& parent) {
     engine::Node& sheet = root.AddChild("Sheet");
     Stretch(sheet);
     Fill(sheet, "", engine::Color(0, 0, 0, 0.6f), true);
-    engine::Node& card = Place(sheet.AddChild("Card"), {0, -240}, {680, 520});
-    Fill(card, "@rounded:30", engine::Color::White());
-    Text(card, "Title", "متجر تجريبي: تأكيد الشراء", {0, 190}, {620, 70}, 34, Ink);
-    view.product = &Text(card, "Product", "", {0, 100}, {620, 70}, 40, Teal);
-    view.price = &Text(card, "Price", "", {0, 20}, {620, 80}, 52, Ink, engine::FontFace::Latin);
-    Text(card, "Note", "لن يُدفع شيء فعلاً", {0, -55}, {620, 50}, 26, Muted);
-    MakeButton(card, "Buy", "اشترِ", {140, -170}, {240, 90}, Accent, Ink,
-               [] { engine::Purchases::Simulated().Confirm(); });
-    MakeButton(card, "Cancel", "إلغاء", {-140, -170}, {240, 90}, Ink, Card,
-               [] { engine::Purchases::Simulated().Cancel(); });
     sheet.SetActive(false);
     view.sheet = &sheet;
     return root;
 }
 
+// The card is laid out when a purchase first waits: most launches never show it.
+void StoreSheetView::BuildCard() {
+    engine::Node& card = Place(sheet->AddChild("Card"), {0, -240}, {680, 520});
+    Fill(card, "@rounded:30", engine::Color::White());
+    Text(card, "Title", "متجر تجريبي: تأكيد الشراء", {0, 190}, {620, 70}, 34, Ink);
+    product = &Text(card, "Product", "", {0, 100}, {620, 70}, 40, Teal);
+    price = &Text(card, "Price", "", {0, 20}, {620, 80}, 52, Ink, engine::FontFace::Latin);
+    Text(card, "Note", "لن يُدفع شيء فعلاً", {0, -55}, {620, 50}, 26, Muted);
+    MakeButton(card, "Buy", "اشترِ", {140, -170}, {240, 90}, Accent, Ink,
+               [] { engine::Purchases::Simulated().Confirm(); });
+    MakeButton(card, "Cancel", "إلغاء", {-140, -170}, {240, 90}, Ink, Card,
+               [] { engine::Purchases::Simulated().Cancel(); });
+}
+
 void StoreSheetView::Update() {
     const engine::SimulatedStore& store = engine::Purchases::Simulated();
     const std::string& pending = store.pendingProduct();
+    if (sheet && !pending.empty() && !product) BuildCard();
     if (sheet && sheet->activeSelf() != !pending.empty()) sheet->SetActive(!pending.empty());
     if (pending == shown_) return;
     shown_ = pending;

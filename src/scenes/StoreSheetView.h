@@ -25,6 +25,8 @@ class StoreSheetView : public engine::Component {
     static engine::Node& Build(engine::Node& parent);
 
   private:
+    void BuildCard();
+
     std::string shown_;
 };
 

@@ -52,6 +52,9 @@ try:
     s.seconds(0.5)
     check(adverts()["network"]["showing"]["kind"] == "video", "shop video not playing")
     check(active(OVERLAY + "/Cover"), "video cover not drawn")
+    # Laid out at the first advert, fitted to its box as it always was.
+    count = s.ok("dump " + OVERLAY + "/Cover/Countdown")["node"]
+    check(count["text"] in ("1", "2", "3") and count["fontSize"] < 120, "countdown %s" % count)
     shot("adverts-video.png")
     s.seconds(3)
     check(s.state()["balance"] == balance + 100, "shop video paid %s" % (s.state()["balance"] - balance))
