@@ -39,11 +39,13 @@ int main(int argc, char** argv) {
     // on its own thread while the window, fonts and audio start.
     engine::Application app(options);
     DataService::PrepareKey(DataService::kLevelDatabase);
+    DataService::StageCopy(DataService::kLevelDatabase);
     // Then the window, so that a missing display fails fast and plainly.
     std::string windowError;
     auto backend = engine::SdlBackend::Create(options.headless, {}, &windowError);
     if (!backend) {
         std::cerr << "harf: no display: " << windowError << "; use --headless\n";
+        DataService::EndStaging();
         DatabaseKey::WaitForDerivation();
         return 1;
     }
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
     RegisterGameCommands(app.driver());
     const int code = app.Run();
     engine::PreferenceStore::SaveInstance();
+    DataService::EndStaging();
     DatabaseKey::WaitForDerivation();
     return code;
 }

@@ -3,7 +3,11 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
+#include <future>
+#include <mutex>
+#include <utility>
 
 #include "data/Corpus.h"
 #include "data/DataError.h"
@@ -60,6 +64,32 @@ std::string CopyDurably(const std::string& address, const std::string& path) {
     return !written.empty() ? written : error;
 }
 
+// A first launch's copy of the package, written on a thread of its own while the window, fonts
+// and audio start; the deployment waits for it and goes on from there as from its own copy.
+struct StagedCopy {
+    std::mutex mutex;
+    std::string partial;                   // the file written
+    std::shared_future<std::string> done;  // the copy's error text, empty on success
+};
+
+StagedCopy& Staged() {
+    static StagedCopy staged;
+    return staged;
+}
+
+// Waits for the copy staged into partial and hands its result over; none when none was staged.
+std::optional<std::string> TakeStaged(const std::string& partial) {
+    StagedCopy& staged = Staged();
+    std::shared_future<std::string> done;
+    {
+        std::lock_guard lock(staged.mutex);
+        if (!staged.done.valid() || staged.partial != partial) return std::nullopt;
+        done = std::exchange(staged.done, {});
+        staged.partial.clear();
+    }
+    return done.get();
+}
+
 [[noreturn]] void Fail(const std::string& message) {
     engine::Log::Error(message);
     throw DataError(message);
@@ -93,6 +123,43 @@ void DataService::PrepareKey(const std::string& DatabaseName) {
         },
         HARF_DB_PASSPHRASE, KeyFile(WorkingPath(DatabaseName)),
         [shipped = ShippedKey(DatabaseName)]() -> std::optional<std::string> { return shipped; });
+}
+
+void DataService::StageCopy(const std::string& DatabaseName) {
+    const std::string path = WorkingPath(DatabaseName);
+    std::error_code ec;
+    if (fs::exists(path, ec) || ec) return;
+    const std::string address = engine::Paths::StreamingAssetUrl(DatabaseName);
+    // Checked here, not on the copying thread (see ShippedKey); the deployment tells what failed.
+    const engine::PackageReader::Result head = engine::PackageReader::ReadPrefix(address, 1);
+    if (!head.ok() || head.bytes.empty()) return;
+    EndStaging();  // one copy at a time into the same file
+    std::string partial = path + ".part";
+    auto done = std::async(std::launch::async, [address, partial]() -> std::string {
+        try {
+            return CopyDurably(address, partial);
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    });
+    StagedCopy& staged = Staged();
+    std::lock_guard lock(staged.mutex);
+    staged.partial = std::move(partial);
+    staged.done = done.share();
+}
+
+void DataService::EndStaging() {
+    StagedCopy& staged = Staged();
+    std::shared_future<std::string> done;
+    std::string partial;
+    {
+        std::lock_guard lock(staged.mutex);
+        done = std::exchange(staged.done, {});
+        partial = std::exchange(staged.partial, {});
+    }
+    if (!done.valid()) return;
+    done.wait();
+    std::remove(partial.c_str());
 }
 
 // Built with the package's database, so a first launch need not derive. Read here rather than
@@ -134,7 +201,9 @@ void DataService::Deploy(const std::string& DatabaseName, const std::string& pat
     // flushed to the disk, opened with the key, then renamed into place (over a damaged copy,
     // atomically).
     const std::string partial = path + ".part";
-    if (const std::string error = CopyDurably(address, partial); !error.empty()) {
+    std::optional<std::string> staged = TakeStaged(partial);
+    if (const std::string error = staged && staged->empty() ? "" : CopyDurably(address, partial);
+        !error.empty()) {
         std::remove(partial.c_str());
         Fail("Database could not be written to " + partial + ": " + error);
     }

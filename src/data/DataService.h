@@ -49,6 +49,12 @@ class DataService {
     // Starts deriving the database's key off the main thread (from the working copy's salt, or
     // the package's before the first deployment); the first open then finds it ready.
     static void PrepareKey(const std::string& DatabaseName);
+    // Before the first deployment, starts copying the package aside on a thread of its own; the
+    // deployment then checks, syncs and renames that copy as it would its own.
+    static void StageCopy(const std::string& DatabaseName);
+    // Waits for a copy staged ahead and removes it when no deployment took it: before the
+    // process exits.
+    static void EndStaging();
     // The level database's file name, in the package and in the data folder.
     static constexpr const char* kLevelDatabase = "DictionaryDB2.db";
     // Where the working copy of a database lives.

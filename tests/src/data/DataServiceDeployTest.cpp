@@ -6,6 +6,7 @@
 #include "data/DatabaseKey.h"
 
 #include <atomic>
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -132,6 +133,45 @@ TEST(DataServiceDeploy, KeyShippedWithThePackageSparesTheFirstDerivation) {
     const std::string kept = ReadFile(keyFile());
     EXPECT_FALSE(kept.empty());
     EXPECT_NE(kept, ReadFile(f.assets() / (std::string(kName) + "-key")));
+}
+
+// A first launch copies the package while the rest starts: the deployment checks and renames
+// that copy, a copy no deployment took is removed, and one that does not open is not deployed.
+TEST(DataServiceDeploy, CopyStagedAheadIsDeployedAsItsOwn) {
+    {
+        Folders f;
+        const fs::path package = f.assets() / kName;
+        const auto size = fs::file_size(package);
+        DataService::StageCopy(kName);
+        const fs::path partial = f.working().string() + ".part";
+        std::error_code ec;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (fs::file_size(partial, ec) != size && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::yield();
+        ASSERT_EQ(fs::file_size(partial, ec), size);
+        // The staged copy is what gets deployed, not a second one.
+        WriteFile(package, std::string(4096, '\x5a'));
+        DataService ds(kName);
+        EXPECT_EQ(DeployLines().size(), 2u);
+        EXPECT_EQ(ds.SelectwordCMD(1, 1, 1), "رفح");
+        EXPECT_FALSE(fs::exists(partial));
+        DataService::EndStaging();
+        EXPECT_TRUE(fs::exists(f.working()));
+    }
+    {
+        Folders f;
+        DataService::StageCopy(kName);
+        DataService::EndStaging();
+        EXPECT_FALSE(fs::exists(f.working().string() + ".part"));
+        EXPECT_FALSE(fs::exists(f.working()));
+    }
+    Folders f;
+    WriteFile(f.assets() / kName, std::string(4096, '\x5a'));
+    DataService::StageCopy(kName);
+    EXPECT_THROW(DataService ds(kName), DataError);
+    EXPECT_TRUE(engine::Log::Contains("not deployed"));
+    EXPECT_FALSE(fs::exists(f.working()));
+    EXPECT_FALSE(fs::exists(f.working().string() + ".part"));
 }
 
 TEST(DataServiceDeploy, UnreadablePackageLeavesNoWorkingCopy) {
