@@ -139,7 +139,8 @@ bool OwnPlural(const std::u32string& token, const std::u32string& answer) {
 struct Quality {
     std::map<int, std::map<int, int>> bands;  // group → band → answers
     std::map<std::string, int> campaignUses;
-    int foldedDuplicates = 0, unvowelled = 0, rootedClues = 0, sharedClues = 0, unevenTexts = 0;
+    int foldedDuplicates = 0, unspelt = 0, unvowelled = 0, rootedClues = 0, sharedClues = 0,
+        unevenTexts = 0;
 };
 
 }  // namespace
@@ -285,8 +286,15 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
         if (w.size() < rules::kMinAnswerLetters || !text::AllLetters(w)) {
             check.Fail(where + ": answer too short or not letters: " + word);
         }
-        if (!SpelledFrom(text::Fold(w), text::Fold(wheel)))
+        if (!SpelledFrom(text::Fold(w), text::Fold(wheel))) {
             check.Fail(where + ": " + word + " not spelled from wheel");
+        } else if (!SpelledFrom(w, wheel)) {
+            // The answer check folds, but the preview shows the letters swiped: a wheel of ا
+            // for an answer of أ shows the player a misspelt word.
+            ++q.unspelt;
+            check.Fail(where + ": " + word + " not spelled letter for letter from wheel " +
+                       text::Encode(wheel));
+        }
         if (vowelled.empty() || text::Plain(vowelled) != word) {
             check.Fail(where + ": vowelled form of " + word + " missing or different");
         } else if (std::string fault = vowelling::Fault(text::Decode(vowelled)); !fault.empty()) {
@@ -554,6 +562,7 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
     out << "  first-group levels sharing 2 answers with one of the " << rules::kFirstGroupGap
         << " before: " << firstGroupCrowded << "\n";
     out << "  random sets on a campaign wheel: " << setsOnCampaignWheels << "\n";
+    out << "  answers the wheel spells only folded (alef seats, ى/ي): " << q.unspelt << "\n";
     out << "  folded duplicates: " << q.foldedDuplicates
         << "; answers without full vowelling: " << q.unvowelled
         << "; clues sharing a root: " << q.rootedClues

@@ -19,9 +19,11 @@ constexpr size_t kSetWords = 14;
 constexpr size_t kPairedWords = 700;  // the commonest words of a pool that pair into wheels
 constexpr size_t kPairedWheels = 20000;
 
-Counts CountLetters(std::u32string_view folded) {
+// Letters as written: a wheel must spell its answers letter for letter, or the word the
+// player swipes (أمل) is not the word the grid shows (امل); alef seats, ى/ي and ة/ه all count.
+Counts CountLetters(std::u32string_view letters) {
     Counts counts{};
-    for (char32_t c : folded) ++counts[c - 0x0621];
+    for (char32_t c : letters) ++counts[c - 0x0621];
     return counts;
 }
 
@@ -36,7 +38,7 @@ struct Entry {
     const LexiconWord* word;
     std::u32string fold;
     std::u32string tail;  // folded, a final ة read as ه: أمة and أمه are one swipe apart
-    Counts counts;
+    Counts counts;        // of the letters as written
     int band;
 };
 
@@ -52,14 +54,14 @@ bool ByEvidence(const Entry* a, const Entry* b) {
 struct Wheel {
     std::u32string letters;  // as written, in the order they came
     std::u32string key;      // folded and sorted: anagrams are one wheel
-    Counts counts;
+    Counts counts;           // of the letters as written
     const Entry* base = nullptr;
 };
 
 Wheel WheelOf(std::u32string letters, const Entry* base) {
     Wheel w;
+    w.counts = CountLetters(letters);
     w.key = text::Fold(letters);
-    w.counts = CountLetters(w.key);
     std::sort(w.key.begin(), w.key.end());
     w.letters = std::move(letters);
     w.base = base;
@@ -71,7 +73,7 @@ std::u32string Union(const Entry& a, const Entry& b) {
     std::u32string letters = a.word->plain;
     Counts have = a.counts;
     for (size_t i = 0; i < b.word->plain.size(); ++i) {
-        size_t at = b.fold[i] - 0x0621;
+        size_t at = b.word->plain[i] - 0x0621;
         if (have[at] > 0) {
             --have[at];
         } else {
@@ -247,7 +249,7 @@ LevelContent BuildLevels(const Lexicon& lexicon, const BuildOptions& options) {
             continue;
         std::u32string tail = fold;
         if (tail.back() == U'ة') tail.back() = U'ه';
-        entries.push_back({&w, fold, tail, CountLetters(fold), std::min(band, 3)});
+        entries.push_back({&w, fold, tail, CountLetters(w.plain), std::min(band, 3)});
     }
     auto poolOf = [&](auto keep) {
         std::vector<const Entry*> pool;

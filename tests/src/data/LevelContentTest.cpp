@@ -77,6 +77,10 @@ TEST(LevelContent, CheckReportsEachBrokenRule) {
         {"delete from DIC where field1 = 'فرح'", "no meaning"},
         {"create index Bad on GameLevels(field1)", "changes the result order"},
         {"update RandomLevels set field5 = 'قلم' where rowid = 1", "not spelled from wheel"},
+        // A wheel that spells a word only folded: its أ where the word has ا.
+        {"update RandomLevels set field4 = replace(field4, 'ا', 'أ') where field1 = (select "
+         "field1 from RandomLevels where field4 like '%ا%' and field5 like '%ا%' limit 1)",
+         "not spelled letter for letter"},
         // Vowelling: a letter left bare, two vowels on one letter, a bare alef where a hamza
         // belongs.
         {"update GameLevels set field9 = 'حرَفَ' where rowid = 1", "a letter without a mark"},
