@@ -10,6 +10,7 @@
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/PrefsCipher.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/RenderCommands.h"
 #include "engine/render/SdlBackend.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
 
     // The data folder first (the application sets it), then the level database's key, derived
     // on its own thread while the window, fonts and audio start.
+    engine::PrefsCipher::SkipTeardownAtExit();
     engine::Application app(options);
     DataService::PrepareKey(DataService::kLevelDatabase);
     DataService::StageCopy(DataService::kLevelDatabase);

@@ -1,5 +1,6 @@
 #include "engine/platform/PrefsCipher.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -48,6 +49,10 @@ std::array<uint8_t, 32> KeyOf(std::string_view password) {
 }
 
 }  // namespace
+
+void PrefsCipher::SkipTeardownAtExit() {
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
+}
 
 std::string PrefsCipher::Md5Hex(std::string_view data) {
     unsigned char digest[EVP_MAX_MD_SIZE];

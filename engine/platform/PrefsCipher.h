@@ -17,6 +17,10 @@ class PrefsCipher {
     // Empty when the text is not Base64, too short, or fails authentication under the password.
     static std::optional<std::string> Decipher(std::string_view enciphered,
                                                std::string_view password);
+    // For a process that ends straight after its last use: the library's teardown at exit
+    // (every table it built, freed one by one) is left out, the system frees it all at once.
+    // Called before the library's first use.
+    static void SkipTeardownAtExit();
 };
 
 }  // namespace engine
