@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -129,6 +130,32 @@ void AddInflections(const Lexicon& lexicon, const Speller& speller,
             for (const std::u32string& p : kPronouns) Try(c + joined + p, speller, words);
         }
     }
+}
+
+void KeepSpellable(const std::vector<std::string>& wheels, std::set<std::u32string>& words) {
+    // A wheel's letters, folded, counted; spaces and other separators are no letters.
+    std::vector<std::map<char32_t, int>> counts;
+    std::set<std::u32string> seen;
+    for (const std::string& wheel : wheels) {
+        std::u32string letters = text::Fold(text::Decode(wheel));
+        std::erase(letters, U' ');
+        std::sort(letters.begin(), letters.end());
+        if (!seen.insert(letters).second) continue;
+        std::map<char32_t, int> count;
+        for (char32_t c : letters) ++count[c];
+        counts.push_back(std::move(count));
+    }
+    const auto spellable = [&](const std::u32string& word) {
+        std::map<char32_t, int> need;
+        for (char32_t c : word) ++need[c];
+        return std::any_of(counts.begin(), counts.end(), [&](const std::map<char32_t, int>& have) {
+            return std::all_of(need.begin(), need.end(), [&](const auto& letter) {
+                const auto it = have.find(letter.first);
+                return it != have.end() && it->second >= letter.second;
+            });
+        });
+    };
+    std::erase_if(words, [&](const std::u32string& word) { return !spellable(word); });
 }
 
 }  // namespace word_sources

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Lexicon.h"
 
@@ -25,5 +26,9 @@ void AddSeenForms(const UsageEvidence& evidence, const Speller& speller,
 void AddItemWords(const Lexicon& lexicon, std::set<std::u32string>& words);
 void AddInflections(const Lexicon& lexicon, const Speller& speller,
                     std::set<std::u32string>& words);
+
+// Keeps the words that one of the wheels spells (folded, each slot once): no other word can
+// ever be swiped, and the rest would only weigh on the copy every first launch makes.
+void KeepSpellable(const std::vector<std::string>& wheels, std::set<std::u32string>& words);
 
 }  // namespace word_sources

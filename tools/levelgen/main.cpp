@@ -2,7 +2,7 @@
 //   levelgen --out FILE [--thesaurus F] [--spelling F] [--affixes F] [--dictionary-index F]
 //            [--frequency F] [--editorial F] [--blocklist F]
 //            [--seed N] [--levels-per-pack N] [--group3-packs N] [--reuse-wheels 0|1]
-//            [--unreviewed-answers 0|1]
+//            [--unreviewed-answers 0|1] [--corpus-on-wheels 0|1]
 //   levelgen --check FILE [--blocklist F] [--max-uses N]
 #include <cstdlib>
 #include <exception>
@@ -37,13 +37,14 @@ struct Arguments {
     std::string blocklist = HARF_LEVELGEN_DATA "/blocklist.txt";
     int maxUses = rules::kMaxCampaignUses;  // for --check; 0: no cap
     BuildOptions options;
+    bool corpusOnWheels = false;  // the corpus only as far as the wheels spell it
 };
 
 int Usage() {
     std::cerr << "usage: levelgen --out FILE [--thesaurus F] [--spelling F] [--affixes F] "
                  "[--dictionary-index F] [--frequency F] [--editorial F] [--blocklist F] "
                  "[--seed N] [--levels-per-pack N] [--group3-packs N] [--reuse-wheels 0|1] "
-                 "[--unreviewed-answers 0|1]\n"
+                 "[--unreviewed-answers 0|1] [--corpus-on-wheels 0|1]\n"
                  "       levelgen --check FILE [--blocklist F] [--max-uses N]\n";
     return 2;
 }
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
             a.options.reuseWheels = value == "1";
         else if (arg == "--unreviewed-answers")
             a.options.unreviewedAnswers = value == "1";
+        else if (arg == "--corpus-on-wheels")
+            a.corpusOnWheels = value == "1";
         else if (arg == "--max-uses")
             a.maxUses = std::stoi(value);
         else if (arg == "--seed")
@@ -109,6 +112,13 @@ int main(int argc, char** argv) {
         word_sources::AddDictionaryIndex(a.dictionaryIndex, corpus);
         word_sources::AddSeenForms(evidence, speller, corpus);
         word_sources::AddInflections(lexicon, speller, corpus);
+        if (a.corpusOnWheels) {
+            std::vector<std::string> wheels;
+            for (const LevelRow& r : content.levels) wheels.push_back(r.wheel);
+            for (const SetRow& r : content.sets) wheels.push_back(r.wheel);
+            word_sources::KeepSpellable(wheels, corpus);
+        }
+        // After the pruning: the check reads the words of meanings and clues in the corpus.
         word_sources::AddItemWords(lexicon, corpus);
         WriteDatabase(a.out, HARF_DB_PASSPHRASE, lexicon, content, corpus);
         std::cout << "levelgen: wrote " << a.out << " (" << lexicon.words().size() << " words, "

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
+#include <set>
 #include <string>
 
 #include "DataTestSupport.h"
+#include "data/WordFold.h"
+#include "engine/platform/Utf8.h"
 
 using namespace datatest;
 
@@ -40,6 +45,29 @@ ToolRun Tool(const std::string& args) {
 std::string Digest(const std::string& output) {
     size_t at = output.find("content digest: ");
     return at == std::string::npos ? "" : output.substr(at + 16, 16);
+}
+
+// The first column of a query's rows.
+std::set<std::string> Column(const std::string& path, const char* sql) {
+    std::set<std::string> values;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_exec(db, (std::string("PRAGMA key = '") + HARF_DB_PASSPHRASE + "';").c_str(), nullptr,
+                 nullptr, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        values.insert(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return values;
+}
+
+std::map<char32_t, int> Letters(const std::string& text) {
+    std::map<char32_t, int> count;
+    for (char32_t c : WordFold::Fold(engine::Utf8::Decode(text)))
+        if (c != U' ') ++count[c];
+    return count;
 }
 
 }  // namespace
@@ -146,4 +174,38 @@ TEST(LevelContent, CheckReportsEachBrokenRule) {
     ToolRun fine = Tool("--check " + FixtureDatabase() + kCheck);
     EXPECT_EQ(fine.status, 0) << fine.output;
     EXPECT_NE(fine.output.find("all content rules hold"), std::string::npos);
+}
+
+// A corpus cut to what the wheels spell keeps every word a player can swipe, and stays valid.
+TEST(LevelContent, CorpusOnWheelsKeepsEveryWordAWheelSpells) {
+    Folders f;
+    const std::string db = (f.data() / "on-wheels.db").string();
+    ASSERT_EQ(Tool("--out " + db + kInputs + " --corpus-on-wheels 1").status, 0);
+    ToolRun check = Tool("--check " + db + kCheck);
+    EXPECT_EQ(check.status, 0) << check.output;
+
+    const std::set<std::string> full = Column(FixtureDatabase(), "select field1 from Corpus");
+    const std::set<std::string> kept = Column(db, "select field1 from Corpus");
+    std::vector<std::map<char32_t, int>> wheels;
+    for (const std::string& w :
+         Column(db, "select field6 from GameLevels union select field4 from RandomLevels"))
+        wheels.push_back(Letters(w));
+    const auto spellable = [&](const std::string& word) {
+        const auto need = Letters(word);
+        return std::any_of(wheels.begin(), wheels.end(), [&](const auto& have) {
+            return std::all_of(need.begin(), need.end(), [&](const auto& letter) {
+                const auto it = have.find(letter.first);
+                return it != have.end() && it->second >= letter.second;
+            });
+        });
+    };
+    EXPECT_TRUE(std::includes(full.begin(), full.end(), kept.begin(), kept.end()));
+    EXPECT_LT(kept.size(), full.size());
+    int swipeable = 0;
+    for (const std::string& word : full) {
+        if (!spellable(word)) continue;
+        ++swipeable;
+        EXPECT_TRUE(kept.count(word)) << word;
+    }
+    EXPECT_GT(swipeable, 0);
 }
