@@ -346,6 +346,12 @@ int DataService::Get_Highest_level_value(int val1, int val2) {
         .value_or(0);
 }
 
+int DataService::LastPack(int world) {
+    Statement statement(_connection.get(), "select max(field2) from GameLevels where field1 = ?",
+                        {world});
+    return statement.Step() && !statement.IsNull(0) ? statement.Int(0) : 0;
+}
+
 RecordQuery<DIC> DataService::GetvalueByName(const std::string& Val) {
     return RecordQuery<DIC>(_connection.get(), "select * from DIC where field1 = ?", Val);
 }

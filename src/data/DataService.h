@@ -41,6 +41,8 @@ class DataService {
     int Getnumlevels_db(int val1, int val2);
     std::vector<int> Get_level_number(int val1, int val2);
     int Get_Highest_level_value(int val1, int val2);
+    // The highest pack number of a world (1-based both); 0 when the world has no level.
+    int LastPack(int world);
 
     // Meanings and clues, evaluated when walked; the service must outlive the walk.
     RecordQuery<DIC> GetvalueByName(const std::string& Val);

@@ -1,13 +1,18 @@
 #include "game/CampaignEnd.h"
 
+#include "data/DataService.h"
 #include "engine/core/Log.h"
 #include "game/MainController.h"
 #include "ui/Dialog.h"
 #include "ui/DialogController.h"
 #include "ui/OkDialog.h"
 
-bool CampaignEnd::Past(int world, int subWorld) {
-    return world > 2 || (world == 2 && subWorld > kLastSubWorld);
+int CampaignEnd::LastSubWorld(DataService& db) {
+    return db.LastPack(kLastWorld + 1) - 1;
+}
+
+bool CampaignEnd::Past(int world, int subWorld, int lastSubWorld) {
+    return world > kLastWorld || (world == kLastWorld && subWorld > lastSubWorld);
 }
 
 void CampaignEnd::Show() {

@@ -110,6 +110,7 @@ bool MainController::AssembleLevel() {
         C::SetInt(C::FirstTime, 1);
     }
     RandomLenght = 0;
+    pastCampaign_ = false;
     TotalCellsCout_init = 0;
     world = Prefs::currentWorld();
     subWorld = Prefs::currentSubWorld();
@@ -169,7 +170,9 @@ bool MainController::AssembleLevel() {
     gameLevel.word = letters ? GameLevel::LettersOf(*letters) : std::u32string();
 
     if (gameLevel.word.empty() || gameLevel.answers.empty()) {
-        if (mode_ == Mode::Campaign && CampaignEnd::Past(world, subWorld)) {
+        pastCampaign_ = mode_ == Mode::Campaign &&
+                        CampaignEnd::Past(world, subWorld, CampaignEnd::LastSubWorld(*ds));
+        if (pastCampaign_) {
             engine::Log::Info("No level after the last at world " + std::to_string(world) +
                               ", sub-world " + std::to_string(subWorld));
         } else if (mode_ == Mode::Campaign) {
@@ -201,7 +204,7 @@ void MainController::Start() {
         return;
     }
     if (!assembled_) {
-        if (mode_ == Mode::Campaign && CampaignEnd::Past(world, subWorld))
+        if (pastCampaign_)
             CampaignEnd::Show();
         else
             GoHome();

@@ -153,6 +153,8 @@ class MainController : public BaseController {
     int winPaid_ = 0;
     bool winEndedPack_ = false;
     bool assembled_ = false;
+    // The address asked for lies past the campaign's last pack (set by AssembleLevel).
+    bool pastCampaign_ = false;
     std::string dataError_;  // why the level database could not be opened
     // A panel that takes the back key was shown as the frame began.
     bool backTakenByPanel_ = false;

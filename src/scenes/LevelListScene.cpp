@@ -45,24 +45,35 @@ constexpr const char* kDatabaseName = "DictionaryDB2.db";
 
 using LettersOf = std::function<std::optional<std::u32string>(int, int, int)>;
 
-// The wheel letters of each level, from one connection kept while the list lives.
-LettersOf LevelLetters() {
-    struct Source {
-        std::unique_ptr<DataService> db;
-        bool failed = false;
-    };
-    auto source = std::make_shared<Source>();
-    return [source](int world, int subWorld, int level) -> std::optional<std::u32string> {
-        if (source->failed) return std::nullopt;
+// One connection to the level database, kept while the list lives; after a failure the list
+// goes on without what it would have read.
+struct ListSource {
+    std::unique_ptr<DataService> db;
+    bool failed = false;
+
+    template <class F>
+    auto Read(const char* what, F read) -> decltype(read(*db)) {
+        if (failed) return {};
         try {
-            if (!source->db) source->db = std::make_unique<DataService>(kDatabaseName);
-            if (auto stored = source->db->SelectwordCMD(world + 1, subWorld + 1, level))
-                return GameLevel::LettersOf(*stored);
+            if (!db) db = std::make_unique<DataService>(kDatabaseName);
+            return read(*db);
         } catch (const DataError& e) {
-            source->failed = true;
-            engine::Log::Warning(std::string("Level list: no letter previews: ") + e.what());
+            failed = true;
+            engine::Log::Warning(std::string("Level list: no ") + what + ": " + e.what());
         }
-        return std::nullopt;
+        return {};
+    }
+};
+
+// The wheel letters of each level.
+LettersOf LevelLetters(std::shared_ptr<ListSource> source) {
+    return [source](int world, int subWorld, int level) -> std::optional<std::u32string> {
+        return source->Read("letter previews", [&](DataService& db) {
+            std::optional<std::u32string> letters;
+            if (auto stored = db.SelectwordCMD(world + 1, subWorld + 1, level))
+                letters = GameLevel::LettersOf(*stored);
+            return letters;
+        });
     };
 }
 
@@ -104,15 +115,20 @@ void BuildLevelListScene(engine::Scene& scene) {
     controller.onDataError = [](const std::string& reason) { LevelDataAlert::Show(reason); };
 
     auto& utils = canvas.AddChild("MonoUtils").AddComponent<MonoUtils>();
-    utils.levelButton = [letters = LevelLetters()](Node& parent) -> Node& {
+    auto source = std::make_shared<ListSource>();
+    utils.levelButton = [letters = LevelLetters(source)](Node& parent) -> Node& {
         return BuildLevelButton(parent, letters);
     };
 
     Node& top = Place(canvas.AddChild("TopBar"), {0, 575}, {720, 130});
     // Past the campaign's end (its last win, or the continue dialog after it) the list shows
     // the last pack, not an empty one that does not exist.
-    if (CampaignEnd::Past(Prefs::currentWorld(), Prefs::currentSubWorld()))
-        Prefs::currentSubWorld(CampaignEnd::kLastSubWorld);
+    const std::optional<int> last = source->Read("campaign end", [](DataService& db) {
+        return std::optional<int>(CampaignEnd::LastSubWorld(db));
+    });
+    if (last && *last >= 0 &&
+        CampaignEnd::Past(Prefs::currentWorld(), Prefs::currentSubWorld(), *last))
+        Prefs::currentSubWorld(*last);
     // Named after the pack it lists: the name a pack button stored is not renewed when a pack
     // end or the continue dialog moves the player on.
     const std::string name = "الحزمة " + std::to_string(Prefs::currentSubWorld() + 1);

@@ -16,9 +16,9 @@ with fresh_session() as (s, _):
               for l in s.log()), "the missing level was not logged")
 
     # Past the campaign's last level (where its win moves on to): the player is told, and the
-    # notice leads home however it closes.
-    for close in ("key back", "dialog press Ok"):
-        for part, v in (("world", 2), ("sub_world", 203), ("level", 1625)):
+    # notice leads home however it closes. The fixture's last pack is 145 (sub-world 144).
+    for close, sub in (("key back", 145), ("dialog press Ok", 203)):
+        for part, v in (("world", 2), ("sub_world", sub), ("level", 1625)):
             s.ok("pref-set current_%s int %d" % (part, v))
         s.ok("load 4")
         s.seconds(0.5)
@@ -35,7 +35,7 @@ with fresh_session() as (s, _):
     s.ok("load 3")
     s.frames(2)
     title = next(n for p, n in nodes(s) if p == "Canvas/TopBar/Title")["text"]
-    check("203" in title and "204" not in title, "the level list past the end: %s" % title)
+    check("145" in title, "the level list past the end: %s" % title)
     s.ok("pref-set current_world int 0")
     s.ok("pref-set current_sub_world int 0")
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/platform/FontRegistry.h"
+#include "ui/Palette.h"
 #include "ui/ViewKit.h"
 
 namespace engine {
@@ -20,15 +21,16 @@ class Dialog;
 // screen, an accent ribbon with the title, rounded buttons. Texts are Arabic, shaped here.
 namespace DialogKit {
 
-inline const engine::Color Card = engine::Color::FromHex("#f6efe0");
-inline const engine::Color Ink = engine::Color::FromHex("#0e3b3c");
-inline const engine::Color Teal = engine::Color::FromHex("#1f6b63");
-inline const engine::Color Accent = engine::Color::FromHex("#f4b942");
-inline const engine::Color Ruby = engine::Color::FromHex("#e2475b");
-inline const engine::Color Green = engine::Color::FromHex("#3fa34d");
+// The dialogs' names for the game's colours.
+inline const engine::Color& Card = Palette::Cream;
+inline const engine::Color& Ink = Palette::Ink;
+inline const engine::Color& Teal = Palette::BackgroundBottom;
+inline const engine::Color& Accent = Palette::Accent;
+inline const engine::Color& Ruby = Palette::Ruby;
+inline const engine::Color& Green = Palette::Answer;
 // Deeper shades of the ruby and the green for plates that carry light text at 4.5:1 or more.
-inline const engine::Color DeepRuby = engine::Color::FromHex("#c03048");
-inline const engine::Color DeepGreen = engine::Color::FromHex("#2c7a38");
+inline const engine::Color& DeepRuby = Palette::RubyDeep;
+inline const engine::Color& DeepGreen = Palette::AnswerPlate;
 // Secondary text on the cream card (4.8:1 there).
 inline const engine::Color Muted = engine::Color::FromHex("#5b6b66");
 

@@ -159,6 +159,9 @@ TEST_F(DataServiceQuery, LevelLists) {
         EXPECT_TRUE(ds.Get_level_number(world, pack).empty());
         EXPECT_EQ(ds.Get_Highest_level_value(world, pack), 0);
     }
+    EXPECT_EQ(ds.LastPack(1), 17);
+    EXPECT_EQ(ds.LastPack(3), 145);
+    EXPECT_EQ(ds.LastPack(4), 0);
 }
 
 TEST_F(DataServiceQuery, MeaningsAndCluesAreReadWhenWalked) {

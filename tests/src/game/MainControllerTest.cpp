@@ -79,6 +79,25 @@ TEST_F(MainControllerTest, MissingCampaignRowIsRefusedAndLogged) {
         engine::Log::Contains("No level in the database at world 0, sub-world 0, level 9999"));
 }
 
+// The campaign ends where the level data ends: the fixture's last group stops at sub-world 144.
+TEST_F(MainControllerTest, CampaignEndComesFromTheLevelData) {
+    struct Case {
+        int world, subWorld, level;
+        const char* logged;
+    };
+    for (const Case& k : {
+             Case{2, 145, 1, "No level after the last at world 2, sub-world 145"},
+             Case{2, 144, 9999, "No level in the database at world 2, sub-world 144, level 9999"},
+         }) {
+        SCOPED_TRACE(k.logged);
+        engine::Log::Clear();
+        Campaign(k.world, k.subWorld, k.level);
+        MainController& c = Controller();
+        EXPECT_FALSE(c.AssembleLevel());
+        EXPECT_TRUE(engine::Log::Contains(k.logged));
+    }
+}
+
 TEST_F(MainControllerTest, RandomLengthChoosesTheSetRange) {
     struct Case {
         int length, first, end;
