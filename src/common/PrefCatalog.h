@@ -110,6 +110,8 @@ inline constexpr PrefKey levelsPlayed{"levelsPlayed", T::Int, L::Plain, 0, {}, f
 inline constexpr PrefKey levels_won{"levels_won", T::Int, L::Plain, 0, {}, false, 0, kMaxCount};
 // 1 = a new player picked a first level: the game screen opens the how-to-play over it.
 inline constexpr PrefKey howto_pending{"howto_pending", T::Int, L::Plain};
+// 1 = the how-to-play opened over a first level once: it does not open by itself again.
+inline constexpr PrefKey howto_seen{"howto_seen", T::Int, L::Plain};
 inline constexpr PrefKey Rated{"Rated", T::Int, L::Plain};
 inline constexpr PrefKey RemoveAds{"RemoveAds", T::Int, L::Plain};
 inline constexpr PrefKey custom{"custom", T::String, L::Plain};
@@ -165,6 +167,7 @@ inline constexpr std::array all = {
     levelsPlayed,
     levels_won,
     howto_pending,
+    howto_seen,
     Rated,
     RemoveAds,
     custom,

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A new player's first levels: the how-to-play dialog on the first level reached through the
-# screens, no interstitial after the first three wins, the fourth's next may show one; and the
+# screens (once, not again on a later start of it), no interstitial after the first three wins, the fourth's next may show one; and the
 # reward each win display shows is the reward paid (level 1, a pack end with its bonus named,
 # a daily challenge).
 set -euo pipefail
@@ -73,6 +73,20 @@ try:
     s.ok("key back")
     s.seconds(0.5)
     check("HowtoPlay" not in s.state()["dialogs"], "the how-to-play did not close")
+
+    # ---- seen once: level 1 started again before its win, after a relaunch, goes without it ----
+    s.ok("tap Canvas/TopBar/HomeButton")
+    wait_scene("Home")
+    s.close()
+    s = Session(harf, build, data)
+    s.frames(3)
+    s.ok("tap Canvas/Buttons/PlayButton")
+    check("PlayBtnDialog" in s.state()["dialogs"], "no continue dialog: %s" % s.state()["dialogs"])
+    s.ok("dialog press Yes")
+    wait_scene("Game")
+    s.seconds(0.5)
+    check(s.state()["address"]["level"] == 1, "the continue dialog left level 1")
+    check("HowtoPlay" not in s.state()["dialogs"], "the how-to-play opened a second time")
 
     # ---- level 1: +15 shown, +15 paid; counted up on screen ----
     paid, d = win()
