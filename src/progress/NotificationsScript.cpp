@@ -99,9 +99,13 @@ void NotificationsScript::Check() {
         return;
     }
     const std::optional<Clock::time_point> since = ParseTime(stored);
-    if (!since) {
-        // Counted from now, as on a first run: a bad value never renews at every frame.
-        engine::Log::Warning("CoinInitialTime unreadable, restarting the period: " + stored);
+    // Counted from now, as on a first run: a bad value never renews at every frame, and a start
+    // the clock went back past (set by hand, or a wrong clock mended) does not freeze the
+    // challenges until that time comes round again.
+    if (!since || *since > now) {
+        engine::Log::Warning(
+            std::string(since ? "CoinInitialTime is in the future" : "CoinInitialTime unreadable") +
+            ", restarting the period: " + stored);
         PC::SetString(PC::CoinInitialTime, FormatTime(now));
         Facility().CancelAll();
         ScheduleNotification(period);

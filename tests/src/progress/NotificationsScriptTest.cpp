@@ -112,6 +112,21 @@ TEST_F(NotificationsTest, UnreadableStoredTimeRestartsThePeriodWithoutRenewing) 
     }
 }
 
+TEST_F(NotificationsTest, StoredTimeAheadOfTheClockRestartsThePeriodWithoutRenewing) {
+    Set(PC::Nfirstim, 1);
+    Set(PC::Notification, 1);
+    Set(PC::DL_available, 5);
+    StoreTime(start + std::chrono::hours(24 * 365));
+    Timer();
+    Frame();
+    EXPECT_EQ(Int(PC::DL_available), 5);
+    EXPECT_EQ(PC::GetString(PC::CoinInitialTime), "2026-03-10 09:30:00");
+    EXPECT_EQ(recorder.scheduled.size(), 1u);
+    now = start + std::chrono::hours(24);
+    Frame();
+    EXPECT_EQ(Int(PC::DL_available), 3);
+}
+
 TEST_F(NotificationsTest, OpenedFromANotificationOpensTheDailyPanelOnce) {
     recorder.launchData = "notification created at 2026-03-09 09:30:00";
     Timer();
