@@ -20,9 +20,11 @@
 #include "engine/render/SdlBackend.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameScenes.h"
+#include "scenes/GameSession.h"
 
 struct InProcessGame {
     std::filesystem::path dataDir;
+    GameSession session;
     std::unique_ptr<engine::Application> app;
 
     // dataName: a folder under the temporary directory, emptied before and after.
@@ -36,8 +38,8 @@ struct InProcessGame {
         cl.assetsDir = HARF_BUILD_ASSETS;
         app = std::make_unique<engine::Application>(cl);
         app->SetBackend(engine::SdlBackend::Create(true, {}));
-        RegisterGameScenes(app->scenes());
-        RegisterGameCommands(app->driver());
+        RegisterGameScenes(app->scenes(), session);
+        RegisterGameCommands(app->driver(), session);
         app->LoadFirstScene();
         Run(levelCommand);
     }
@@ -45,7 +47,6 @@ struct InProcessGame {
         app->scenes().UnloadAll();
         engine::Tween::Clear();
         engine::Scheduler::Clear();
-        SetHandLevel(std::nullopt);
         app.reset();
         std::filesystem::remove_all(dataDir);
     }

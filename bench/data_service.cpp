@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/DataService.h"
+#include "data/LevelDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
 
@@ -20,6 +21,7 @@ const char* kName = "DictionaryDB2.db";
 
 struct Setup {
     fs::path data;
+    LevelDatabase database;  // the process's, as the game keeps one
     Setup() {
         std::random_device rd;
         data = fs::temp_directory_path() / ("harf-bench-" + std::to_string(rd()));
@@ -40,18 +42,17 @@ Setup& Folders() {
 }
 
 DataService& Service() {
-    Folders();
-    static DataService service(kName);
+    static DataService service(Folders().database);
     return service;
 }
 
 // The very first open of a process on a fresh installation: copy, derive the key, open.
-// Registered first so that no earlier open has derived the key yet.
 void BM_ColdFirstStart(benchmark::State& state) {
     Setup& s = Folders();
     for (auto _ : state) {
         fs::remove(s.data / kName);
-        DataService ds(kName);
+        LevelDatabase fresh;
+        DataService ds(fresh);
         benchmark::DoNotOptimize(&ds);
     }
 }
@@ -64,7 +65,7 @@ void BM_DeployAndOpen(benchmark::State& state) {
         state.PauseTiming();
         fs::remove(s.data / kName);
         state.ResumeTiming();
-        DataService ds(kName);
+        DataService ds(s.database);
         benchmark::DoNotOptimize(&ds);
     }
 }
@@ -89,7 +90,7 @@ BENCHMARK(BM_OpenWithPassPhrase)->Unit(benchmark::kMillisecond);
 void BM_DataServiceConstruction(benchmark::State& state) {
     Service();
     for (auto _ : state) {
-        DataService ds(kName);
+        DataService ds(Folders().database);
         benchmark::DoNotOptimize(&ds);
     }
 }

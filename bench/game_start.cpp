@@ -22,6 +22,7 @@
 #include "game/MainController.h"
 #include "game/WordRegion.h"
 #include "scenes/GameScene.h"
+#include "scenes/GameSession.h"
 
 namespace fs = std::filesystem;
 
@@ -31,6 +32,7 @@ const char* kName = "DictionaryDB2.db";
 
 struct Setup {
     fs::path data;
+    GameSession session;
     engine::SceneManager scenes;
     Setup() {
         std::random_device rd;
@@ -39,7 +41,8 @@ struct Setup {
         engine::Log::SetEcho(std::getenv("HARF_BENCH_LOG") != nullptr);
         engine::Paths::SetAssetsPath(HARF_BUILD_ASSETS);
         engine::Paths::SetPersistentDataPath(data.string());
-        scenes.RegisterScene(kGameSceneIndex, kGameSceneName, BuildGameScene);
+        scenes.RegisterScene(kGameSceneIndex, kGameSceneName,
+                             [this](engine::Scene& scene) { BuildGameScene(scene, session); });
     }
     ~Setup() {
         scenes.UnloadAll();

@@ -6,6 +6,7 @@
 
 #include "common/PrefCatalog.h"
 #include "common/Prefs.h"
+#include "data/LevelDatabase.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -19,6 +20,7 @@
 namespace {
 
 struct Menus {
+    LevelDatabase database;
     std::unique_ptr<engine::SceneManager> scenes = std::make_unique<engine::SceneManager>();
     Menus() {
         engine::Log::SetEcho(false);
@@ -28,7 +30,9 @@ struct Menus {
         engine::Scheduler::Clear();
         engine::Time::Reset();
         scenes->RegisterScene(kHomeSceneIndex, kHomeSceneName, BuildHomeScene);
-        scenes->RegisterScene(kWorldListSceneIndex, kWorldListSceneName, BuildWorldListScene);
+        scenes->RegisterScene(
+            kWorldListSceneIndex, kWorldListSceneName,
+            [this](engine::Scene& scene) { BuildWorldListScene(scene, database); });
         Prefs::unlockedSubWorld(9);
     }
     ~Menus() {

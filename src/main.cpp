@@ -1,8 +1,6 @@
 #include <iostream>
 #include <memory>
 
-#include "data/DataService.h"
-#include "data/DatabaseKey.h"
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -16,6 +14,7 @@
 #include "engine/render/SdlBackend.h"
 #include "harf/ContentDigest.h"
 #include "scenes/GameScenes.h"
+#include "scenes/GameSession.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -36,19 +35,20 @@ int main(int argc, char** argv) {
         options.assetsDir = engine::InstallLayout::AssetsFor(engine::InstallLayout::ExecutableDir(),
                                                              HARF_DEFAULT_ASSETS);
 
+    // The session outlives the application's scenes, and on leaving main waits for the
+    // threads it started before the crypto library could be torn down under them.
+    engine::PrefsCipher::SkipTeardownAtExit();
+    GameSession session;
     // The data folder first (the application sets it), then the level database's key, derived
     // on its own thread while the window, fonts and audio start.
-    engine::PrefsCipher::SkipTeardownAtExit();
     engine::Application app(options);
-    DataService::PrepareKey(DataService::kLevelDatabase);
-    DataService::StageCopy(DataService::kLevelDatabase);
+    session.database.PrepareKey();
+    session.database.StageCopy();
     // Then the window, so that a missing display fails fast and plainly.
     std::string windowError;
     auto backend = engine::SdlBackend::Create(options.headless, {}, &windowError);
     if (!backend) {
         std::cerr << "harf: no display: " << windowError << "; use --headless\n";
-        DataService::EndStaging();
-        DatabaseKey::WaitForDerivation();
         return 1;
     }
     // A scripted run must never start a browser or mail client on the machine running it.
@@ -64,11 +64,9 @@ int main(int argc, char** argv) {
     app.SetBackend(std::move(backend));
     engine::Audio::Main().Open(app.backend().isHeadless());
     app.driver().RegisterCommand("shape", engine::RenderCommands::Shape);
-    RegisterGameScenes(app.scenes());
-    RegisterGameCommands(app.driver());
+    RegisterGameScenes(app.scenes(), session);
+    RegisterGameCommands(app.driver(), session);
     const int code = app.Run();
     engine::PreferenceStore::SaveInstance();
-    DataService::EndStaging();
-    DatabaseKey::WaitForDerivation();
     return code;
 }

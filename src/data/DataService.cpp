@@ -5,14 +5,13 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <future>
-#include <mutex>
 #include <utility>
 
 #include "data/Corpus.h"
 #include "data/DataError.h"
 #include "data/DatabaseKey.h"
 #include "data/GameLevels.h"
+#include "data/LevelDatabase.h"
 #include "data/RandomLevels.h"
 #include "data/RecordMapper.h"
 #include "data/Statement.h"
@@ -53,43 +52,6 @@ int CountRows(Statement statement) {
     return rows;
 }
 
-// Copies the package resource to path chunk by chunk (the database never sits in memory whole),
-// on the disk when it returns. The error text, empty on success.
-std::string CopyDurably(const std::string& address, const std::string& path) {
-    engine::DurableFile file(path);
-    std::string error = engine::PackageReader::Stream(
-        address,
-        [&](const std::uint8_t* data, std::size_t size) { return file.Write(data, size); });
-    const std::string written = file.Finish();
-    return !written.empty() ? written : error;
-}
-
-// A first launch's copy of the package, written on a thread of its own while the window, fonts
-// and audio start; the deployment waits for it and goes on from there as from its own copy.
-struct StagedCopy {
-    std::mutex mutex;
-    std::string partial;                   // the file written
-    std::shared_future<std::string> done;  // the copy's error text, empty on success
-};
-
-StagedCopy& Staged() {
-    static StagedCopy staged;
-    return staged;
-}
-
-// Waits for the copy staged into partial and hands its result over; none when none was staged.
-std::optional<std::string> TakeStaged(const std::string& partial) {
-    StagedCopy& staged = Staged();
-    std::shared_future<std::string> done;
-    {
-        std::lock_guard lock(staged.mutex);
-        if (!staged.done.valid() || staged.partial != partial) return std::nullopt;
-        done = std::exchange(staged.done, {});
-        staged.partial.clear();
-    }
-    return done.get();
-}
-
 [[noreturn]] void Fail(const std::string& message) {
     engine::Log::Error(message);
     throw DataError(message);
@@ -111,68 +73,25 @@ std::string DataService::KeyFile(const std::string& path) {
     return path + "-key";
 }
 
-void DataService::PrepareKey(const std::string& DatabaseName) {
-    DatabaseKey::Prederive(
-        [path = WorkingPath(DatabaseName),
-         address = engine::Paths::StreamingAssetUrl(DatabaseName)]() -> std::optional<std::string> {
-            if (auto salt = DatabaseKey::ReadSalt(path)) return salt;
-            const auto package = engine::PackageReader::ReadPrefix(address, DatabaseKey::kSaltSize);
-            if (!package.ok() || package.bytes.size() < DatabaseKey::kSaltSize) return std::nullopt;
-            return std::string(package.bytes.begin(),
-                               package.bytes.begin() + DatabaseKey::kSaltSize);
-        },
-        HARF_DB_PASSPHRASE, KeyFile(WorkingPath(DatabaseName)),
-        [shipped = ShippedKey(DatabaseName)]() -> std::optional<std::string> { return shipped; });
+std::string DataService::CopyPackage(const std::string& address, const std::string& path) {
+    engine::DurableFile file(path);
+    std::string error = engine::PackageReader::Stream(
+        address,
+        [&](const std::uint8_t* data, std::size_t size) { return file.Write(data, size); });
+    const std::string written = file.Finish();
+    return !written.empty() ? written : error;
 }
 
-void DataService::StageCopy(const std::string& DatabaseName) {
-    const std::string path = WorkingPath(DatabaseName);
-    std::error_code ec;
-    if (fs::exists(path, ec) || ec) return;
-    const std::string address = engine::Paths::StreamingAssetUrl(DatabaseName);
-    // Checked here, not on the copying thread (see ShippedKey); the deployment tells what failed.
-    const engine::PackageReader::Result head = engine::PackageReader::ReadPrefix(address, 1);
-    if (!head.ok() || head.bytes.empty()) return;
-    EndStaging();  // one copy at a time into the same file
-    std::string partial = path + ".part";
-    auto done = std::async(std::launch::async, [address, partial]() -> std::string {
-        try {
-            return CopyDurably(address, partial);
-        } catch (const std::exception& e) {
-            return e.what();
-        }
-    });
-    StagedCopy& staged = Staged();
-    std::lock_guard lock(staged.mutex);
-    staged.partial = std::move(partial);
-    staged.done = done.share();
+DataService::DataService(LevelDatabase& database) : keys_(database.keys()), database_(&database) {
+    Connect(database.name());
 }
 
-void DataService::EndStaging() {
-    StagedCopy& staged = Staged();
-    std::shared_future<std::string> done;
-    std::string partial;
-    {
-        std::lock_guard lock(staged.mutex);
-        done = std::exchange(staged.done, {});
-        partial = std::exchange(staged.partial, {});
-    }
-    if (!done.valid()) return;
-    done.wait();
-    std::remove(partial.c_str());
+DataService::DataService(const std::string& DatabaseName)
+    : ownKeys_(std::make_unique<DatabaseKey>()), keys_(*ownKeys_) {
+    Connect(DatabaseName);
 }
 
-// Built with the package's database, so a first launch need not derive. Read here rather than
-// on the deriving thread: a resource that is missing leaves SDL's error text in the thread's
-// own storage, which a thread SDL did not start never frees.
-std::optional<std::string> DataService::ShippedKey(const std::string& DatabaseName) {
-    const auto shipped =
-        engine::PackageReader::ReadAll(engine::Paths::StreamingAssetUrl(KeyFile(DatabaseName)));
-    if (!shipped.ok() || shipped.bytes.empty()) return std::nullopt;
-    return std::string(shipped.bytes.begin(), shipped.bytes.end());
-}
-
-DataService::DataService(const std::string& DatabaseName) {
+void DataService::Connect(const std::string& DatabaseName) {
     const std::string path = WorkingPath(DatabaseName);
     std::error_code ec;
     if (!fs::exists(path, ec)) {
@@ -201,8 +120,9 @@ void DataService::Deploy(const std::string& DatabaseName, const std::string& pat
     // flushed to the disk, opened with the key, then renamed into place (over a damaged copy,
     // atomically).
     const std::string partial = path + ".part";
-    std::optional<std::string> staged = TakeStaged(partial);
-    if (const std::string error = staged && staged->empty() ? "" : CopyDurably(address, partial);
+    std::optional<std::string> staged =
+        database_ ? database_->TakeStaged(partial) : std::optional<std::string>();
+    if (const std::string error = staged && staged->empty() ? "" : CopyPackage(address, partial);
         !error.empty()) {
         std::remove(partial.c_str());
         Fail("Database could not be written to " + partial + ": " + error);
@@ -249,7 +169,7 @@ std::unique_ptr<sqlite3, DataService::Connection> DataService::TryOpen(const std
         return sqlite3_exec(d, "select count(*) from sqlite_master;", nullptr, nullptr, nullptr) ==
                SQLITE_OK;
     };
-    if (keyFits(raw, DatabaseKey::KeyPragma(path, HARF_DB_PASSPHRASE))) return KeepPages(db);
+    if (keyFits(raw, keys_.KeyPragma(path, HARF_DB_PASSPHRASE))) return KeepPages(db);
 
     // The raw key follows the library's default key settings; the pass phrase decides.
     DatabaseKey::Forget(KeyFile(path));

@@ -10,6 +10,8 @@
 #include "data/hints.h"
 
 struct sqlite3;
+class DatabaseKey;
+class LevelDatabase;
 
 // The level database: deploys the packaged file to the data folder on first use (and again
 // over a working copy that no longer opens), opens it and answers every question the game asks
@@ -17,7 +19,10 @@ struct sqlite3;
 // Every failure throws DataError.
 class DataService {
   public:
-    // Deploys the file if needed and opens it with the build's pass phrase.
+    // Deploys the file if needed and opens it with the build's pass phrase: through the run's
+    // database (its kept key and staged copy), which must outlive the service.
+    explicit DataService(LevelDatabase& database);
+    // The same for a connection of its own, which derives its key itself (tools, tests).
     explicit DataService(const std::string& DatabaseName);
     ~DataService();
     DataService(const DataService&) = delete;
@@ -48,15 +53,6 @@ class DataService {
     RecordQuery<DIC> GetvalueByName(const std::string& Val);
     RecordQuery<hints> Gethintvalue(const std::string& Val);
 
-    // Starts deriving the database's key off the main thread (from the working copy's salt, or
-    // the package's before the first deployment); the first open then finds it ready.
-    static void PrepareKey(const std::string& DatabaseName);
-    // Before the first deployment, starts copying the package aside on a thread of its own; the
-    // deployment then checks, syncs and renames that copy as it would its own.
-    static void StageCopy(const std::string& DatabaseName);
-    // Waits for a copy staged ahead and removes it when no deployment took it: before the
-    // process exits.
-    static void EndStaging();
     // The level database's file name, in the package and in the data folder.
     static constexpr const char* kLevelDatabase = "DictionaryDB2.db";
     // Where the working copy of a database lives.
@@ -64,9 +60,12 @@ class DataService {
     // Where the kept key of the database at path lives (also the name of the key shipped with
     // the package's database).
     static std::string KeyFile(const std::string& path);
+    // Copies the package resource to path chunk by chunk (the database never sits in memory
+    // whole), on the disk when it returns. The error text, empty on success.
+    static std::string CopyPackage(const std::string& address, const std::string& path);
 
   private:
-    static std::optional<std::string> ShippedKey(const std::string& DatabaseName);
+    void Connect(const std::string& DatabaseName);
     struct Connection {
         void operator()(sqlite3* db) const;
     };
@@ -74,9 +73,11 @@ class DataService {
     void Deploy(const std::string& DatabaseName, const std::string& path);
     void Open(const std::string& path);
     // The file opened with the build's key, or null with the reason.
-    static std::unique_ptr<sqlite3, Connection> TryOpen(const std::string& path,
-                                                        std::string& reason);
+    std::unique_ptr<sqlite3, Connection> TryOpen(const std::string& path, std::string& reason);
     static std::unique_ptr<sqlite3, Connection> KeepPages(std::unique_ptr<sqlite3, Connection>& db);
 
+    std::unique_ptr<DatabaseKey> ownKeys_;  // a connection of its own only
+    DatabaseKey& keys_;
+    LevelDatabase* database_ = nullptr;
     std::unique_ptr<sqlite3, Connection> _connection;
 };

@@ -6,10 +6,7 @@
 
 #include <array>
 #include <fstream>
-#include <future>
 #include <iterator>
-#include <map>
-#include <mutex>
 
 #include "engine/platform/PrefsCipher.h"
 
@@ -19,23 +16,6 @@ namespace {
 // PBKDF2-HMAC-SHA1 with 64000 iterations to a 256-bit key.
 constexpr int kKdfIterations = 64000;
 constexpr int kKeySize = 32;
-
-struct CacheKey {
-    std::string salt;
-    std::string passPhrase;
-    auto operator<=>(const CacheKey&) const = default;
-};
-
-struct Cache {
-    std::mutex mutex;
-    std::map<CacheKey, std::string> rawKeys;  // hex
-    std::shared_future<void> pending;         // a derivation started ahead
-};
-
-Cache& KeyCache() {
-    static Cache cache;
-    return cache;
-}
 
 std::string Derive(const std::string& salt, std::string_view passPhrase) {
     std::array<unsigned char, kKeySize> key{};
@@ -74,18 +54,25 @@ std::string DatabaseKey::PassPhrasePragma(std::string_view passPhrase) {
     return "PRAGMA key = " + Quote(passPhrase) + ";";
 }
 
+DatabaseKey::~DatabaseKey() {
+    WaitForDerivation();
+}
+
 std::string DatabaseKey::RawKey(const std::string& salt, std::string_view passPhrase) {
-    CacheKey key{salt, std::string(passPhrase)};
-    Cache& cache = KeyCache();
     {
-        std::lock_guard lock(cache.mutex);
-        auto it = cache.rawKeys.find(key);
-        if (it != cache.rawKeys.end()) return it->second;
+        std::lock_guard lock(mutex_);
+        auto it = rawKeys_.find(CacheKey{salt, std::string(passPhrase)});
+        if (it != rawKeys_.end()) return it->second;
     }
     std::string hex = Derive(salt, passPhrase);
-    std::lock_guard lock(cache.mutex);
-    cache.rawKeys.emplace(std::move(key), hex);
+    Keep(salt, passPhrase, hex);
     return hex;
+}
+
+void DatabaseKey::Keep(const std::string& salt, std::string_view passPhrase,
+                       const std::string& hex) {
+    std::lock_guard lock(mutex_);
+    rawKeys_.emplace(CacheKey{salt, std::string(passPhrase)}, hex);
 }
 
 std::optional<std::string> DatabaseKey::ReadKeyFile(const std::string& keyFile,
@@ -127,7 +114,7 @@ bool DatabaseKey::WriteKeyText(const std::string& keyFile, const std::string& te
 bool DatabaseKey::WriteKeyFor(const std::string& path, std::string_view passPhrase,
                               const std::string& keyFile) {
     const auto salt = ReadSalt(path);
-    return salt && WriteKeyFile(keyFile, *salt, passPhrase, RawKey(*salt, passPhrase));
+    return salt && WriteKeyFile(keyFile, *salt, passPhrase, Derive(*salt, passPhrase));
 }
 
 void DatabaseKey::Forget(const std::string& keyFile) {
@@ -137,18 +124,17 @@ void DatabaseKey::Forget(const std::string& keyFile) {
 void DatabaseKey::Prederive(std::function<std::optional<std::string>()> salt,
                             std::string passPhrase, std::string keyFile,
                             std::function<std::optional<std::string>()> shipped) {
+    // One derivation ahead at a time: the thread keeps into this object.
+    WaitForDerivation();
     auto task =
-        std::async(std::launch::async, [salt = std::move(salt), passPhrase = std::move(passPhrase),
+        std::async(std::launch::async, [this, salt = std::move(salt),
+                                        passPhrase = std::move(passPhrase),
                                         keyFile = std::move(keyFile),
                                         shipped = std::move(shipped)] {
             try {
                 const auto s = salt();
                 if (!s || s->size() != kSaltSize) return;
-                const auto known = [&](const std::string& hex) {
-                    Cache& cache = KeyCache();
-                    std::lock_guard lock(cache.mutex);
-                    cache.rawKeys.emplace(CacheKey{*s, passPhrase}, hex);
-                };
+                const auto known = [&](const std::string& hex) { Keep(*s, passPhrase, hex); };
                 if (!keyFile.empty()) {
                     if (auto hex = ReadKeyFile(keyFile, *s, passPhrase)) return known(*hex);
                 }
@@ -167,17 +153,15 @@ void DatabaseKey::Prederive(std::function<std::optional<std::string>()> salt,
                 // The open derives for itself and reports what is wrong.
             }
         }).share();
-    Cache& cache = KeyCache();
-    std::lock_guard lock(cache.mutex);
-    cache.pending = std::move(task);
+    std::lock_guard lock(mutex_);
+    pending_ = std::move(task);
 }
 
 void DatabaseKey::WaitForDerivation() {
     std::shared_future<void> pending;
     {
-        Cache& cache = KeyCache();
-        std::lock_guard lock(cache.mutex);
-        pending = cache.pending;
+        std::lock_guard lock(mutex_);
+        pending = pending_;
     }
     if (pending.valid()) pending.wait();
 }

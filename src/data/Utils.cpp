@@ -1,32 +1,20 @@
 #include "data/Utils.h"
 
 #include "data/DataService.h"
+#include "data/LevelDatabase.h"
 
 namespace Brindlex {
-namespace {
-Utils::ServiceProvider& Provider() {
-    static Utils::ServiceProvider provider = nullptr;
-    return provider;
-}
-constexpr const char* kDatabaseName = "DictionaryDB2.db";
-}  // namespace
 
-void Utils::SetGameScreenService(ServiceProvider provider) {
-    Provider() = provider;
+int Utils::GetNumLevels(LevelDatabase& database, int world, int subWorld) {
+    if (DataService* live = database.GameScreenService())
+        return live->Getnumlevels_db(world, subWorld);
+    return DataService(database).Getnumlevels_db(world, subWorld);
 }
 
-DataService* Utils::GameScreenService() {
-    return Provider() ? Provider()() : nullptr;
-}
-
-int Utils::GetNumLevels(int world, int subWorld) {
-    if (DataService* live = GameScreenService()) return live->Getnumlevels_db(world, subWorld);
-    return DataService(kDatabaseName).Getnumlevels_db(world, subWorld);
-}
-
-std::vector<int> Utils::Level_Number(int world, int subWorld) {
-    if (DataService* live = GameScreenService()) return live->Get_level_number(world, subWorld);
-    return DataService(kDatabaseName).Get_level_number(world, subWorld);
+std::vector<int> Utils::Level_Number(LevelDatabase& database, int world, int subWorld) {
+    if (DataService* live = database.GameScreenService())
+        return live->Get_level_number(world, subWorld);
+    return DataService(database).Get_level_number(world, subWorld);
 }
 
 }  // namespace Brindlex

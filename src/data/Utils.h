@@ -2,7 +2,7 @@
 
 #include <vector>
 
-class DataService;
+class LevelDatabase;
 
 namespace Brindlex {
 
@@ -11,16 +11,8 @@ namespace Brindlex {
 // 1-based world and pack numbers.
 class Utils {
   public:
-    static int GetNumLevels(int world, int subWorld);
-    static std::vector<int> Level_Number(int world, int subWorld);
-
-    // The game screen controller installs a provider that yields its service while it lives
-    // (null otherwise); without one every call uses a fresh service.
-    using ServiceProvider = DataService* (*)();
-    static void SetGameScreenService(ServiceProvider provider);
-
-  private:
-    static DataService* GameScreenService();
+    static int GetNumLevels(LevelDatabase& database, int world, int subWorld);
+    static std::vector<int> Level_Number(LevelDatabase& database, int world, int subWorld);
 };
 
 }  // namespace Brindlex

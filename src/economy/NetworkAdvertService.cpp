@@ -5,6 +5,18 @@
 #include "economy/RewardVideo.h"
 #include "engine/core/Log.h"
 
+NetworkAdvertService::~NetworkAdvertService() {
+    if (AdvertService::instance == this) AdvertService::instance = nullptr;
+}
+
+void NetworkAdvertService::Awake() {
+    AdvertService::instance = this;
+}
+
+void NetworkAdvertService::OnDestroy() {
+    if (AdvertService::instance == this) AdvertService::instance = nullptr;
+}
+
 void NetworkAdvertService::showRewardVideo() {
     if (AdsManager::instance)
         AdsManager::instance->showRewardVideo();

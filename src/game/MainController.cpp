@@ -11,13 +11,14 @@
 #include "common/Prefs.h"
 #include "data/DataError.h"
 #include "data/DataService.h"
-#include "data/Utils.h"
+#include "data/LevelDatabase.h"
 #include "economy/CurrencyController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Weak.h"
 #include "engine/input/Input.h"
 #include "engine/platform/ArabicShaper.h"
 #include "engine/platform/Utf8.h"
@@ -40,7 +41,6 @@ MainController* MainController::instance = nullptr;
 
 namespace {
 
-constexpr const char* kDatabaseName = "DictionaryDB2.db";
 constexpr int kRoundWords = 8;
 
 // Set ids of the random word sets by word length: [first, end).
@@ -61,10 +61,6 @@ std::optional<std::pair<int, int>> SetRange(int wordLength) {
     }
 }
 
-DataService* LiveService() {
-    return MainController::instance ? MainController::instance->ds.get() : nullptr;
-}
-
 }  // namespace
 
 MainController::MainController() {
@@ -77,7 +73,8 @@ MainController::~MainController() {
 void MainController::Awake() {
     BaseController::Awake();
     try {
-        ds = std::make_unique<DataService>(kDatabaseName);
+        if (!database) throw DataError("none given to the game screen");
+        ds = std::make_unique<DataService>(*database);
     } catch (const DataError& e) {
         // Start tells the player and leads home; nothing can be played without the database.
         dataError_ = std::string("Level database unavailable: ") + e.what();
@@ -85,7 +82,12 @@ void MainController::Awake() {
     }
     C::SetInt(C::ModeSelection, 0);
     instance = this;
-    Brindlex::Utils::SetGameScreenService(&LiveService);
+    // The level lists read through this screen's connection while it lives.
+    if (database)
+        database->SetGameScreenService([self = engine::Weak<MainController>(this)] {
+            MainController* c = self.get();
+            return c ? c->ds.get() : nullptr;
+        });
     gameLevel = GameLevel{};
 }
 

@@ -20,6 +20,7 @@
 
 class Cell;
 class DataService;
+class LevelDatabase;
 
 namespace engine {
 class Label;
@@ -79,6 +80,8 @@ class MainController : public BaseController {
     // ---- state ----
     std::vector<Cell*> allcells;
     std::unique_ptr<DataService> ds;
+    // The run's level database, which outlives the scene; ds is opened through it.
+    LevelDatabase* database = nullptr;
     int world = 0, subWorld = 0, level = 0;
     bool isGameComplete = false;
     GameLevel gameLevel;

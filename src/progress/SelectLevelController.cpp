@@ -29,10 +29,11 @@ void SelectLevelController::Start() {
 void SelectLevelController::Build() {
     const int world = Prefs::currentWorld() + 1;
     const int subWorld = Prefs::currentSubWorld() + 1;
+    if ((!getNumLevels || !levelNumber) && !database) throw DataError("no level database");
     const int n = getNumLevels ? getNumLevels(world, subWorld)
-                               : Brindlex::Utils::GetNumLevels(world, subWorld);
-    levelNumbers =
-        levelNumber ? levelNumber(world, subWorld) : Brindlex::Utils::Level_Number(world, subWorld);
+                               : Brindlex::Utils::GetNumLevels(*database, world, subWorld);
+    levelNumbers = levelNumber ? levelNumber(world, subWorld)
+                               : Brindlex::Utils::Level_Number(*database, world, subWorld);
 
     const engine::Template* templ = levelButton ? &levelButton : nullptr;
     if (!templ && MonoUtils::instance && MonoUtils::instance->levelButton)

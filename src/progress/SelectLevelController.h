@@ -12,6 +12,7 @@ class Node;
 }
 
 class CenterToObjectLevel;
+class LevelDatabase;
 class ListScroll;
 
 // The level list of the chosen pack: one level button per level, then scrolled so the first
@@ -34,6 +35,8 @@ class SelectLevelController : public BaseController {
     std::vector<int> levelNumbers;
     CenterToObjectLevel* CTObjectL = nullptr;
 
+    // The run's level database (it outlives the scene).
+    LevelDatabase* database = nullptr;
     // Level lists by 1-based world and pack; unset: the level database.
     std::function<int(int, int)> getNumLevels;
     std::function<std::vector<int>(int, int)> levelNumber;

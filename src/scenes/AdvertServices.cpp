@@ -41,6 +41,7 @@ void BuildAdvertServices(Node& persistent) {
 
     Node& adverts = persistent.AddChild("Adverts");
     adverts.AddComponent<engine::AdNetworkClock>();
+    adverts.AddComponent<NetworkAdvertService>();
     adverts.AddChild("AdsManager").AddComponent<AdsManager>();
     adverts.AddChild("Admob_Controler").AddComponent<Admob_Controler>();
     adverts.AddChild("VideoAdsController").AddComponent<VideoAdsController>();
@@ -58,9 +59,6 @@ void BuildAdvertServices(Node& persistent) {
     sharing.AddComponent<ShareLink>();
     sharing.AddComponent<MoreApps>();
     sharing.AddComponent<ButtonRate>();
-
-    static NetworkAdvertService service;
-    AdvertService::instance = &service;
 }
 
 namespace {
@@ -232,7 +230,7 @@ nlohmann::json Share(const Args& a) {
 
 }  // namespace
 
-void RegisterAdvertCommands(engine::ScriptDriver& driver) {
+void RegisterAdvertCommands(engine::ScriptDriver& driver, GameState& state) {
     engine::ScreenCapture::SetInstance(
         std::make_unique<engine::PngScreenCapture>([](const std::string& path, std::string& error) {
             if (!engine::Application::instance) {
@@ -243,5 +241,5 @@ void RegisterAdvertCommands(engine::ScriptDriver& driver) {
         }));
     driver.RegisterCommand("ads", Ads);
     driver.RegisterCommand("share", Share);
-    GameState::AddSection("adverts", AdvertState);
+    state.AddSection("adverts", AdvertState);
 }

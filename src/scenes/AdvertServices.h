@@ -5,6 +5,8 @@ class Node;
 class ScriptDriver;
 }  // namespace engine
 
+class GameState;
+
 // The advert components (facade, the three network controllers, the rewarded video), the
 // network clock, the advert overlay of the simulated network, the sharing components and the
 // rewarded-video dialog template, under the persistent object. Installs the screens' advert
@@ -22,4 +24,4 @@ void BuildAdvertServices(engine::Node& persistent);
 //   ads skip                  closes the advert on screen early
 //   ads dialog AMOUNT         opens the rewarded-video dialog offering AMOUNT rubies
 //   share screenshot|link|more-apps|rate
-void RegisterAdvertCommands(engine::ScriptDriver& driver);
+void RegisterAdvertCommands(engine::ScriptDriver& driver, GameState& state);

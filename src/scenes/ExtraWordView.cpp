@@ -250,9 +250,10 @@ Node& BuildWordList(Node& canvas, Node* lineDrawer) {
     return content;
 }
 
-// The bonus parts of the driver's state.
-void AddBonusState() {
-    GameState::AddFields("bonus", [](nlohmann::json& out) {
+}  // namespace
+
+void ExtraWordView::AddState(GameState& state) {
+    state.AddFields("bonus", [](nlohmann::json& out) {
         if (!ExtraWord::instance) return;
         nlohmann::json words = nlohmann::json::array();
         for (const auto& w : ExtraWord::instance->extraWords)
@@ -264,8 +265,8 @@ void AddBonusState() {
         out["levelAchievements"] = PrefCatalog::GetInt(PrefCatalog::LevelAchievements);
         out["extraMessage"] = ExtraWord::instance->isMessageShowing;
     });
-    GameState::AddSection("bonusList", ListState);
-    GameState::AddSection("extraDialog", []() -> nlohmann::json {
+    state.AddSection("bonusList", ListState);
+    state.AddSection("extraDialog", []() -> nlohmann::json {
         if (!DialogController::instance) return nullptr;
         for (Dialog* d : DialogController::instance->dialogs()) {
             auto* dialog = dynamic_cast<ExtraWordDialog*>(d);
@@ -277,8 +278,6 @@ void AddBonusState() {
         return nullptr;
     });
 }
-
-}  // namespace
 
 ExtraWord& ExtraWordView::Build(Node& canvas, WordRegion& grid, MonoUtils& utils,
                                 Node* lineDrawer) {
@@ -314,7 +313,6 @@ ExtraWord& ExtraWordView::Build(Node& canvas, WordRegion& grid, MonoUtils& utils
                 DialogController::instance->ShowDialog(DialogType::ExtraWord,
                                                        DialogShow::REPLACE_CURRENT);
         });
-    AddBonusState();
     return collector;
 }
 

@@ -5,12 +5,13 @@ class Node;
 }
 
 class ExtraWord;
+class GameState;
 class MonoUtils;
 class WordRegion;
 
 // The game screen's bonus-word pieces: the collector and its repeat message, the lights of
 // the bonus button, the list of word buttons ("EW_DictionaryButtons"), the reward dialog's
-// template, the flying word and ruby templates, and the bonus part of the driver's state.
+// template, the flying word and ruby templates; and the bonus part of the driver's state.
 struct ExtraWordView {
     // Under canvas; uses its "ExtraWordButton" (made when missing). The grid hands its bonus
     // words to the collector. While the list is open the swipe handler's object (when given)
@@ -19,4 +20,6 @@ struct ExtraWordView {
                             engine::Node* lineDrawer = nullptr);
     // The reward dialog as a dialog template (DialogType::ExtraWord).
     static engine::Node& BuildDialog(engine::Node& parent);
+    // The "bonus" fields and the "bonusList" and "extraDialog" sections of the driver's state.
+    static void AddState(GameState& state);
 };

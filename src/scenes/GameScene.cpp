@@ -31,6 +31,7 @@
 #include "scenes/ClueButtonPlacer.h"
 #include "scenes/ExtraWordView.h"
 #include "scenes/GameScreen.h"
+#include "scenes/GameSession.h"
 #include "scenes/HintControls.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/WheelView.h"
@@ -52,11 +53,6 @@ using ViewKit::Stretch;
 using ViewKit::Text;
 
 namespace {
-
-std::optional<GameLevel>& HandLevelSlot() {
-    static std::optional<GameLevel> level;
-    return level;
-}
 
 // A round button with a glyph and, when given, a caption under it and a price badge.
 struct RoundButton {
@@ -307,9 +303,10 @@ void LinkHandLevel(GameSceneParts& parts) {
     parts.home.button->onClick.AddForever([] { MainController::GoHome(); });
 }
 
-void BuildController(GameSceneParts& parts) {
+void BuildController(GameSceneParts& parts, LevelDatabase& database) {
     Node& controllerNode = parts.canvas->AddChild("MainController");
     auto& controller = controllerNode.AddComponent<MainController>();
+    controller.database = &database;
     controller.levelNameText = parts.levelNumber;
     controller.modeTitleText = parts.modeTitle;
     controller.levelWord = parts.levelWord;
@@ -334,15 +331,8 @@ void BuildController(GameSceneParts& parts) {
 
 }  // namespace
 
-void SetHandLevel(std::optional<GameLevel> level) {
-    HandLevelSlot() = std::move(level);
-}
-const std::optional<GameLevel>& HandLevel() {
-    return HandLevelSlot();
-}
-
-void BuildGameScene(engine::Scene& scene) {
-    const std::optional<GameLevel> hand = HandLevel();
+void BuildGameScene(engine::Scene& scene, GameSession& session) {
+    const std::optional<GameLevel> hand = session.handLevel;
     Node& canvas = scene.CreateRoot("Canvas");
     canvas.AddComponent<engine::Canvas>();
     GameSceneParts parts;
@@ -386,5 +376,5 @@ void BuildGameScene(engine::Scene& scene) {
     if (hand)
         LinkHandLevel(parts);
     else
-        BuildController(parts);
+        BuildController(parts, session.database);
 }

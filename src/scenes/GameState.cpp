@@ -1,7 +1,5 @@
 #include "scenes/GameState.h"
 
-#include <map>
-
 #include "economy/CurrencyController.h"
 #include "engine/app/Application.h"
 #include "engine/app/ScriptDriver.h"
@@ -15,6 +13,7 @@
 #include "game/MainController.h"
 #include "game/WordRegion.h"
 #include "scenes/GameScene.h"
+#include "scenes/GameSession.h"
 #include "scenes/WheelCommands.h"
 #include "ui/Dialog.h"
 #include "ui/DialogController.h"
@@ -24,76 +23,59 @@ using nlohmann::json;
 
 namespace {
 
-struct Registry {
-    std::map<std::string, GameState::Section> sections;
-    std::map<std::string, GameState::Fields> fields;
-    bool defaultsAdded = false;
-};
-
-Registry& Reg() {
-    static Registry r;
-    return r;
-}
-
 json Words(const std::vector<std::u32string>& words) {
     json a = json::array();
     for (const auto& w : words) a.push_back(engine::Utf8::Encode(w));
     return a;
 }
 
-void AddDefaults() {
-    Registry& r = Reg();
-    if (r.defaultsAdded) return;
-    r.defaultsAdded = true;
-    r.sections.emplace("scene", []() -> json {
+}  // namespace
+
+GameState::GameState() {
+    sections_.emplace("scene", []() -> json {
         auto* sm = engine::SceneManager::instance;
         if (!sm || !sm->activeScene()) return nullptr;
         return sm->activeScene()->name();
     });
-    r.sections.emplace("balance", [] { return json(CurrencyController::GetBalance()); });
-    r.sections.emplace("level", [] { return GameState::LevelState(); });
-    r.sections.emplace("grid", [] { return GameState::GridState(); });
-    r.sections.emplace("wheel", [] { return WheelState(); });
-    r.sections.emplace("preview", [] { return PreviewState(); });
-    r.sections.emplace("dialogs", [] {
+    sections_.emplace("balance", [] { return json(CurrencyController::GetBalance()); });
+    sections_.emplace("level", [] { return GameState::LevelState(); });
+    sections_.emplace("grid", [] { return GameState::GridState(); });
+    sections_.emplace("wheel", [] { return WheelState(); });
+    sections_.emplace("preview", [] { return PreviewState(); });
+    sections_.emplace("dialogs", [] {
         json open = json::array();
         if (DialogController::instance)
             for (Dialog* d : DialogController::instance->dialogs())
                 if (d) open.push_back(std::string(DialogTypeName(d->dialogType)));
         return open;
     });
-    r.sections.emplace("dictionary", []() -> json {
+    sections_.emplace("dictionary", []() -> json {
         auto* sm = engine::SceneManager::instance;
         if (!sm || !sm->activeScene()) return nullptr;
         json out = json::object();
         ExistingDBScript::DescribePanel(*sm->activeScene(), out);
         return out.empty() ? json(nullptr) : out;
     });
-    r.fields.emplace("controller", [](json& out) {
+    fields_.emplace("controller", [](json& out) {
         if (MainController::instance) MainController::instance->DescribeState(out);
     });
 }
 
-}  // namespace
-
 void GameState::AddSection(const std::string& name, Section section) {
-    AddDefaults();
-    Reg().sections[name] = std::move(section);
+    sections_[name] = std::move(section);
 }
 
 void GameState::AddFields(const std::string& name, Fields fields) {
-    AddDefaults();
-    Reg().fields[name] = std::move(fields);
+    fields_[name] = std::move(fields);
 }
 
-json GameState::Dump() {
-    AddDefaults();
+json GameState::Dump() const {
     json out = json::object();
-    for (const auto& [name, section] : Reg().sections) {
+    for (const auto& [name, section] : sections_) {
         json value = section();
         if (!value.is_null()) out[name] = std::move(value);
     }
-    for (const auto& [name, fields] : Reg().fields) fields(out);
+    for (const auto& [name, fields] : fields_) fields(out);
     return out;
 }
 
@@ -131,14 +113,14 @@ json GameState::GridState() {
                 {"rows", std::move(rows)}};
 }
 
-void GameState::RegisterCommands(engine::ScriptDriver& driver) {
+void GameState::RegisterCommands(engine::ScriptDriver& driver, GameSession& session) {
     using Args = engine::ScriptDriver::Args;
-    driver.RegisterCommand("state", [](const Args& a) {
+    driver.RegisterCommand("state", [&session](const Args& a) {
         if (!a.empty()) throw engine::DriverError("usage: state");
-        return Dump();
+        return session.state.Dump();
     });
     // level LETTERS WORD[=VOWELLED] ...: the game screen on a level given by hand.
-    driver.RegisterCommand("level", [&driver](const Args& a) {
+    driver.RegisterCommand("level", [&driver, &session](const Args& a) {
         if (a.size() < 2) throw engine::DriverError("usage: level LETTERS WORD[=VOWELLED] ...");
         GameLevel level;
         level.word = GameLevel::LettersOf(a[0]);
@@ -151,7 +133,7 @@ void GameState::RegisterCommands(engine::ScriptDriver& driver) {
             level.Word_harakat.push_back(engine::Utf8::Decode(vowelled));
         }
         level.answers = MainController::SortByLength(level.answers);
-        SetHandLevel(level);
+        session.handLevel = level;
         if (!driver.scenes().LoadScene(kGameSceneIndex))
             throw engine::DriverError("the game scene is not registered");
         driver.application().Step();

@@ -88,9 +88,11 @@ void HintControls::Wire(engine::Node& canvas, WordRegion& grid, MonoUtils& utils
     }
 
     BuildPickBanner(canvas, grid, preview);
+}
 
+void HintControls::AddState(GameState& state) {
     // Per row: "1" for each cell in picked-letter mode, and for each question mark shown.
-    GameState::AddSection("pick", []() -> nlohmann::json {
+    state.AddSection("pick", []() -> nlohmann::json {
         const WordRegion* g = WordRegion::instance;
         if (!g) return nullptr;
         nlohmann::json rows = nlohmann::json::array();

@@ -14,7 +14,6 @@
 #include "progress/HomeController.h"
 #include "progress/NotificationsScript.h"
 #include "scenes/MenuLook.h"
-#include "scenes/MenuState.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/dialogs/DialogKit.h"
 #include "ui/ButtonGotoScene.h"
@@ -160,7 +159,6 @@ Node& BuildCoinNotification(Node& canvas, NotificationsScript& timer) {
 }  // namespace
 
 void BuildHomeScene(engine::Scene& scene) {
-    RegisterMenuState();
     Node& canvas = MenuLook::BuildCanvas(scene.CreateRoot("Canvas"));
 
     // The shared services come first: the controllers below use the dialogs.

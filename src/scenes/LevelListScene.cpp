@@ -27,7 +27,6 @@
 #include "scenes/LevelButtonLook.h"
 #include "scenes/ListLook.h"
 #include "scenes/MenuLook.h"
-#include "scenes/MenuState.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/WorldListScene.h"
 #include "scenes/dialogs/DialogKit.h"
@@ -41,13 +40,14 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 kViewport{640, 1000};
-constexpr const char* kDatabaseName = "DictionaryDB2.db";
 
 using LettersOf = std::function<std::optional<std::u32string>(int, int, int)>;
 
 // One connection to the level database, kept while the list lives; after a failure the list
 // goes on without what it would have read.
 struct ListSource {
+    explicit ListSource(LevelDatabase& d) : database(d) {}
+    LevelDatabase& database;
     std::unique_ptr<DataService> db;
     bool failed = false;
 
@@ -55,7 +55,7 @@ struct ListSource {
     auto Read(const char* what, F read) -> decltype(read(*db)) {
         if (failed) return {};
         try {
-            if (!db) db = std::make_unique<DataService>(kDatabaseName);
+            if (!db) db = std::make_unique<DataService>(database);
             return read(*db);
         } catch (const DataError& e) {
             failed = true;
@@ -104,18 +104,18 @@ Node& BuildLevelButton(Node& parent, const LettersOf& letters) {
 
 }  // namespace
 
-void BuildLevelListScene(engine::Scene& scene) {
-    RegisterMenuState();
+void BuildLevelListScene(engine::Scene& scene, LevelDatabase& database) {
     Node& canvas = MenuLook::BuildCanvas(scene.CreateRoot("Canvas"));
     auto& controller = canvas.AddComponent<SelectLevelController>();
     controller.sceneName = kLevelListSceneName;
     controller.music = Music::Type::Menu;
     controller.donotDestroyOnLoad = PersistentServicesObject;
     controller.mainUI = &canvas;
+    controller.database = &database;
     controller.onDataError = [](const std::string& reason) { LevelDataAlert::Show(reason); };
 
     auto& utils = canvas.AddChild("MonoUtils").AddComponent<MonoUtils>();
-    auto source = std::make_shared<ListSource>();
+    auto source = std::make_shared<ListSource>(database);
     utils.levelButton = [letters = LevelLetters(source)](Node& parent) -> Node& {
         return BuildLevelButton(parent, letters);
     };

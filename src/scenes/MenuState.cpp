@@ -68,7 +68,7 @@ nlohmann::json ListsSection() {
 
 }  // namespace
 
-void RegisterMenuState() {
-    GameState::AddSection("home", HomeSection);
-    GameState::AddSection("lists", ListsSection);
+void AddMenuState(GameState& state) {
+    state.AddSection("home", HomeSection);
+    state.AddSection("lists", ListsSection);
 }

@@ -34,7 +34,8 @@ void PackListView::Start() {
     const int shownGroup = group >= 0 && group <= 2 ? group : 0;
     std::unique_ptr<DataService> db;
     try {
-        db = std::make_unique<DataService>("DictionaryDB2.db");
+        if (!database) throw DataError("none given to the list");
+        db = std::make_unique<DataService>(*database);
     } catch (const DataError& e) {
         engine::Log::Warning(std::string("Pack list: no level counts: ") + e.what());
     }

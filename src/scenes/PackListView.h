@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 
+class LevelDatabase;
 class WorldItem;
 
 // The pack buttons' state and progress: each pack of the chosen group shows how many of its
@@ -13,6 +14,8 @@ class WorldItem;
 class PackListView : public engine::Component {
   public:
     std::vector<WorldItem*> items;
+    // The run's level database (it outlives the scene); without one no counts are shown.
+    LevelDatabase* database = nullptr;
 
     void Start() override;
     void Update() override;

@@ -46,8 +46,11 @@ ScreenFader& BuildScreenFader(engine::Node& parent) {
     fader.cover = &cover;
     fader.circle = &circle;
     fader.anim = &anim;
+    return fader;
+}
 
-    GameState::AddSection("fader", []() -> nlohmann::json {
+void AddScreenFaderState(GameState& state) {
+    state.AddSection("fader", []() -> nlohmann::json {
         if (!ScreenFader::instance) return nullptr;
         nlohmann::json out;
         ScreenFader::instance->Describe(out);
@@ -55,5 +58,4 @@ ScreenFader& BuildScreenFader(engine::Node& parent) {
             out["state"] = ScreenFader::instance->anim->currentStateName();
         return out;
     });
-    return fader;
 }

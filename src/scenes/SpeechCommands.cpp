@@ -31,7 +31,7 @@ nlohmann::json SpeakAnswer(WordSpeaker& speaker, const std::string& text) {
                           {"played", speaker.PlayCached(word)}};
 }
 
-void RegisterSpeechCommands(engine::ScriptDriver& driver) {
+void RegisterSpeechCommands(engine::ScriptDriver& driver, GameState& state) {
     using Args = engine::ScriptDriver::Args;
     driver.RegisterCommand("speak", [](const Args& a) {
         if (a.empty()) throw engine::DriverError("usage: speak TEXT");
@@ -39,7 +39,7 @@ void RegisterSpeechCommands(engine::ScriptDriver& driver) {
         for (std::size_t i = 1; i < a.size(); ++i) text += " " + a[i];
         return SpeakAnswer(Speaker(), text);
     });
-    GameState::AddSection("speech", []() -> nlohmann::json {
+    state.AddSection("speech", []() -> nlohmann::json {
         WordSpeaker* speaker = WordSpeaker::OfSound();
         if (!speaker) return nullptr;
         // The synthesiser starts on its own thread; a state read waits for it once.

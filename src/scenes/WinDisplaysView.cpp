@@ -236,6 +236,8 @@ void WinDisplaysView::Build(engine::Node& gameCanvas, MainController& controller
                                         "طول آخر", [](Dialog& d) { d.GotoRandomMenu(); });
     controller.WinDialogR = random.root;
     controller.winRtext = random.reward;
+}
 
-    GameState::AddSection("winDialog", WinDialogState);
+void WinDisplaysView::AddState(GameState& state) {
+    state.AddSection("winDialog", WinDialogState);
 }

@@ -17,7 +17,6 @@
 #include "progress/WorldItem.h"
 #include "scenes/ListLook.h"
 #include "scenes/MenuLook.h"
-#include "scenes/MenuState.h"
 #include "scenes/PackListView.h"
 #include "scenes/dialogs/DialogKit.h"
 #include "ui/ButtonGotoScene.h"
@@ -75,8 +74,7 @@ WorldItem& BuildItem(Node& content, int world, int subWorld, int row) {
 
 }  // namespace
 
-void BuildWorldListScene(engine::Scene& scene) {
-    RegisterMenuState();
+void BuildWorldListScene(engine::Scene& scene, LevelDatabase& database) {
     Node& canvas = MenuLook::BuildCanvas(scene.CreateRoot("Canvas"));
     auto& controller = canvas.AddComponent<WorldController>();
     controller.sceneName = kWorldListSceneName;
@@ -121,5 +119,7 @@ void BuildWorldListScene(engine::Scene& scene) {
         notice.SetActive(false);
         controller.unreachedNotice = &notice;
     }
-    canvas.AddComponent<PackListView>().items = controller.arrayWorldItem;
+    auto& packs = canvas.AddComponent<PackListView>();
+    packs.items = controller.arrayWorldItem;
+    packs.database = &database;
 }

@@ -4,6 +4,7 @@
 #include "data/DataError.h"
 #include "data/DataService.h"
 #include "data/DatabaseKey.h"
+#include "data/LevelDatabase.h"
 
 #include <atomic>
 #include <chrono>
@@ -58,35 +59,36 @@ TEST(DataServiceDeploy, LaterStartsUseTheWorkingCopyAsItIs) {
 // and from the working copy later; a failing or wrong salt source changes nothing.
 TEST(DataServiceDeploy, KeyPreparedAheadOpensFirstAndLaterStarts) {
     Folders f;
-    DataService::PrepareKey(kName);
-    EXPECT_EQ(DataService(kName).SelectwordCMD(1, 1, 1), "رفح");
-    DataService::PrepareKey(kName);
-    EXPECT_EQ(DataService(kName).SelectwordCMD(1, 1, 1), "رفح");
+    LevelDatabase database;
+    database.PrepareKey();
+    EXPECT_EQ(DataService(database).SelectwordCMD(1, 1, 1), "رفح");
+    database.PrepareKey();
+    EXPECT_EQ(DataService(database).SelectwordCMD(1, 1, 1), "رفح");
 
     const auto main = std::this_thread::get_id();
     std::atomic<bool> elsewhere = false;
-    DatabaseKey::Prederive(
+    database.keys().Prederive(
         [&]() -> std::optional<std::string> {
             elsewhere = std::this_thread::get_id() != main;
             throw std::runtime_error("unreadable");
         },
         "pass phrase");
-    EXPECT_EQ(DataService(kName).SelectwordCMD(1, 1, 1), "رفح");
+    EXPECT_EQ(DataService(database).SelectwordCMD(1, 1, 1), "رفح");
     EXPECT_TRUE(elsewhere);
-    DatabaseKey::Prederive([] { return std::optional<std::string>(std::string(16, 'x')); },
-                           HARF_DB_PASSPHRASE);
-    EXPECT_EQ(DataService(kName).SelectwordCMD(1, 1, 1), "رفح");
+    database.keys().Prederive([] { return std::optional<std::string>(std::string(16, 'x')); },
+                              HARF_DB_PASSPHRASE);
+    EXPECT_EQ(DataService(database).SelectwordCMD(1, 1, 1), "رفح");
 
     // The derived key is kept, owner-only, beside the working copy for later launches; a kept
     // key that is damaged is not used.
-    DatabaseKey::WaitForDerivation();
+    database.keys().WaitForDerivation();
     const fs::path keyFile = f.working().string() + "-key";
     ASSERT_TRUE(fs::exists(keyFile));
     EXPECT_EQ(fs::status(keyFile).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
     WriteFile(keyFile, "damaged");
-    DataService::PrepareKey(kName);
-    EXPECT_EQ(DataService(kName).SelectwordCMD(1, 1, 1), "رفح");
+    database.PrepareKey();
+    EXPECT_EQ(DataService(database).SelectwordCMD(1, 1, 1), "رفح");
 }
 
 // A kept key belongs to one salt and pass phrase: for another it is derived again and replaced.
@@ -94,9 +96,10 @@ TEST(DataServiceDeploy, KeptKeyIsReadOnlyForItsOwnSalt) {
     Folders f;
     const std::string keyFile = (f.data() / "k").string();
     const auto kept = [&](char salt) {
-        DatabaseKey::Prederive([salt] { return std::optional<std::string>(std::string(16, salt)); },
-                               "phrase", keyFile);
-        DatabaseKey::WaitForDerivation();
+        DatabaseKey keys;
+        keys.Prederive([salt] { return std::optional<std::string>(std::string(16, salt)); },
+                       "phrase", keyFile);
+        keys.WaitForDerivation();
         return ReadFile(keyFile);
     };
     const std::string a = kept('a');
@@ -113,13 +116,15 @@ TEST(DataServiceDeploy, KeyShippedWithThePackageSparesTheFirstDerivation) {
     const auto keyFile = [] { return DataService::KeyFile(DataService::WorkingPath(kName)); };
     {
         Folders f;
+        LevelDatabase database;
         fs::copy_file(shippedKey, f.assets() / (std::string(kName) + "-key"));
-        DataService::PrepareKey(kName);
-        EXPECT_EQ(DataService(kName).SelectwordCMD(1, 1, 1), "رفح");
-        DatabaseKey::WaitForDerivation();
+        database.PrepareKey();
+        EXPECT_EQ(DataService(database).SelectwordCMD(1, 1, 1), "رفح");
+        database.keys().WaitForDerivation();
         EXPECT_EQ(ReadFile(keyFile()), ReadFile(shippedKey));
     }
     Folders f;
+    LevelDatabase database;
     const fs::path other = f.data() / "other.db";
     fs::copy_file(FixtureDatabase(), other);
     std::string salt = ReadFile(other);
@@ -127,9 +132,9 @@ TEST(DataServiceDeploy, KeyShippedWithThePackageSparesTheFirstDerivation) {
     WriteFile(other, salt);
     ASSERT_TRUE(DatabaseKey::WriteKeyFor(other.string(), HARF_DB_PASSPHRASE,
                                          (f.assets() / (std::string(kName) + "-key")).string()));
-    DataService::PrepareKey(kName);
-    EXPECT_EQ(DataService(kName).SelectwordCMD(1, 1, 1), "رفح");
-    DatabaseKey::WaitForDerivation();
+    database.PrepareKey();
+    EXPECT_EQ(DataService(database).SelectwordCMD(1, 1, 1), "رفح");
+    database.keys().WaitForDerivation();
     const std::string kept = ReadFile(keyFile());
     EXPECT_FALSE(kept.empty());
     EXPECT_NE(kept, ReadFile(f.assets() / (std::string(kName) + "-key")));
@@ -140,9 +145,10 @@ TEST(DataServiceDeploy, KeyShippedWithThePackageSparesTheFirstDerivation) {
 TEST(DataServiceDeploy, CopyStagedAheadIsDeployedAsItsOwn) {
     {
         Folders f;
+        LevelDatabase database;
         const fs::path package = f.assets() / kName;
         const auto size = fs::file_size(package);
-        DataService::StageCopy(kName);
+        database.StageCopy();
         const fs::path partial = f.working().string() + ".part";
         std::error_code ec;
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -151,24 +157,26 @@ TEST(DataServiceDeploy, CopyStagedAheadIsDeployedAsItsOwn) {
         ASSERT_EQ(fs::file_size(partial, ec), size);
         // The staged copy is what gets deployed, not a second one.
         WriteFile(package, std::string(4096, '\x5a'));
-        DataService ds(kName);
+        DataService ds(database);
         EXPECT_EQ(DeployLines().size(), 2u);
         EXPECT_EQ(ds.SelectwordCMD(1, 1, 1), "رفح");
         EXPECT_FALSE(fs::exists(partial));
-        DataService::EndStaging();
+        database.EndStaging();
         EXPECT_TRUE(fs::exists(f.working()));
     }
     {
         Folders f;
-        DataService::StageCopy(kName);
-        DataService::EndStaging();
+        LevelDatabase database;
+        database.StageCopy();
+        database.EndStaging();
         EXPECT_FALSE(fs::exists(f.working().string() + ".part"));
         EXPECT_FALSE(fs::exists(f.working()));
     }
     Folders f;
+    LevelDatabase database;
     WriteFile(f.assets() / kName, std::string(4096, '\x5a'));
-    DataService::StageCopy(kName);
-    EXPECT_THROW(DataService ds(kName), DataError);
+    database.StageCopy();
+    EXPECT_THROW(DataService ds(database), DataError);
     EXPECT_TRUE(engine::Log::Contains("not deployed"));
     EXPECT_FALSE(fs::exists(f.working()));
     EXPECT_FALSE(fs::exists(f.working().string() + ".part"));

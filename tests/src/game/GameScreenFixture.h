@@ -10,6 +10,7 @@
 #include "common/CPlayerPrefs.h"
 #include "common/PrefCatalog.h"
 #include "common/Prefs.h"
+#include "data/LevelDatabase.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -44,6 +45,7 @@ class GameScreenFixture : public ::testing::Test {
         root = std::make_unique<engine::Node>("GameScene");
         root->SetActive(false);
         MainController& c = root->AddComponent<MainController>();
+        c.database = &database;
         c.random = &random;
         c.showDialog = [this](DialogType type, DialogShow) { dialogs.push_back(type); };
         root->SetActive(true);
@@ -60,6 +62,7 @@ class GameScreenFixture : public ::testing::Test {
     static void Seconds(float s) { engine::Frame::Steps(static_cast<int>(s * 60.0f + 0.5f)); }
 
     datatest::Folders folders;
+    LevelDatabase database;
     engine::Random random;
     std::unique_ptr<engine::Node> root;
     std::vector<DialogType> dialogs;
