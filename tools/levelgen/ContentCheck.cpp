@@ -140,7 +140,7 @@ struct Quality {
     std::map<int, std::map<int, int>> bands;  // group → band → answers
     std::map<std::string, int> campaignUses;
     int foldedDuplicates = 0, unspelt = 0, unvowelled = 0, rootedClues = 0, sharedClues = 0,
-        unevenTexts = 0;
+        namingClues = 0, unevenTexts = 0;
 };
 
 }  // namespace
@@ -214,6 +214,8 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
     std::map<std::string, std::string> meanings, clues;
     for (const Row& r : dicRows) meanings[r[0]] = r[2];
     for (const Row& r : hintRows) clues[r[0]] = r[1];
+    Editorial blocked;
+    if (!blockList.empty()) blocked = Editorial::FromFiles("/dev/null", blockList);
     std::set<std::string> corpus;
     for (const Row& r : corpusRows) {
         std::u32string w = text::Decode(r[0]);
@@ -223,9 +225,8 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
             check.Fail("corpus word not 2 to 8 letters: " + r[0]);
         }
         if (text::Fold(w) != w) check.Fail("corpus word not folded: " + r[0]);
+        if (blocked.Unaccepted(w)) check.Fail("corpus pays a swipe of " + r[0] + ", a marked word");
     }
-    Editorial blocked;
-    if (!blockList.empty()) blocked = Editorial::FromFiles("/dev/null", blockList);
     auto inCorpus = [&](const std::u32string& w) {
         return corpus.count(text::Encode(text::Fold(w))) > 0;
     };
@@ -326,7 +327,8 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
         if (!inCorpus(w)) check.Fail(where + ": not in the corpus: " + word);
         if (blocked.Blocked(w)) check.Fail(where + ": blocked word as an answer: " + word);
     };
-    // The answers of one level or set together: no two one swipe apart, no shared clue item.
+    // The answers of one level or set together: no two one swipe apart, no shared clue item, no
+    // clue that says another of them.
     auto checkTogether = [&](const std::string& where, const std::vector<std::string>& words) {
         std::map<std::u32string, std::string> folded;
         std::map<std::u32string, std::string> clueOwner;
@@ -342,6 +344,14 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
             auto c = clues.find(word);
             if (c == clues.end()) continue;
             for (const std::u32string& item : Items(c->second)) {
+                for (const std::u32string& token : Tokens(item)) {
+                    const std::string named = text::Encode(token);
+                    if (named != word &&
+                        std::find(words.begin(), words.end(), named) != words.end()) {
+                        ++q.namingClues;
+                        check.Fail(where + ": the clue of " + word + " names the answer " + named);
+                    }
+                }
                 auto [owner, first] = clueOwner.try_emplace(text::Fold(item), word);
                 if (!first && owner->second != word) {
                     ++q.sharedClues;
@@ -566,7 +576,8 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
     out << "  folded duplicates: " << q.foldedDuplicates
         << "; answers without full vowelling: " << q.unvowelled
         << "; clues sharing a root: " << q.rootedClues
-        << "; clues shared in a level: " << q.sharedClues << "\n";
+        << "; clues shared in a level: " << q.sharedClues
+        << "; clues naming another answer of theirs: " << q.namingClues << "\n";
     out << "  answers' meanings or clues with a repeated, unevenly vowelled or self-naming item: "
         << q.unevenTexts << "\n";
     char hex[17];

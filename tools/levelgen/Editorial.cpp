@@ -36,7 +36,13 @@ Editorial Editorial::FromFiles(const std::string& entries, const std::string& bl
     if (!words) throw std::runtime_error("cannot read block list " + blocked);
     std::string line;
     while (std::getline(words, line)) {
-        if (!Comment(line)) e.blocked_.insert(text::Fold(text::Decode(text::Trim(line))));
+        if (Comment(line)) continue;
+        std::string_view word = text::Trim(line);
+        const bool unaccepted = word.front() == '!';
+        if (unaccepted) word = text::Trim(word.substr(1));
+        std::u32string folded = text::Fold(text::Decode(word));
+        if (unaccepted) e.unaccepted_.insert(folded);
+        e.blocked_.insert(std::move(folded));
     }
     std::ifstream in(entries, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read editorial data " + entries);
@@ -78,6 +84,16 @@ Editorial Editorial::FromFiles(const std::string& entries, const std::string& bl
 const EditorialEntry* Editorial::Find(const std::u32string& plain) const {
     auto it = entries_.find(plain);
     return it == entries_.end() ? nullptr : &it->second;
+}
+
+bool Editorial::Unaccepted(std::u32string_view folded) const {
+    if (unaccepted_.count(std::u32string(folded))) return true;
+    for (std::u32string_view p : {U"ال", U"وال", U"فال", U"بال", U"كال", U"لل"}) {
+        if (folded.size() > p.size() + 1 && folded.substr(0, p.size()) == p &&
+            unaccepted_.count(std::u32string(folded.substr(p.size()))))
+            return true;
+    }
+    return false;
 }
 
 bool Editorial::Blocked(std::u32string_view wordOrItem) const {

@@ -19,18 +19,22 @@ class Editorial {
     Editorial() = default;
     // entries: "word<TAB>vowelled<TAB>meaning items<TAB>clue items[<TAB>everyday]", items
     // separated by '،'; "word<TAB>-" marks a word the review found no fit answer (a rare
-    // reading, a fragment). blocked: one word a line. Throws std::runtime_error on an unreadable
-    // file or a malformed line (with its number).
+    // reading, a fragment). blocked: one word a line; a line "!word" marks a word no swipe is
+    // paid for either (obscene, a slur: it shares its letters with no common word). Throws
+    // std::runtime_error on an unreadable file or a malformed line (with its number).
     static Editorial FromFiles(const std::string& entries, const std::string& blocked);
 
     const EditorialEntry* Find(const std::u32string& plain) const;
     // The word, folded, or any word of a multi-word item is blocked.
     bool Blocked(std::u32string_view wordOrItem) const;
+    // A folded word the corpus never holds: a marked word, alone or after the article.
+    bool Unaccepted(std::u32string_view folded) const;
     bool Rejected(const std::u32string& plain) const { return rejected_.count(plain) > 0; }
     const std::map<std::u32string, EditorialEntry>& entries() const { return entries_; }
 
   private:
     std::map<std::u32string, EditorialEntry> entries_;  // by plain form
     std::set<std::u32string> blocked_;                  // folded
+    std::set<std::u32string> unaccepted_;               // folded, also in blocked_
     std::set<std::u32string> rejected_;                 // as written
 };

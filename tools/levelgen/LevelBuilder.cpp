@@ -113,9 +113,24 @@ std::vector<Wheel> Candidates(const std::vector<const Entry*>& pool, int minWhee
     return wheels;
 }
 
+// A clue item that says the other word (قمر: بَدْر, beside بدر) hands that answer over.
+bool ClueNames(const Entry& e, const Entry& other) {
+    for (const std::u32string& item : e.word->clueItems) {
+        for (size_t start = 0;;) {
+            size_t at = item.find(U' ', start);
+            if (item.substr(start, at == std::u32string::npos ? at : at - start) == other.fold)
+                return true;
+            if (at == std::u32string::npos) break;
+            start = at + 1;
+        }
+    }
+    return false;
+}
+
 bool ClashesWith(const Entry& e, const std::vector<const Entry*>& chosen) {
     for (const Entry* c : chosen) {
         if (c->fold == e.fold || c->tail == e.tail) return true;
+        if (ClueNames(e, *c) || ClueNames(*c, e)) return true;
         for (const std::u32string& item : e.word->clueItems) {
             const auto& other = c->word->clueItems;
             if (std::find(other.begin(), other.end(), item) != other.end()) return true;

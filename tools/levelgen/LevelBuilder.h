@@ -41,6 +41,6 @@ struct LevelContent {
 // Campaign levels and word sets from the vocabulary. Group 1 draws on the commonest words (its
 // first levels on everyday ones), each later group on rarer ones and bigger wheels; no word is
 // an answer in more than rules::kMaxCampaignUses levels; the answers of a level never fold to
-// the same letters, differ only by ة/ه, or share a clue item. Throws std::runtime_error when the
-// vocabulary cannot fill a group or a set range.
+// the same letters, differ only by ة/ه, share a clue item, or name each other in a clue. Throws
+// std::runtime_error when the vocabulary cannot fill a group or a set range.
 LevelContent BuildLevels(const Lexicon& lexicon, const BuildOptions& options);

@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
         }
         // After the pruning: the check reads the words of meanings and clues in the corpus.
         word_sources::AddItemWords(lexicon, corpus);
+        std::erase_if(corpus, [&](const std::u32string& w) { return editorial.Unaccepted(w); });
         WriteDatabase(a.out, HARF_DB_PASSPHRASE, lexicon, content, corpus);
         std::cout << "levelgen: wrote " << a.out << " (" << lexicon.words().size() << " words, "
                   << content.levels.size() << " level rows, " << content.sets.size()

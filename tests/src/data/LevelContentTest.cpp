@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -121,6 +122,9 @@ TEST(LevelContent, CheckReportsEachBrokenRule) {
         {"update DIC set field3 = '(مصدر) - غبطة' where field1 = 'فرح'", "no word"},
         {"update hints set field2 = 'حارف' where field1 = 'حرف'", "shares its root"},
         {"update hints set field2 = 'مَالَ' where field1 = 'فرح'", "share the clue"},
+        {"update hints set field2 = (select field9 from GameLevels where rowid = 2) where "
+         "field1 = (select field7 from GameLevels where rowid = 1)",
+         "names the answer"},
         // What the grid shows of an answer: an item said twice, a word vowelled in part, a bare
         // word beside vowelled ones.
         {"update DIC set field3 = 'سُرُور - غِبْطَة - سُرُور' where field1 = 'فرح'",
@@ -129,13 +133,15 @@ TEST(LevelContent, CheckReportsEachBrokenRule) {
         {"update DIC set field3 = 'غبطة - سُرُور' where field1 = 'فرح'",
          "without marks beside vowelled"},
         {"update DIC set field3 = 'سُرُور - الْأَفْرَاح' where field1 = 'فرح'", "names it by its plural"},
-        // Two answers one swipe apart; a blocked word; a corpus word as written, not folded.
+        // Two answers one swipe apart; a blocked word; a corpus word as written, not folded; a
+        // word no swipe is paid for.
         {"update GameLevels set field7 = 'حرفة', field9 = 'حِرْفَة' where rowid = 1;"
          "update GameLevels set field7 = 'حرفه', field9 = 'حَرْفُهُ' where rowid = 2",
          "fold to the same letters"},
         {"update GameLevels set field7 = 'بغاء', field9 = 'بِغَاء' where rowid = 1",
          "blocked word as an answer"},
         {"insert into Corpus values ('أين', 0)", "corpus word not folded"},
+        {"insert into Corpus values ('اللواط', 0)", "a marked word"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -208,4 +214,28 @@ TEST(LevelContent, CorpusOnWheelsKeepsEveryWordAWheelSpells) {
         EXPECT_TRUE(kept.count(word)) << word;
     }
     EXPECT_GT(swipeable, 0);
+}
+
+// A word the block list marks with "!" is no bonus either: the corpus drops it and nothing else
+// (the same word blocked without the mark stays a word). The check reads it after the article.
+TEST(LevelContent, MarkedWordsLeaveTheCorpus) {
+    Folders f;
+    auto corpusWith = [&](const std::string& line) {
+        const fs::path list = f.data() / "blocklist.txt";
+        {
+            std::ofstream out(list);
+            out << "# test\n" << line << "\n";
+        }
+        const std::string db = (f.data() / "marked.db").string();
+        fs::remove(db);
+        EXPECT_EQ(Tool("--out " + db + kInputs + " --blocklist " + list.string()).status, 0);
+        ToolRun check = Tool("--check " + db + kCheck + " --blocklist " + list.string());
+        EXPECT_EQ(check.status, 0) << check.output;
+        return Column(db, "select field1 from Corpus");
+    };
+    std::set<std::string> blocked = corpusWith("رزانة");
+    const std::set<std::string> marked = corpusWith("!رزانة");
+    ASSERT_TRUE(blocked.count("رزانة"));
+    blocked.erase("رزانة");
+    EXPECT_EQ(marked, blocked);
 }
