@@ -4,8 +4,8 @@
 # HARF_ANDROID_DEPS is a folder with the libraries built for each ABI by the NDK, each one
 # installed by its own CMake or configure under HARF_ANDROID_DEPS/<ABI>/{include,lib}: SDL2,
 # SDL2_ttf, SDL2_image, SDL2_mixer (shared, loaded by the Java activity), SQLCipher with
-# OpenSSL's libcrypto, and GNU FriBidi (static). nlohmann_json is headers only
-# (include/nlohmann). docs/android.md says where each source comes from.
+# OpenSSL's libcrypto, GNU FriBidi and libpng (static; zlib is the NDK's). nlohmann_json is
+# headers only (include/nlohmann). docs/android.md says where each source comes from.
 set(HARF_ANDROID_DEPS "" CACHE PATH "Libraries built for Android, one folder per ABI")
 if(NOT HARF_ANDROID_DEPS)
   message(FATAL_ERROR "Android: set HARF_ANDROID_DEPS (see docs/android.md)")
@@ -32,6 +32,7 @@ harf_android_import(PkgConfig::SDL2_MIXER SDL2_mixer INCLUDES SDL2)
 harf_android_import(PkgConfig::LIBCRYPTO crypto)
 harf_android_import(PkgConfig::SQLCIPHER sqlcipher INCLUDES sqlcipher LINKS PkgConfig::LIBCRYPTO)
 harf_android_import(PkgConfig::FRIBIDI fribidi INCLUDES fribidi)
+harf_android_import(PkgConfig::LIBPNG png16 LINKS z)
 # No desktop notification service: the notifier compiles against do-nothing declarations and
 # AndroidNotifications takes its place at start-up.
 add_library(PkgConfig::LIBNOTIFY INTERFACE IMPORTED GLOBAL)

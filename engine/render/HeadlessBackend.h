@@ -10,7 +10,9 @@
 namespace engine {
 
 // No window and no events; frames are not drawn. A screenshot draws the current scenes with
-// the software renderer into a 720 x 1280 offscreen surface and writes that.
+// the software renderer into a 720 x 1280 offscreen surface and encodes that surface. The
+// surface, the renderer and its caches stay while screenshots go on and are given back once
+// kIdleFrames frames passed without one.
 class HeadlessBackend : public Backend {
   public:
     HeadlessBackend();
@@ -18,17 +20,25 @@ class HeadlessBackend : public Backend {
 
     void PollEvents(Input&) override {}
     bool quitRequested() const override { return false; }
-    void Render(SceneManager& scenes) override { scenes_ = &scenes; }
+    void Render(SceneManager& scenes) override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
     bool isHeadless() const override { return true; }
     int screenWidth() const override { return 720; }
     int screenHeight() const override { return 1280; }
 
+    // Two seconds of headless frames.
+    static constexpr int kIdleFrames = 120;
+    // Whether the screenshot renderer is held.
+    bool capturing() const { return software_ != nullptr; }
+
   private:
+    void ReleaseCapture();
+
     SceneManager* scenes_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* software_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    int idleFrames_ = 0;
 };
 
 }  // namespace engine

@@ -217,11 +217,7 @@ void Renderer::DrawImage(Image& image) {
                   radius, color);
     } else if (sprite.rfind("@gradient:", 0) == 0) {
         Flush();
-        if (SDL_Texture* texture = GradientTexture(image.color(), sprite.substr(10), r)) {
-            // Opaque: a plain copy, much cheaper than blending in the software renderer.
-            list_.CopyF(texture, r, {255, 255, 255, color.a},
-                        color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        }
+        DrawGradient(image.color(), sprite.substr(10), r, color.a);
     } else if (VectorSprites::IsVector(sprite)) {
         Flush();
         const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
@@ -267,34 +263,59 @@ void Renderer::DrawShape(const SDL_Rect& box, float radius, SDL_Color color) {
                SDL_BLENDMODE_BLEND);
 }
 
-// Made once per colour pair and pixel size: a software renderer fills a plain copy much faster
-// than a shaded triangle pair.
-SDL_Texture* Renderer::GradientTexture(Color top, const std::string& bottomHex,
-                                       const SDL_FRect& r) {
+// The rows of a gradient are plain: at whole pixels, where the copy is not scaled, a strip of
+// kGradientTile columns copied side by side gives the pixels of one texture of the whole size,
+// in kilobytes instead of a frame's worth (3.7 MB at 720 x 1280). Opaque: plain copies, much
+// cheaper than blending in the software renderer.
+void Renderer::DrawGradient(Color top, const std::string& bottomHex, const SDL_FRect& r,
+                            Uint8 alpha) {
     const int w = std::max(1, static_cast<int>(std::lround(r.w)));
     const int h = std::max(1, static_cast<int>(std::lround(r.h)));
+    const SDL_Color mod{255, 255, 255, alpha};
+    const SDL_BlendMode blend = alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    // The software renderer truncates a copy's rectangle; a GPU samples, so it gets one texture.
+    const bool unscaled = static_cast<int>(r.w) == w && static_cast<int>(r.h) == h;
+    if (!shapes_.bakesColors() || !unscaled || w <= kGradientTile) {
+        if (SDL_Texture* texture = GradientTexture(top, bottomHex, w, h))
+            list_.CopyF(texture, r, mod, blend);
+        return;
+    }
+    SDL_Texture* strip = GradientTexture(top, bottomHex, kGradientTile, h);
+    if (!strip) return;
+    const SDL_Rect whole{static_cast<int>(r.x), static_cast<int>(r.y), w, h};
+    const SDL_Rect outer = clip_;
+    SDL_Rect within{};
+    if (!SDL_IntersectRect(&outer, &whole, &within)) return;
+    SetClip(within);
+    for (int x = 0; x < w; x += kGradientTile)
+        list_.Copy(strip, {whole.x + x, whole.y, kGradientTile, h}, mod, blend);
+    SetClip(outer);
+}
+
+// Made once per colour pair and pixel size, row by row into the texture: no surface of its size
+// beside it.
+SDL_Texture* Renderer::GradientTexture(Color top, const std::string& bottomHex, int w, int h) {
     const std::string key = "@gradient|" + top.WithAlpha(1).ToHex() + "|" + bottomHex + "|" +
                             std::to_string(w) + "x" + std::to_string(h);
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Texture* texture = nullptr;
-    if (surface) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (texture) {
         const Color bottom = Color::FromHex(bottomHex);
+        std::vector<Uint32> row(static_cast<size_t>(w));
         for (int y = 0; y < h; ++y) {
             const float t = h > 1 ? static_cast<float>(y) / (h - 1) : 0;
             const SDL_Color c =
                 ToSdl(Color(top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
                             top.b + (bottom.b - top.b) * t),
                       1);
-            const SDL_Rect row{0, y, w, 1};
-            SDL_FillRect(surface, &row, SDL_MapRGBA(surface->format, c.r, c.g, c.b, 255));
+            std::fill(row.begin(), row.end(),
+                      0xff000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b);
+            const SDL_Rect line{0, y, w, 1};
+            SDL_UpdateTexture(texture, &line, row.data(), w * 4);
         }
-        texture = SDL_CreateTextureFromSurface(target_, surface);
-        SDL_FreeSurface(surface);
-        if (texture) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            ++texturesCreated_;
-        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        ++texturesCreated_;
     }
     sprites_.emplace(key, texture);
     return texture;

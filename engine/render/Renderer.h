@@ -83,7 +83,9 @@ class Renderer {
     void DrawShape(const SDL_Rect& box, float radius, SDL_Color color);
     void Flush(SDL_Texture* texture = nullptr);
     SDL_Texture* Sprite(const std::string& name);
-    SDL_Texture* GradientTexture(Color top, const std::string& bottomHex, const SDL_FRect& r);
+    void DrawGradient(Color top, const std::string& bottomHex, const SDL_FRect& r, Uint8 alpha);
+    SDL_Texture* GradientTexture(Color top, const std::string& bottomHex, int w, int h);
+    static constexpr int kGradientTile = 32;
     SDL_FRect ToScreen(const struct Rect& canvasRect) const;
     void SweepLabels();
 

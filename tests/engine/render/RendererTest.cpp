@@ -115,6 +115,32 @@ void ExpectColor(SDL_Color c, int r, int g, int b, const char* where) {
     EXPECT_NEAR(c.b, b, 3) << where;
 }
 
+// A gradient is drawn as strips side by side: a width that is no whole number of strips ends
+// at its own edge, and every row keeps one colour across.
+TEST_F(RenderScene, GradientFillsItsRectangleExactlyWithPlainRows) {
+    Open(720, 1280);
+    Load([](Scene& scene) {
+        Node& canvas = AddCanvas(scene, 0);
+        AddImage(canvas, "", Color(1, 0, 0), {360, 640}, {720, 1280});
+        AddImage(canvas, Renderer::Gradient("#0000ff"), Color(0, 1, 0), {360, 640}, {690, 300});
+    });
+    Draw();
+    // The rectangle spans x 15..705 and y 490..790 in canvas units (1 pixel each here).
+    ExpectColor(At(16, 789.5f), 0, 255, 0, "top row, left");
+    ExpectColor(At(704, 789.5f), 0, 255, 0, "top row, right");
+    ExpectColor(At(16, 490.5f), 0, 0, 255, "bottom row, left");
+    ExpectColor(At(704, 490.5f), 0, 0, 255, "bottom row, right");
+    ExpectColor(At(705.5f, 640), 255, 0, 0, "right of the rectangle");
+    ExpectColor(At(14.5f, 640), 255, 0, 0, "left of the rectangle");
+    for (float y : {500.5f, 640.5f, 780.5f}) {
+        const SDL_Color left = At(15.5f, y), right = At(704.5f, y);
+        EXPECT_EQ(left.r, right.r);
+        EXPECT_EQ(left.g, right.g);
+        EXPECT_EQ(left.b, right.b);
+    }
+    Close();
+}
+
 TEST_F(RenderScene, DrawsShapesInHierarchyOrderWithGroupAlphaAndFill) {
     Load([](Scene& scene) {
         Node& canvas = AddCanvas(scene, 0);
@@ -446,7 +472,10 @@ TEST_F(RenderScene, RasterisesSvgSpritesAtTheirDrawnSize) {
     std::filesystem::remove(svg);
 }
 
-TEST(HeadlessBackend, WritesARealScreenshot) {
+// The PNG is encoded from the frame's own rows (ARGB words): a channel swapped on the way
+// shows in the colour read back. The capture's renderer is given back when captures stop, and
+// the next one draws afresh.
+TEST(HeadlessBackend, WritesARealScreenshotAgainAfterReleasingItsRenderer) {
     SceneManager scenes;
     scenes.RegisterScene(0, "test", [](Scene& scene) {
         Node& canvas = scene.CreateRoot("canvas");
@@ -454,22 +483,46 @@ TEST(HeadlessBackend, WritesARealScreenshot) {
         Node& node = canvas.AddChild("fill");
         EnsureRectTransform(node).SetSizeDelta({720, 1280});
         node.AddComponent<Image>().SetColor(Color::FromHex("#0e3b3c"));
+        Node& dot = canvas.AddChild("dot");
+        EnsureRectTransform(dot).SetSizeDelta({100, 100});
+        dot.AddComponent<Image>().SetColor(Color::FromHex("#f0a020"));
     });
     ASSERT_TRUE(scenes.LoadScene(0));
     scenes.ApplyPendingLoad();
     HeadlessBackend backend;
     backend.Render(scenes);
     const auto path = std::filesystem::temp_directory_path() / "harf-headless-shot.png";
-    std::string error;
-    ASSERT_TRUE(backend.SaveScreenshot(path.string(), error)) << error;
-    SDL_Surface* png = IMG_Load(path.string().c_str());
-    ASSERT_NE(png, nullptr);
-    EXPECT_EQ(png->w, 720);
-    EXPECT_EQ(png->h, 1280);
-    SDL_FreeSurface(png);
+    auto expectShot = [&](const char* when) {
+        SCOPED_TRACE(when);
+        std::string error;
+        ASSERT_TRUE(backend.SaveScreenshot(path.string(), error)) << error;
+        SDL_Surface* png = IMG_Load(path.string().c_str());
+        ASSERT_NE(png, nullptr);
+        EXPECT_EQ(png->w, 720);
+        EXPECT_EQ(png->h, 1280);
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(png);
+        ASSERT_NE(rgba, nullptr);
+        auto pixel = [&](int x, int y) {
+            const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+            return SDL_Color{p[0], p[1], p[2], p[3]};
+        };
+        const SDL_Color fill = pixel(20, 20), dot = pixel(360, 640);
+        ExpectColor(fill, 0x0e, 0x3b, 0x3c, "the background");
+        ExpectColor(dot, 0xf0, 0xa0, 0x20, "the centre");
+        EXPECT_EQ(fill.a, 255);
+        SDL_FreeSurface(rgba);
+    };
+    expectShot("first capture");
+    EXPECT_TRUE(backend.capturing());
+    for (int frame = 0; frame < HeadlessBackend::kIdleFrames; ++frame) backend.Render(scenes);
+    EXPECT_FALSE(backend.capturing());
+    expectShot("after the release");
     std::filesystem::remove(path);
+    std::string error;
     EXPECT_FALSE(backend.SaveScreenshot("/proc/no/such/dir/x.png", error));
     EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(std::filesystem::exists("/proc/no/such/dir/x.png"));
     scenes.UnloadAll();
 }
 
