@@ -64,7 +64,37 @@ float Advance(FontFace face, int size, char32_t cp) {
     return static_cast<float>(advance);
 }
 
+// What a run of one face takes on the line as the font draws it: the shaper's advances, in
+// fractions of a pixel, rather than the sum of each glyph's advance rounded on its own (a
+// long Arabic run came out several pixels wider than drawn, a gap before what followed).
+float RunWidth(FontFace face, int size, std::u32string run, float advances) {
+    std::erase(run, U'\n');
+    TTF_Font* font = FontCache::Shared().Get(face, size);
+    if (run.empty() || !font) return advances;
+    if (face != FontFace::Latin) run = ReadingOrder(run);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, Utf8::Encode(run).c_str(), &w, &h) != 0) return advances;
+    return static_cast<float>(w) + 0.5f;  // the whole pixels of the width, rounded down
+}
+
 }  // namespace
+
+void TextLayout::FitAdvancesToRuns() {
+    const size_t n = text_.size();
+    for (size_t k = 0; k < n;) {
+        size_t end = k;
+        float sum = 0;
+        while (end < n && faces_[end] == faces_[k] && text_[end] != U'\n') sum += advances_[end++];
+        if (end == k) {
+            ++k;  // a line break
+            continue;
+        }
+        const float drawn = RunWidth(faces_[k], size_, text_.substr(k, end - k), sum);
+        if (sum > 0 && drawn > 0)
+            for (size_t i = k; i < end; ++i) advances_[i] *= drawn / sum;
+        k = end;
+    }
+}
 
 void TextLayout::Build(std::u32string text, FontFace face, int size, float maxWidth, bool wrap) {
     text_ = std::move(text);
@@ -82,6 +112,7 @@ void TextLayout::Build(std::u32string text, FontFace face, int size, float maxWi
         advances_[i] = Advance(faces_[i], size_, text_[i]);
         previous = faces_[i];
     }
+    FitAdvancesToRuns();
 
     const bool wrapping = wrap && maxWidth > 0;
     const int n = static_cast<int>(text_.size());
@@ -133,6 +164,7 @@ TextLayout TextLayout::AtSize(int size) const {
     out.lineHeight_ = primary ? static_cast<float>(TTF_FontLineSkip(primary)) : out.size_ * 1.2f;
     for (size_t i = 0; i < text_.size(); ++i)
         out.advances_[i] = Advance(faces_[i], out.size_, text_[i]);
+    out.FitAdvancesToRuns();
     out.MeasureLines();
     return out;
 }

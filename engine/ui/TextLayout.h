@@ -49,6 +49,8 @@ class TextLayout {
 
   private:
     void MeasureLines();
+    // Scales each run's glyph advances to the width the font draws the run at.
+    void FitAdvancesToRuns();
 
     std::u32string text_;
     std::vector<FontFace> faces_;

@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/ArabicShaper.h"
 #include "engine/platform/Utf8.h"
@@ -104,16 +107,63 @@ TEST(ShapedLines, BreaksInReadingOrderAndShapesEachLine) {
     const float firstWidth = TextLayout::PreferredWidth(
         Utf8::Decode(ArabicShaper::shape(first, true, false)), FontFace::ArabicUi, kSize);
     // Too narrow for both halves on one line: the first words come first, on the top line.
-    const std::string text = ShapedLines::Shape(first + " " + second, FontFace::ArabicUi, kSize,
-                                                firstWidth + 4);
+    const std::string text =
+        ShapedLines::Shape(first + " " + second, FontFace::ArabicUi, kSize, firstWidth + 4);
     EXPECT_EQ(text, ArabicShaper::shape(first, true, false) + "\n" +
                         ArabicShaper::shape(second, true, false));
     // Wide enough, or no width: one line, as the shaper gives it; a break in the text stays.
     EXPECT_EQ(ShapedLines::Shape(first, FontFace::ArabicUi, kSize, 2000),
               ArabicShaper::shape(first, true, false));
-    EXPECT_EQ(ShapedLines::Shape(first + "\n" + second, FontFace::ArabicUi, kSize, 0),
-              ArabicShaper::shape(first, true, false) + "\n" +
-                  ArabicShaper::shape(second, true, false));
+    EXPECT_EQ(
+        ShapedLines::Shape(first + "\n" + second, FontFace::ArabicUi, kSize, 0),
+        ArabicShaper::shape(first, true, false) + "\n" + ArabicShaper::shape(second, true, false));
+}
+
+// Blank stretches between inked columns of a rendered line, left to right: {start, width}.
+std::vector<std::pair<int, int>> BlankColumns(const SDL_Surface& surface, int* trailing) {
+    std::vector<std::pair<int, int>> gaps;
+    const auto* pixels = static_cast<const Uint32*>(surface.pixels);
+    int blank = 0;
+    for (int x = 0; x < surface.w; ++x) {
+        bool ink = false;
+        for (int y = 0; y < surface.h && !ink; ++y)
+            ink = (pixels[y * surface.pitch / 4 + x] >> 24) > 60;
+        if (!ink) {
+            ++blank;
+            continue;
+        }
+        if (blank > 1 && x > blank) gaps.push_back({x - blank, blank});
+        blank = 0;
+    }
+    *trailing = blank;
+    return gaps;
+}
+
+// A number among Arabic words: the words' run is as wide as the font draws it, so the space
+// before the number is a space, not the rounding of every glyph's advance added up.
+TEST(TextLayout, ANumberAmongArabicWordsKeepsSingleSpacesOnBothSides) {
+    const std::string text = "تحتاج إلى 2000 ياقوتة لإزالة الإعلانات";
+    for (int size : {18, 22, 30}) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        TextLayout layout;
+        layout.Build(Utf8::Decode(ArabicShaper::shape(text, true, false)), FontFace::ArabicUi, size,
+                     0, false);
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(layout.Render(HAlign::Left),
+                                                                     SDL_FreeSurface);
+        ASSERT_NE(surface, nullptr);
+        int trailing = 0;
+        auto gaps = BlankColumns(*surface, &trailing);
+        EXPECT_LE(trailing, 2) << "the line is wider than what it draws";
+        // The five spaces are the widest gaps; in display order the third comes before 2000.
+        ASSERT_GE(gaps.size(), 5u);
+        std::sort(gaps.begin(), gaps.end(), [](auto a, auto b) { return a.second > b.second; });
+        gaps.resize(5);
+        std::sort(gaps.begin(), gaps.end());
+        const int before = gaps[2].second;
+        int others = 0;
+        for (int k : {0, 1, 3, 4}) others = std::max(others, gaps[k].second);
+        EXPECT_LE(before, others + 2) << "before the number " << before << " px, others " << others;
+    }
 }
 
 }  // namespace
