@@ -18,12 +18,13 @@ struct Spot {
     engine::Rect hit;
 };
 
-// One spot per row, in order, each kMargin clear of every row. A single column tries left of
-// the row first, then above and below its left end; columns try above and below first, so the
-// buttons stay out of the gap between columns. Where rows are too dense for the first choice
-// of every row, all buttons of the grid shrink a step (30, then 26 units, 3 from the rows). `area` bounds the spots (the screen's margin).
-std::vector<Spot> Place(const std::vector<engine::Rect>& rows, bool columns,
-                        const engine::Rect& area);
+// One spot per row, in order, each clear of every row, and one side and size for the whole
+// grid: left of every row at mid-height where each row has room there (a column's rows use
+// the gap after the column before), else above every row's left end, else below it; the
+// largest of three sizes (35, 30, 26 units) at which every row fits. Rows too dense for any
+// of these each take the first free spot, or at last their left within `area`, which bounds
+// the spots (the screen's margin).
+std::vector<Spot> Place(const std::vector<engine::Rect>& rows, const engine::Rect& area);
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b);
 

@@ -18,7 +18,7 @@ void ClueButtonPlacer::LateUpdate() {
     const engine::Rect g = grid->node().GetComponent<engine::RectTransform>()->canvasRect();
     // The screen's side margins, a little below the grid and less above it (the top bar).
     const engine::Rect area{4, g.y - 12, engine::Canvas::kReferenceWidth - 8, g.height + 36};
-    const auto spots = ClueButtonLayout::Place(rows, grid->numCol > 1, area);
+    const auto spots = ClueButtonLayout::Place(rows, area);
     for (std::size_t i = 0; i < spots.size(); ++i) {
         LineWord& row = *grid->lines[i];
         if (!row.hintBTN) continue;

@@ -230,14 +230,15 @@ void BuildTopBar(Node& canvas, GameSceneParts& parts) {
     parts.utils->AddcoinEffect = CoinEffect;
 }
 
-// The answer grid, in the upper half.
+// The answer grid, in the upper half, inset from the sides so that the clue buttons of a
+// first column that fills the width still sit beside their rows.
 WordRegion& BuildGrid(Node& canvas) {
     Node& gridNode = canvas.AddChild("WordRegion");
     auto& rect = engine::EnsureRectTransform(gridNode);
     rect.SetAnchors({0, 0}, {0, 0});
     rect.SetPivot({0, 0});
-    rect.SetSize({660, 480});
-    rect.SetAnchoredPosition({30, 640});
+    rect.SetSize({620, 480});
+    rect.SetAnchoredPosition({50, 640});
     auto& grid = gridNode.AddComponent<WordRegion>();
     gridNode.AddComponent<ClueButtonPlacer>().grid = &grid;
     return grid;

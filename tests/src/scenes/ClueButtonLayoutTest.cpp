@@ -43,7 +43,7 @@ TEST(ClueButtonLayout, SingleColumnButtonsSitLeftOfTheirRowsWithTheFullTapArea) 
     const float cs = 79.37f;
     const std::vector<Rect> rows = {Row(263, 928, 3, cs), Row(263, 843, 3, cs),
                                     Row(220, 757, 4, cs), Row(177, 671, 5, cs)};
-    const auto spots = CBL::Place(rows, false, kScreen);
+    const auto spots = CBL::Place(rows, kScreen);
     ExpectClear(rows, spots);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_NEAR(spots[i].disc.xMax(), rows[i].x - CBL::kMargin, 0.01f);
@@ -52,23 +52,50 @@ TEST(ClueButtonLayout, SingleColumnButtonsSitLeftOfTheirRowsWithTheFullTapArea) 
     }
 }
 
-// Two columns as a seven-answer level lays them out: the gap between the columns is narrower
-// than a button, the rows 36 units apart; the buttons go above or below their row's left end,
-// never into the gap, a step smaller, their tap areas as tall as the free space between rows.
-TEST(ClueButtonLayout, ColumnsKeepTheButtonsOutOfTheGapBetweenThem) {
+// Two columns with no room left of the first (it starts at the screen's margin) nor in the
+// gap between the columns, the rows 36 units apart: every button goes above its row's left
+// end, one size for all, their tap areas as tall as the free space between rows.
+TEST(ClueButtonLayout, ColumnsWithoutRoomBesideTheRowsPutEveryButtonAboveItsRow) {
     const float cs = 74;
     std::vector<Rect> rows;
     for (int r = 0; r < 4; ++r) rows.push_back(Row(30, 900 - 110.0f * r, 3, cs));
     rows.push_back(Row(376, 900, 4, cs));
     rows.push_back(Row(376, 790, 4, cs));
     rows.push_back(Row(296, 680, 5, cs));
-    const auto spots = CBL::Place(rows, true, kScreen);
+    const auto spots = CBL::Place(rows, kScreen);
     ExpectClear(rows, spots);
-    const float gapLeft = rows[0].xMax(), gapRight = rows[6].x;
-    for (const CBL::Spot& s : spots) {
-        EXPECT_FALSE(s.disc.xMax() > gapLeft && s.disc.x < gapRight) << "a button in the gap";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const CBL::Spot& s = spots[i];
+        EXPECT_NEAR(s.disc.x, rows[i].x, 0.01f) << "row " << i << ": over its left end";
+        EXPECT_GT(s.disc.y, rows[i].yMax()) << "row " << i << ": above it";
+        EXPECT_EQ(s.disc.width, spots[0].disc.width) << "row " << i << ": one size";
         EXPECT_GE(s.hit.width, CBL::kHitSide - 0.01f);
         EXPECT_GE(s.hit.height, 36 - 0.01f);
+    }
+}
+
+// Two columns of an eight-answer level as the game screen lays them out (the grid inset from
+// the screen's sides), its rows too close for a button between them: every button beside its
+// row at mid-height as in one column, the second column's in the gap after the first, none
+// past the screen's margin.
+TEST(ClueButtonLayout, ColumnsWithRoomBesideTheRowsPutEveryButtonLeftOfItsRow) {
+    const float cs = 92.26f, gap = 22.2f, colGap = cs * 0.4f;
+    std::vector<Rect> rows;
+    for (int c = 0; c < 2; ++c)
+        for (int r = 0; r < 4; ++r) {
+            const float x = 50 + c * (Row(0, 0, 3, cs).width + colGap);
+            rows.push_back(Row(x, 640 + cs * (3 - r) + gap * (4 - r), 3, cs));
+        }
+    const auto spots = CBL::Place(rows, kScreen);
+    ExpectClear(rows, spots);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const CBL::Spot& s = spots[i];
+        SCOPED_TRACE("row " + std::to_string(i));
+        EXPECT_LT(s.disc.xMax(), rows[i].x) << "left of its row";
+        EXPECT_NEAR(s.disc.center().y, rows[i].center().y, 0.01f) << "at its mid-height";
+        EXPECT_GE(s.disc.x, kScreen.x) << "inside the margin";
+        EXPECT_EQ(s.disc.width, spots[0].disc.width) << "one size";
+        EXPECT_GE(s.hit.height, CBL::kHitSide - 0.01f) << "a tap area of full height";
     }
 }
 
@@ -76,7 +103,7 @@ TEST(ClueButtonLayout, ColumnsKeepTheButtonsOutOfTheGapBetweenThem) {
 TEST(ClueButtonLayout, NoFreeSpotFallsBackToTheRowsLeft) {
     const float cs = 50;
     const std::vector<Rect> rows = {Row(4, 700, 10, cs), Row(4, 652, 10, cs)};
-    const auto spots = CBL::Place(rows, false, Rect{4, 640, 712, 120});
+    const auto spots = CBL::Place(rows, Rect{4, 640, 712, 120});
     ASSERT_EQ(spots.size(), 2u);
     EXPECT_LE(spots[1].disc.xMax(), rows[1].x) << "left of its row";
     EXPECT_NEAR(spots[1].disc.center().y, rows[1].center().y, 0.01f) << "at its mid-height";
