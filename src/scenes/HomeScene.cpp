@@ -13,6 +13,7 @@
 #include "progress/FirstSceneController.h"
 #include "progress/HomeController.h"
 #include "progress/NotificationsScript.h"
+#include "scenes/DailyPanelLayout.h"
 #include "scenes/MenuLook.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/dialogs/DialogKit.h"
@@ -142,7 +143,12 @@ Node& BuildDailyPanel(Node& canvas, FirstSceneController& home) {
         });
     home.Daily_Play_btn = &play.node();
     home.dailyText = play.node().Find("Label")->GetComponent<engine::Label>();
-    return *card.parent();
+    Node& panel = *card.parent();
+    auto& layout = panel.AddComponent<DailyPanelLayout>();
+    layout.card = &card;
+    layout.shadow = panel.Find("Shadow");
+    layout.playButton = &play.node();
+    return panel;
 }
 
 Node& BuildCoinNotification(Node& canvas, NotificationsScript& timer) {

@@ -9,7 +9,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 PYTHONPATH="$here/lib" exec python3 - "$@" <<'PY'
 import json, os
-from harf_session import Session, workspace, check, main_args, nodes, centre, tap_at
+from harf_session import Session, workspace, check, main_args, nodes, centre, tap_at, walk
 
 harf, build = main_args()
 root, data = workspace()
@@ -70,6 +70,22 @@ try:
     check(h["dailyText"] == "منجز" and h["challengNumber"] == "اكتمل التحدي" and
           h["markers"] == "11111" and not h["dailyPlay"] and pref("Daily") == 0,
           "all five done: %s" % h)
+    # What stays of the card (title, subtitle, ticks) sits in its middle, not in its top half.
+    card = dict(walk(s.ok("dump Canvas/DailyMenu/Card")["node"]))
+    top = card["Card/Ribbon"]["rect"][1] + card["Card/Ribbon"]["rect"][3]
+    bottom = card["Card"]["rect"][1] + card["Card"]["rect"][3]
+    first = card["Card/ChallengNumber"]["rect"][1]
+    last = max(n["rect"][1] + n["rect"][3] for p, n in card.items() if p.endswith("/Caption"))
+    check(abs((first - top) - (bottom - last)) < 30,
+          "finished daily card unbalanced: %.0f above the title, %.0f below the ticks" %
+          (first - top, bottom - last))
+    s.ok("key back")
+    s.ok("pref-set DL_available plain 7")
+    tap("Canvas/Buttons/DailyButton")
+    card = dict(walk(s.ok("dump Canvas/DailyMenu/Card")["node"]))
+    play, box = card["Card/Daily_Play_btn"]["rect"], card["Card"]["rect"]
+    check(box[1] <= play[1] and play[1] + play[3] <= box[1] + box[3],
+          "the play button %s outside the card %s after a finished day" % (play, box))
     s.ok("key back")
 
     # ---- random panel ----
