@@ -75,7 +75,7 @@ engine::Node& ButtonNode(engine::Node& parent, const char* name, Vec2 size, Vec2
 // two ways on: the next level and the level list.
 Display BuildDisplay(engine::Node& parent, const char* name, const std::string& title,
                      const std::string& subtitle, const std::string& modeCaption = "",
-                     void (*goMode)(Dialog&) = nullptr) {
+                     void (*goMode)(Dialog&) = nullptr, bool numbered = true) {
     engine::Node& root = parent.AddChild(name);
     Stretch(root);
     Fill(root, "", Color::FromHex("#000000").WithAlpha(0.55f), true);  // blocks the game beneath
@@ -90,8 +90,9 @@ Display BuildDisplay(engine::Node& parent, const char* name, const std::string& 
     Stretch(titleNode);
     Text(titleNode, engine::FontFace::ArabicBold, 64, kInk, title);
 
+    // Without a number for the level pill (a random level) the subtitle takes the pill's band.
     engine::Node& sub = card.AddChild("Subtitle");
-    Place(sub, {560, 70}, {0, 125});
+    Place(sub, {560, 70}, {0, numbered ? 125.0f : 90.0f});
     Text(sub, engine::FontFace::ArabicUi, 36, kInk, subtitle);
 
     engine::Node& levelPill = card.AddChild("LevelName");
@@ -232,8 +233,9 @@ void WinDisplaysView::Build(engine::Node& gameCanvas, MainController& controller
     controller.WinDialogD = daily.root;
     controller.winDTxt = daily.reward;
 
-    const Display random = BuildDisplay(canvas, "WinDialogR", "رائع!", "أنهيت المستوى العشوائي",
-                                        "طول آخر", [](Dialog& d) { d.GotoRandomMenu(); });
+    const Display random = BuildDisplay(
+        canvas, "WinDialogR", "رائع!", "أنهيت المستوى العشوائي", "طول آخر",
+        [](Dialog& d) { d.GotoRandomMenu(); }, false);
     controller.WinDialogR = random.root;
     controller.winRtext = random.reward;
 }

@@ -55,6 +55,11 @@ try:
     win()
     pill = node("WinDisplays/WinDialogR/content/LevelName")
     check(not pill["activeInHierarchy"], "an empty level pill on the random win")
+    # Without the pill the subtitle sits midway between the title band and the reward.
+    band, sub, reward = (node("WinDisplays/WinDialogR/content/" + n)["rect"]
+                         for n in ("Band", "Subtitle", "Reward"))
+    above, below = sub[1] - (band[1] + band[3]), reward[1] - (sub[1] + sub[3])
+    check(abs(above - below) < 12, "random win: %.0f above the subtitle, %.0f below" % (above, below))
 
     # ---- the daily challenge, third of five ----
     s.ok("pref-set RandomLevels plain 0")
