@@ -47,11 +47,20 @@ void WinDialog::Start() {
 
 // The back key leaves a won level the way its level-list button does; the dialog system's
 // plain close would leave the player on a finished grid with nothing to do. A dialog over the win
-// (the rating prompt) takes the key itself: it closes, the win stays.
+// (the rating prompt, a pause opened just before the win) takes the key itself: it closes, the
+// win stays. Such a dialog may close on the press before this runs, so the last frame counts too.
 void WinDialog::Update() {
-    if (!isShowing || !engine::Input::Main().GetBackDown()) return;
-    if (DialogController::instance && DialogController::instance->IsDialogShowing()) return;
+    const bool dialogUp = DialogUp() || dialogUpAtFrameEnd_;
+    if (!isShowing || !engine::Input::Main().GetBackDown() || dialogUp) return;
     GotolevelSeleciton();
+}
+
+void WinDialog::LateUpdate() {
+    dialogUpAtFrameEnd_ = DialogUp();
+}
+
+bool WinDialog::DialogUp() {
+    return DialogController::instance && DialogController::instance->IsDialogShowing();
 }
 
 void WinDialog::Close() {

@@ -41,6 +41,7 @@ class WinDialog : public Dialog {
 
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     // Hides the display rather than destroying it: the display belongs to the game screen,
     // whose controller still reaches into it (the campaign's second stage) until the scene goes.
     void Close() override;
@@ -54,6 +55,9 @@ class WinDialog : public Dialog {
     void GotolevelSeleciton();
 
   private:
+    static bool DialogUp();
     int HighestLevel(int world, int subWorld) const;
     void ShowInterstitial();
+
+    bool dialogUpAtFrameEnd_ = false;
 };

@@ -126,6 +126,26 @@ try:
     check("Pause" not in str(s.state().get("dialogs")), "the back key opened the pause dialog")
     s.frames(3)
 
+    # A pause opened in the second before the display stays over it: the back key closes the
+    # pause alone, the next one leaves by the level list.
+    set_address(1, 17, 35)
+    s.ok("load 4")
+    s.frames(3)
+    for word in s.state()["level"]["answers"]:
+        s.ok("swipe-word " + word)
+    s.frames(20)
+    s.ok("key back")
+    s.seconds(1.5)
+    st = s.state()
+    check(st["dialogs"] == ["Pause"] and st.get("winDialog"), "no pause over the win: %s" % st)
+    s.ok("key back")
+    s.seconds(0.5)
+    st = s.state()
+    check(st["scene"] == "Game" and not st["dialogs"] and st.get("winDialog"),
+          "one back key closed the pause and left the win: %s %s" % (st["scene"], st["dialogs"]))
+    leave_faded("key back", "SelectLevel")
+    s.frames(3)
+
     # The fifth daily challenge: the counter ends at 0 and Next leaves for home with its menu
     # flags reset; the campaign keys stay.
     set_address(1, 17, 35)
