@@ -9,26 +9,39 @@
 #include "engine/ui/Label.h"
 
 void ShowRemoveAds::Start() {
+    Refresh();
+    // A pack bought while the panel shows (in the shop) changes what it can offer.
+    changed_ = CurrencyController::onBalanceChanged.Add([this] { Refresh(); });
+}
+
+void ShowRemoveAds::OnDestroy() {
+    changed_.Reset();
+}
+
+bool ShowRemoveAds::Removed() {
+    return PrefCatalog::GetInt(PrefCatalog::RemoveAds) == 1;
+}
+
+void ShowRemoveAds::Refresh() {
+    // Once paid for, the panel only says so: the adverts are never sold twice.
+    const bool removed = Removed();
     const bool enough = CurrencyController::GetBalance() >= kPrice;
-    if (StoreBtn) StoreBtn->SetActive(!enough);
-    if (RemoveAdsBtn) RemoveAdsBtn->SetActive(enough);
-    SetStatement(enough ? confirmStatement : shortStatement);
+    if (StoreBtn) StoreBtn->SetActive(!removed && !enough);
+    if (RemoveAdsBtn) RemoveAdsBtn->SetActive(!removed && enough);
+    SetStatement(removed ? doneStatement : enough ? confirmStatement : shortStatement);
 }
 
 void ShowRemoveAds::YesBtn() {
     // The balance may have dropped since the panel opened: no rubies, no removal.
-    if (!CurrencyController::DebitBalance(kPrice)) {
-        if (StoreBtn) StoreBtn->SetActive(true);
-        if (RemoveAdsBtn) RemoveAdsBtn->SetActive(false);
-        SetStatement(shortStatement);
+    if (Removed() || !CurrencyController::DebitBalance(kPrice)) {
+        Refresh();
         return;
     }
     PrefCatalog::SetInt(PrefCatalog::RemoveAds, 1);
     engine::PreferenceStore::Instance().Save();
     // Paid for: the banner goes now, not at the next start.
     AdvertService::Get().Destroy_Banner();
-    if (RemoveAdsBtn) RemoveAdsBtn->SetActive(false);
-    SetStatement(doneStatement);
+    Refresh();
 }
 
 void ShowRemoveAds::SetStatement(const std::string& text) {

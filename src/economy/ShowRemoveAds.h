@@ -3,14 +3,15 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 namespace engine {
 class Label;
 class Node;
 }  // namespace engine
 
-// The panel that trades rubies for switching adverts off; it decides its state once, when it
-// starts.
+// The panel that trades rubies for switching adverts off; its state follows the balance and
+// the adverts' switch.
 class ShowRemoveAds : public engine::Component {
   public:
     static constexpr int kPrice = 2000;
@@ -25,9 +26,14 @@ class ShowRemoveAds : public engine::Component {
     std::string doneStatement = "تمت إزالة الإعلانات بنجاح";
 
     void Start() override;
+    void OnDestroy() override;
     void YesBtn();
     std::string TypeName() const override { return "ShowRemoveAds"; }
 
   private:
+    static bool Removed();
+    void Refresh();
     void SetStatement(const std::string& text);
+
+    engine::Subscription changed_;
 };

@@ -17,8 +17,9 @@ using namespace DialogKit;
 
 namespace {
 
-// The remove-ads panel: its statement, the confirm button and the way to the shop.
-void RemoveAdsPanel(Node& parent, Vec2 center, float width) {
+// The remove-ads panel: its statement, the confirm button and, outside the shop, the way to it
+// (inside, the packs are right above: a shop opened over itself would seem to do nothing).
+void RemoveAdsPanel(Node& parent, Vec2 center, float width, bool wayToShop) {
     Node& box = Place(parent.AddChild("RemoveAds"), center, {width, 190});
     Fill(box, "@rounded:26", {0.055f, 0.231f, 0.235f, 0.08f});
     auto& statement = Text(box, "Statement", "", {0, 45}, {width - 40, 70}, 22, Ink);
@@ -27,11 +28,12 @@ void RemoveAdsPanel(Node& parent, Vec2 center, float width) {
     ShowRemoveAds* p = &panel;
     auto& confirm = MakeButton(box, "RemoveAdsBtn", "أزل الإعلانات مقابل 2000", {0, -40}, {380, 80},
                                Ruby, engine::Color::White(), [p] { p->YesBtn(); });
+    panel.RemoveAdsBtn = &confirm.node();
+    if (!wayToShop) return;
     auto& store = MakeButton(box, "StoreBtn", "اشحن رصيدك", {0, -40}, {300, 80}, Accent, Ink, {});
     auto& open = store.node().AddComponent<ButtonOpenDialog>();
     open.dialogType = DialogType::Shop;
     open.dialogShow = DialogShow::REPLACE_CURRENT;
-    panel.RemoveAdsBtn = &confirm.node();
     panel.StoreBtn = &store.node();
 }
 
@@ -90,13 +92,13 @@ Node& BuildShopDialog(Node& parent) {
         shop->ShowRewardVideo();
     });
     shop->status = &Text(panel, "Status", "", {0, -239}, {560, 36}, 24, Ink);
-    RemoveAdsPanel(panel, {0, -355}, 560);
+    RemoveAdsPanel(panel, {0, -355}, 560, false);
     return *f.root;
 }
 
 Node& BuildRemoveAdsDialog(Node& parent) {
     Frame f = Make<Dialog>(parent, "removeAdsDialog", {620, 420}, "إزالة الإعلانات");
     BalanceLine(*f.panel, 110);
-    RemoveAdsPanel(*f.panel, {0, -70}, 560);
+    RemoveAdsPanel(*f.panel, {0, -70}, 560, true);
     return *f.root;
 }

@@ -191,6 +191,44 @@ TEST_P(RemoveAdsPanelTest, OffersTheConfirmOnlyFrom2000) {
 
 INSTANTIATE_TEST_SUITE_P(Balances, RemoveAdsPanelTest, ::testing::Values(1999, 2000, 3500));
 
+TEST_F(CurrencyTest, RemoveAdsPanelFollowsTheBalanceAndNeverSellsTwice) {
+    const auto panelOf = [](engine::Node& at) {
+        at.SetActive(false);
+        auto& panel = at.AddComponent<ShowRemoveAds>();
+        panel.RemoveadsStatment = &at.AddChild("Statement").AddComponent<engine::Label>();
+        panel.StoreBtn = &at.AddChild("StoreBtn");
+        panel.RemoveAdsBtn = &at.AddChild("RemoveAdsBtn");
+        at.SetActive(true);
+        engine::Frame::Step();
+        return &panel;
+    };
+    const auto shows = [](const ShowRemoveAds& p, const std::string& statement, bool store,
+                          bool remove) {
+        EXPECT_EQ(p.RemoveadsStatment->text(), engine::ArabicShaper::shape(statement, true, false));
+        EXPECT_EQ(p.StoreBtn->activeSelf(), store);
+        EXPECT_EQ(p.RemoveAdsBtn->activeSelf(), remove);
+    };
+    CurrencyController::SetBalance(1900);
+    root = std::make_unique<engine::Node>("Shop");
+    ShowRemoveAds* panel = panelOf(root->AddChild("First"));
+    shows(*panel, panel->shortStatement, true, false);
+    // A pack bought while the panel shows.
+    CurrencyController::CreditBalance(250);
+    shows(*panel, panel->confirmStatement, false, true);
+    panel->YesBtn();
+    EXPECT_EQ(CurrencyController::GetBalance(), 150);
+    shows(*panel, panel->doneStatement, false, false);
+    CurrencyController::CreditBalance(5000);
+    shows(*panel, panel->doneStatement, false, false);
+
+    // Opened again later with rubies to spare: nothing more to buy, nothing taken.
+    ShowRemoveAds* again = panelOf(root->AddChild("Second"));
+    shows(*again, again->doneStatement, false, false);
+    again->YesBtn();
+    EXPECT_EQ(CurrencyController::GetBalance(), 5150);
+    EXPECT_EQ(adverts.bannersDestroyed, 1);
+}
+
 TEST_F(CurrencyTest, ShopHandlers) {
     root = std::make_unique<engine::Node>("Shop");
     root->SetActive(false);

@@ -132,6 +132,20 @@ TEST_F(DialogTemplatesTest, PauseGoesOnToHowToPlay) {
     EXPECT_EQ(controller->dialogs().size(), 1u);
 }
 
+TEST_F(DialogTemplatesTest, ShortOfRubiesTheRemoveAdsDialogLeadsToTheShopWhichHasThePacks) {
+    controller->ShowDialog(DialogType::removeAdsDialog, DialogShow::REPLACE_CURRENT);
+    Seconds(0.5f);
+    engine::Node* topUp = controller->current()->node().Find("Panel/RemoveAds/StoreBtn");
+    ASSERT_TRUE(topUp && topUp->activeInHierarchy());
+    topUp->GetComponent<engine::Button>()->Click();
+    Seconds(0.5f);
+    ASSERT_TRUE(controller->IsDialogShowing(DialogType::Shop));
+    // The shop's own remove-ads panel has no way to a shop that is already open.
+    engine::Node& shop = controller->current()->node();
+    EXPECT_TRUE(shop.Find("Panel/Pack2000/Buy"));
+    EXPECT_FALSE(shop.Find("Panel/RemoveAds/StoreBtn"));
+}
+
 namespace {
 
 // Where a label's glyphs are drawn: the laid-out text, as aligned in the label's rectangle,
