@@ -18,6 +18,8 @@ class UsageEvidence {
     int FamilySize(std::u32string_view word) const;
     bool Seen(std::u32string_view form) const;
     const std::unordered_set<std::u32string>& forms() const { return forms_; }
+    // As written, marks dropped: what a speller is asked about.
+    const std::unordered_set<std::u32string>& written() const { return written_; }
 
   private:
     std::unordered_set<std::u32string> forms_;  // folded

@@ -74,9 +74,13 @@ void AddDictionaryIndex(const std::string& path, std::set<std::u32string>& words
 
 void AddSeenForms(const UsageEvidence& evidence, const Speller& speller,
                   std::set<std::u32string>& words) {
-    std::vector<std::u32string> sorted(evidence.forms().begin(), evidence.forms().end());
-    std::sort(sorted.begin(), sorted.end());
-    for (const std::u32string& form : sorted) Try(form, speller, words);
+    // As written and folded: the speller refuses a folded أجنبية (اجنبية), and a few folded
+    // spellings only (مساله).
+    for (const auto* forms : {&evidence.written(), &evidence.forms()}) {
+        std::vector<std::u32string> sorted(forms->begin(), forms->end());
+        std::sort(sorted.begin(), sorted.end());
+        for (const std::u32string& form : sorted) Try(form, speller, words);
+    }
 }
 
 void AddItemWords(const Lexicon& lexicon, std::set<std::u32string>& words) {

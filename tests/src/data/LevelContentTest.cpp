@@ -239,3 +239,10 @@ TEST(LevelContent, MarkedWordsLeaveTheCorpus) {
     blocked.erase("رزانة");
     EXPECT_EQ(marked, blocked);
 }
+
+// A form seen in use is asked of the speller as written: folded, أبعده (ابعده) is refused and
+// was no bonus.
+TEST(LevelContent, SeenFormsWithAHamzaSeatAreWords) {
+    const std::set<std::string> corpus = Column(FixtureDatabase(), "select field1 from Corpus");
+    for (const char* word : {"ابعده", "ادخلها", "تاخرات"}) EXPECT_TRUE(corpus.count(word)) << word;
+}
