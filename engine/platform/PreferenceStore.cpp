@@ -69,6 +69,20 @@ void PreferenceStore::DeleteAll() {
     cleared_ = true;
 }
 
+void PreferenceStore::ReleaseSaves() {
+    if (holds_ == 0 || --holds_ > 0 || !savePending_) return;
+    savePending_ = false;
+    Save();
+}
+
+void PreferenceStore::RequestSave() {
+    if (holds_ > 0) {
+        savePending_ = true;
+        return;
+    }
+    Save();
+}
+
 PreferenceStore& PreferenceStore::Instance() {
     auto& store = Current();
     if (!store) store = SqlitePreferenceStore::Open(Paths::PersistentDataPath() + "/" + FileName());

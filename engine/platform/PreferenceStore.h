@@ -33,6 +33,12 @@ class PreferenceStore {
     // Writes the values to durable storage when they changed since the last save.
     // False (and logged) when the write failed; the values stay in memory.
     virtual bool Save() = 0;
+    // Saves asked for with RequestSave between HoldSaves and its ReleaseSaves become one save,
+    // at the outermost release, and none when nothing asked.
+    void HoldSaves() { ++holds_; }
+    void ReleaseSaves();
+    // Save() now, or at the outermost release while saves are held.
+    void RequestSave();
 
     // The store the game uses: the file store in Paths::PersistentDataPath(), opened on first use
     // unless one was installed with SetInstance.
@@ -57,6 +63,9 @@ class PreferenceStore {
 
   private:
     void Changed(std::string_view key);
+
+    int holds_ = 0;
+    bool savePending_ = false;
 };
 
 }  // namespace engine

@@ -221,16 +221,20 @@ void ExtraWord::ShowMessage(const std::u32string& message) {
     }
     existMessage->SetActive(true);
     OnMessageUpdate(0);
+    FadeMessage(0, 1, &ExtraWord::OnMessageShowComplete);
+}
+
+void ExtraWord::FadeMessage(float from, float to, void (ExtraWord::*done)()) {
     engine::Weak<ExtraWord> self(*this);
     Tween::Value(
-        *existMessage, 0, 1,
+        *existMessage, from, to,
         [self](float v) {
             if (ExtraWord* s = self.get()) s->OnMessageUpdate(v);
         },
         0.3f)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([self] {
-            if (ExtraWord* s = self.get()) s->OnMessageShowComplete();
+        .OnComplete([self, done] {
+            if (ExtraWord* s = self.get()) (s->*done)();
         });
 }
 
@@ -244,17 +248,7 @@ void ExtraWord::OnMessageShowComplete() {
             OnMessageHideComplete();
             return;
         }
-        engine::Weak<ExtraWord> self(*this);
-        Tween::Value(
-            *existMessage, 1, 0,
-            [self](float v) {
-                if (ExtraWord* s = self.get()) s->OnMessageUpdate(v);
-            },
-            0.3f)
-            .SetEase(engine::Ease::Linear)
-            .OnComplete([self] {
-                if (ExtraWord* s = self.get()) s->OnMessageHideComplete();
-            });
+        FadeMessage(1, 0, &ExtraWord::OnMessageHideComplete);
     });
 }
 

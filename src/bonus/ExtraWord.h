@@ -90,5 +90,7 @@ class ExtraWord : public engine::Component {
     // Sizes the list to its buttons and stacks them from its top edge, from button `from` on.
     void LayOutList(std::size_t from);
     void FinishFlight(engine::Label* text);
+    // The repeat message's alpha from one value to the other over 0.3 s, then done.
+    void FadeMessage(float from, float to, void (ExtraWord::*done)());
     bool loaded_ = false;
 };

@@ -52,21 +52,15 @@ void CPlayerPrefs::DeleteAll() {
     Store().DeleteAll();
 }
 void CPlayerPrefs::Save() {
-    if (batchDepth_ > 0) {
-        savePending_ = true;
-        return;
-    }
-    Store().Save();
+    Store().RequestSave();
 }
 
-CPlayerPrefs::Batch::Batch() {
-    ++batchDepth_;
+CPlayerPrefs::Batch::Batch() : store_(Store()) {
+    store_.HoldSaves();
 }
 
 CPlayerPrefs::Batch::~Batch() {
-    if (--batchDepth_ > 0 || !savePending_) return;
-    savePending_ = false;
-    Store().Save();
+    store_.ReleaseSaves();
 }
 
 std::string CPlayerPrefs::Password(std::string_view key) {

@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class PreferenceStore;
+}
+
 // The typed preference layer over the engine store. Integers and strings are stored as text
 // enciphered with a password derived from the key, so values can be neither read nor edited in
 // the file. A value that does not decipher or parse is logged and read as the default.
@@ -24,13 +28,16 @@ class CPlayerPrefs {
 
     // What one action changes (a win's reward, advance and cleared record; a hint's price and
     // letter) reaches the disk in one flush, at the end of the outermost batch, and only when
-    // something inside asked for a save.
+    // something inside asked for a save. The store must outlive the batch.
     class Batch {
       public:
         Batch();
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
+
+      private:
+        engine::PreferenceStore& store_;
     };
 
     static void SetInt(std::string_view key, int val);
@@ -47,8 +54,4 @@ class CPlayerPrefs {
     static std::string Password(std::string_view key);
     // The deciphered text under the key; empty when the key is absent or does not decipher.
     static std::optional<std::string> Decipher(std::string_view key);
-
-  private:
-    static inline int batchDepth_ = 0;
-    static inline bool savePending_ = false;
 };
