@@ -6,6 +6,7 @@
 #include "bonus/ExtraWord.h"
 #include "bonus/RubyFly.h"
 #include "bonus/RubyPayout.h"
+#include "common/CPlayerPrefs.h"
 #include "common/MonoUtils.h"
 #include "common/Prefs.h"
 #include "economy/CurrencyController.h"
@@ -60,6 +61,8 @@ void ExtraWordDialog::Claim() {
     // The button is hidden below the target; a stray press must not drive the count negative.
     if (target <= 0 || extraProgress->current() < extraProgress->target) return;
     claimQuantity = target / 5 * 2;
+    // The spent progress and the rubies owed for it reach the disk together.
+    CPlayerPrefs::Batch flush;
     extraProgress->current(extraProgress->current() - static_cast<float>(target));
     Prefs::extraProgress(static_cast<int>(extraProgress->current()));
     UpdateUI();
@@ -96,8 +99,10 @@ engine::Routine ExtraWordDialog::ClaimEffect(Flight flight) {
         if (!layer) co_return;
         if (!flight.ruby) {
             // No ruby to show: each still arrives on its own beat.
-            if (RubyPayout* p = flight.payout.get()) p->Landed();
-            CurrencyController::CreditBalance(1);
+            if (RubyPayout* p = flight.payout.get())
+                p->Landed();
+            else
+                CurrencyController::CreditBalance(1);
         } else {
             engine::Node& ruby = engine::Instantiate(flight.ruby, *layer);
             ruby.SetPosition(flight.path.front());

@@ -11,6 +11,8 @@ void RubyFly::OnMoveComplete() {
     engine::Node& ruby = node();
     engine::Tween::ScaleTo(ruby, {0, 0, 0}, 0.15f);
     Invoke(0.2f, [&ruby] { ruby.Destroy(); });
-    if (RubyPayout* p = payout.get()) p->Landed();
-    CurrencyController::CreditBalance(1);
+    if (RubyPayout* p = payout.get())
+        p->Landed();
+    else
+        CurrencyController::CreditBalance(1);
 }

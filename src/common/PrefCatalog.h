@@ -58,6 +58,10 @@ inline constexpr PrefKey extra_target{"extra_target", T::Int, L::Enciphered, 5, 
                                       false,          1,      kMaxCount};
 inline constexpr PrefKey total_extra_added{
     "total_extra_added", T::Int, L::Enciphered, 0, {}, false, 0, kMaxCount};
+// Rubies of a bonus claim still in flight: a claim cut short by the end of the process is paid
+// at the next start.
+inline constexpr PrefKey rubies_in_flight{
+    "rubies_in_flight", T::Int, L::Enciphered, 0, {}, false, 0, kMaxCount};
 // Ruby balance.
 inline constexpr PrefKey coins{"coins", T::Int, L::Enciphered, 10, {}, false, 0, kMaxCount};
 // Settings. The letter cell reads sound_enabled with its own default, false.
@@ -134,6 +138,7 @@ inline constexpr std::array all = {
     extra_progress,
     extra_target,
     total_extra_added,
+    rubies_in_flight,
     coins,
     sound_enabled,
     music_enabled,

@@ -1,5 +1,6 @@
 #include "scenes/LoaderScene.h"
 
+#include "bonus/RubyPayout.h"
 #include "common/PrefCatalog.h"
 #include "common/Prefs.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,7 @@ void LoadGame::Start() {
     // Whichever screen comes first, a new player's campaign address is the first level.
     StartNewPlayer();
     ForgetReturnPanels();
+    RubyPayout::PayLeftOver();
     // A load asked for before the first frame (the script driver's) goes first.
     if (scenes->loadPending()) return;
     const int next = node().scene() ? node().scene()->buildIndex() + 1 : kLoaderSceneIndex + 1;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A kill never costs what the player saw nor pays twice: killed while the win is on screen, the
 # next start is past the won level with its rubies paid once; killed right after a found word,
-# a paid hint or a bonus word, the next start has it.
+# a paid hint or a bonus word, the next start has it; killed during a bonus claim's flight, the
+# next start pays what had not landed.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 PYTHONPATH="$here/lib" exec python3 - "$@" <<'PY'
@@ -80,6 +81,23 @@ try:
     s.ok("extra-word كتب")
     kill_and_restart()
     check("كتب" in game()["extraWords"], "the bonus word was lost")
+
+    # ---- a bonus claim killed while its rubies fly: the spent progress pays in full, once ----
+    for frames in (1, 12):  # before any ruby lands, and after the first
+        for key, v in (("extra_progress", 5), ("extra_target", 5), ("total_extra_added", 5)):
+            s.ok("pref-set %s int %d" % (key, v))
+        game()
+        coins = s.state()["balance"]
+        s.ok("tap Canvas/ExtraWordButton")
+        s.seconds(0.6)
+        s.ok("dialog press Claim")
+        s.frames(frames)
+        kill_and_restart()
+        for _ in range(2):  # the second start has nothing more to pay
+            check(s.state()["balance"] == coins + 2, "claim killed after %d frames: %d, not %d"
+                  % (frames, s.state()["balance"], coins + 2))
+            check(pref("extra_progress") == 0, "the claim was not spent")
+            kill_and_restart()
     print("kill during play: ok")
 finally:
     s.close()

@@ -5,7 +5,9 @@
 #include "bonus/ExtraProgress.h"
 #include "bonus/ExtraWordDialog.h"
 #include "bonus/RubyFly.h"
+#include "bonus/RubyPayout.h"
 #include "common/MonoUtils.h"
+#include "common/PrefCatalog.h"
 #include "common/Prefs.h"
 #include "economy/CurrencyController.h"
 #include "engine/anim/Tween.h"
@@ -75,6 +77,8 @@ class ExtraWordDialogTest : public ::testing::Test {
         return seen;
     }
 
+    static int InFlight() { return PrefCatalog::GetInt(PrefCatalog::rubies_in_flight); }
+
     std::unique_ptr<engine::Scene> scene;
     engine::Node* canvas = nullptr;
     engine::Node* layer = nullptr;
@@ -107,11 +111,13 @@ TEST_F(ExtraWordDialogTest, AClaimPaysRubyByRubyAndKeepsTheSurplus) {
                   std::to_string(k.progressAfter) + "/" + std::to_string(k.targetAfter));
         EXPECT_FALSE(d.claimButton->activeSelf());
         EXPECT_EQ(CurrencyController::GetBalance(), before) << "paid on landing, not at the claim";
+        EXPECT_EQ(InFlight(), k.paid) << "owed on disk until landed";
 
         std::vector<int> expected;
         for (int i = 0; i <= k.paid; ++i) expected.push_back(before + i);
         EXPECT_EQ(WatchBalance(1.5f), expected);
         EXPECT_TRUE(layer->Find("Ruby") == nullptr) << "landed rubies are gone";
+        EXPECT_EQ(InFlight(), 0) << "a later start would pay them again";
         d.node().Destroy();
         engine::Frame::Step();
     }
@@ -138,6 +144,33 @@ TEST_F(ExtraWordDialogTest, ClaimedRubiesArePaidWhenTheDialogOrTheScreenGoesMidF
     engine::Frame::Step();
     scene->DestroyAll();  // the screen goes before any ruby lands
     EXPECT_EQ(CurrencyController::GetBalance(), 18);
+    EXPECT_EQ(InFlight(), 0);
+    RubyPayout::PayLeftOver();
+    EXPECT_EQ(CurrencyController::GetBalance(), 18);
+}
+
+TEST_F(ExtraWordDialogTest, RubiesLeftInFlightByAnEndedProcessArePaidAtTheNextStartOnce) {
+    ExtraWordDialog& d = Open(10, 10, 20);
+    d.Claim();
+    WatchBalance(0.2f);  // the first rubies land
+    const int landed = CurrencyController::GetBalance() - 10;
+    ASSERT_GT(landed, 0);
+    ASSERT_LT(landed, 4);
+    EXPECT_EQ(InFlight(), 4 - landed);
+    // The process ends here: what the store holds is all the next start knows.
+    auto next = std::make_unique<engine::MemoryPreferenceStore>();
+    for (const auto& [key, value] : engine::PreferenceStore::Instance().All()) {
+        if (const int* i = std::get_if<int>(&value))
+            next->SetInt(key, *i);
+        else
+            next->SetString(key, std::get<std::string>(value));
+    }
+    engine::PreferenceStore::SetInstance(std::move(next));
+    RubyPayout::PayLeftOver();
+    EXPECT_EQ(CurrencyController::GetBalance(), 14);
+    EXPECT_EQ(Prefs::extraProgress(), 0);
+    RubyPayout::PayLeftOver();
+    EXPECT_EQ(CurrencyController::GetBalance(), 14);
 }
 
 TEST_F(ExtraWordDialogTest, ShowWordsRevealsEveryWordListUnderTheCanvas) {
