@@ -112,6 +112,14 @@ void TextLayout::Build(std::u32string text, FontFace face, int size, float maxWi
         advances_[i] = Advance(faces_[i], size_, text_[i]);
         previous = faces_[i];
     }
+    // A space between digits (or Latin) and an Arabic word is part of the Arabic text's
+    // spacing: in the Latin face it is half as wide again as the words' own spaces.
+    for (size_t i = text_.size(); i-- > 0;)
+        if (text_[i] == U' ' && faces_[i] == FontFace::Latin && i + 1 < text_.size() &&
+            faces_[i + 1] != FontFace::Latin && (IsArabic(text_[i + 1]) || text_[i + 1] == U' ')) {
+            faces_[i] = faces_[i + 1];
+            advances_[i] = Advance(faces_[i], size_, text_[i]);
+        }
     FitAdvancesToRuns();
 
     const bool wrapping = wrap && maxWidth > 0;

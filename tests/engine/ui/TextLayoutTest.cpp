@@ -81,6 +81,7 @@ TEST(TextLayout, PicksTheFontPerGlyph) {
     // Display order: "2024 " then the shaped word.
     EXPECT_EQ(layout.faceAt(0), FontFace::Latin);
     EXPECT_EQ(layout.faceAt(3), FontFace::Latin);
+    EXPECT_EQ(layout.faceAt(4), FontFace::ArabicBold) << "the space before the word";
     EXPECT_EQ(layout.faceAt(5), FontFace::ArabicBold);
     EXPECT_EQ(layout.faceAt(7), FontFace::ArabicBold);
 }
