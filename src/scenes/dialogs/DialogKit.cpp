@@ -3,12 +3,15 @@
 #include <utility>
 
 #include "engine/platform/ArabicShaper.h"
+#include "engine/platform/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ShapedLines.h"
+#include "engine/ui/TextLayout.h"
+#include "scenes/dialogs/RibbonHider.h"
 #include "ui/Dialog.h"
 #include "ui/DialogAnimation.h"
 
@@ -50,8 +53,19 @@ engine::Button& MakeButton(engine::Node& parent, const std::string& name, const 
     engine::Node& n = Place(parent.AddChild(name), center, size);
     Fill(n, "@rounded:" + std::to_string(static_cast<int>(size.y / 2)), fill, true);
     auto& button = n.AddComponent<engine::Button>();
-    if (!text.empty())
-        Text(n, "Label", text, {0, 0}, size, static_cast<int>(size.y * 0.42f), textColor);
+    if (!text.empty()) {
+        // Clear of the rounded ends; a caption too long for one line is drawn smaller first
+        // (down to 3/4) and only then goes on two.
+        const engine::Vec2 room{size.x - size.y * 0.5f, size.y};
+        const int full = static_cast<int>(size.y * 0.42f);
+        int font = full;
+        const std::u32string shaped =
+            engine::Utf8::Decode(engine::ArabicShaper::shape(text, true, false));
+        while (font > full * 3 / 4 && engine::TextLayout::PreferredWidth(
+                                          shaped, engine::FontFace::ArabicUi, font) > room.x)
+            --font;
+        Text(n, "Label", text, {0, 0}, room, font, textColor);
+    }
     if (onClick) button.onClick.AddForever(std::move(onClick));
     return button;
 }
@@ -90,7 +104,11 @@ Frame Decorate(Dialog& dialog, engine::Node& root, engine::Vec2 cardSize, const 
 
     engine::Node& panel = Place(root.AddChild("Panel"), {0, 0}, cardSize);
     CardPlate(panel, cardSize);
-    dialog.title = &TitleRibbon(panel, cardSize, title).node();
+    engine::Label& titleLabel = TitleRibbon(panel, cardSize, title);
+    dialog.title = &titleLabel.node();
+    auto& hider = panel.AddComponent<RibbonHider>();
+    hider.ribbon = titleLabel.node().parent();
+    hider.title = &titleLabel;
     if (closeButton) {
         Dialog* d = &dialog;
         CloseCross(panel, cardSize, [d] {

@@ -191,6 +191,46 @@ TEST_F(DialogTemplatesTest, NoTwoTextsOfADialogRunIntoEachOther) {
     }
 }
 
+// A button's caption keeps clear of the button's rounded ends: a long one is drawn smaller
+// rather than touching the edge.
+TEST_F(DialogTemplatesTest, ButtonCaptionsKeepClearOfTheRoundedEnds) {
+    for (DialogType type :
+         {DialogType::Pause, DialogType::Settings, DialogType::Shop, DialogType::removeAdsDialog,
+          DialogType::YesNo, DialogType::Ok, DialogType::QuitGame, DialogType::RateUsScreen,
+          DialogType::About, DialogType::PlayBtnDialog}) {
+        SCOPED_TRACE(std::string(DialogTypeName(type)));
+        controller->ShowDialog(type, DialogShow::REPLACE_CURRENT);
+        Seconds(0.5f);
+        Dialog* d = controller->current();
+        ASSERT_NE(d, nullptr);
+        for (engine::Button* b : d->node().GetComponentsInChildren<engine::Button>()) {
+            engine::Node* caption = b->node().Find("Label");
+            auto* label = caption ? caption->GetComponent<engine::Label>() : nullptr;
+            if (!label || label->text().empty() || !caption->activeInHierarchy()) continue;
+            const engine::Rect box = b->node().GetComponent<engine::RectTransform>()->canvasRect();
+            const engine::Rect ink = Ink(*label);
+            const float end = box.height * 0.25f;
+            EXPECT_TRUE(ink.x >= box.x + end - 0.5f && ink.xMax() <= box.xMax() - end + 0.5f)
+                << b->node().path() << ": caption " << ink.width << " wide in a button "
+                << box.width << " x " << box.height;
+        }
+        controller->CloseCurrentDialog();
+        Seconds(0.5f);
+    }
+}
+
+// A question asked without a title has no empty title ribbon; the next one with a title has.
+TEST_F(DialogTemplatesTest, AnUntitledDialogShowsNoTitleRibbon) {
+    for (const std::string title : {"", "الخروج", ""}) {
+        controller->ShowYesNoDialog(title, "هل تريد إعادة اللعب؟", nullptr, nullptr,
+                                    DialogShow::REPLACE_CURRENT);
+        Seconds(0.5f);
+        engine::Node* ribbon = controller->current()->node().Find("Panel/Ribbon");
+        ASSERT_NE(ribbon, nullptr);
+        EXPECT_EQ(ribbon->activeInHierarchy(), !title.empty()) << "title \"" << title << "\"";
+    }
+}
+
 // The loading screen's bar grows from the track's right end and is full before the scene
 // load that follows it 0.5 s later, while the bar's own count is still climbing.
 TEST_F(DialogTemplatesTest, LoadingBarGrowsFromTheRightAndIsFullWithinTheLoadDelay) {
