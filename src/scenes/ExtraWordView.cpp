@@ -74,9 +74,10 @@ Node& WordButtonTemplate(Node& parent) {
     n.AddComponent<engine::Button>();
     // Its own button, above the word's: a tap here speaks, elsewhere opens the page.
     Node& speaker = n.AddChild("Speaker");
-    Place(speaker, {34, 0}, {48, 48}, {0, 0.5f});
+    // Inside the row's rounded end, not over its edges.
+    Place(speaker, {26, 0}, {36, 36}, {0, 0.5f});
     Fill(speaker, "@circle", Palette::Ink, true);
-    Text(speaker, "Cone", "◀)", 22, engine::FontFace::Latin, Palette::Cream);
+    Text(speaker, "Cone", "◀)", 17, engine::FontFace::Latin, Palette::Cream);
     speaker.AddComponent<engine::Button>();
     speaker.AddComponent<SpeakButton>();
     return n;

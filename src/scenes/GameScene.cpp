@@ -195,6 +195,8 @@ Label& BuildLetterCounter(Node& top) {
     Node& value = counter.AddChild("Value");
     Place(value, {38, 19}, {60, 38});
     Label& text = Text(value, "Text", "0", 22, engine::FontFace::Latin, Palette::Cream);
+    // Against the caption, as "الحروف 9" reads, not adrift in the box when the count is short.
+    text.SetAlignment(engine::HAlign::Right, engine::VAlign::Middle);
     // The count only grows: five digits would run into the caption.
     text.node().AddComponent<ShrinkToFit>();
     return text;

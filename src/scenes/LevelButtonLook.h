@@ -21,8 +21,9 @@ class LevelButtonLook : public engine::Component {
     engine::Node* previewDisc = nullptr;
     // The wheel letters of (world, sub-world, level); none: no preview.
     std::function<std::optional<std::u32string>(int, int, int)> letters;
-    // The preview's letters are made at font size 8; they are shown at this size to be read.
-    static constexpr int kLetterSize = 28;
+    // The preview's letters are made at font size 8; they are shown at this size to be read,
+    // small enough to stay on the disc round their circle of radius 40.
+    static constexpr int kLetterSize = 23;
 
     void Start() override;
     std::string TypeName() const override { return "LevelButtonLook"; }
