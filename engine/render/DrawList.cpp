@@ -284,6 +284,36 @@ void DrawList::Execute(SDL_Renderer* target, const Command& c, const SDL_Rect* w
     }
 }
 
+// The software renderer truncates a copy's rectangle to whole pixels and scales whenever that
+// differs from the texture's size.
+std::vector<std::pair<int, int>> DrawList::Bands(int rows) const {
+    std::vector<SDL_Rect> scaled;
+    for (const Command& c : commands_) {
+        if (c.kind != Command::Kind::Copy && c.kind != Command::Kind::CopyF) continue;
+        int w = 0, h = 0;
+        SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h);
+        const bool exact = c.kind == Command::Kind::Copy
+                               ? c.dst.w == w && c.dst.h == h
+                               : static_cast<int>(c.dstF.w) == w && static_cast<int>(c.dstF.h) == h;
+        if (!exact) scaled.push_back(c.bounds);
+    }
+    std::vector<std::pair<int, int>> bands;
+    for (int top = 0; top < height_;) {
+        int end = std::min(height_, top + std::max(rows, 1));
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const SDL_Rect& r : scaled)
+                if (r.y < end && end < r.y + r.h) {
+                    end = std::min(height_, r.y + r.h);
+                    moved = true;
+                }
+        }
+        bands.emplace_back(top, end - top);
+        top = end;
+    }
+    return bands;
+}
+
 std::int64_t DrawList::Replay(SDL_Renderer* target, bool trackDamage) {
     if (!trackDamage) full_ = true;
     ComputeDamage();

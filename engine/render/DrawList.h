@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -31,6 +32,10 @@ class DrawList {
 
     // Draws the frame; returns the pixels drawn (the target's area for a full redraw).
     std::int64_t Replay(SDL_Renderer* target, bool trackDamage);
+    // Rows [top, top + height) splitting the frame into bands about `rows` tall, to replay one
+    // at a time (Replay through a viewport shifted up by the band's top): no band edge crosses
+    // a copy the target scales, whose clipped part would be sampled a pixel off.
+    std::vector<std::pair<int, int>> Bands(int rows) const;
     // The rectangles redrawn by the last Replay (one covering the target for a full redraw).
     const std::vector<SDL_Rect>& damage() const { return damage_; }
 

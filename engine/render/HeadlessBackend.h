@@ -10,9 +10,10 @@
 namespace engine {
 
 // No window and no events; frames are not drawn. A screenshot draws the current scenes with
-// the software renderer into a 720 x 1280 offscreen surface and encodes that surface. The
-// surface, the renderer and its caches stay while screenshots go on and are given back once
-// kIdleFrames frames passed without one.
+// the software renderer, a band of kBandRows rows at a time into an offscreen target, each band
+// encoded into the PNG as it is drawn: the 720 x 1280 frame is never whole in memory. The
+// renderer and its caches stay while screenshots go on and are given back once kIdleFrames
+// frames passed without one.
 class HeadlessBackend : public Backend {
   public:
     HeadlessBackend();
@@ -28,11 +29,14 @@ class HeadlessBackend : public Backend {
 
     // Two seconds of headless frames.
     static constexpr int kIdleFrames = 120;
+    static constexpr int kBandRows = 64;
+    static constexpr int kReadRows = 16;
     // Whether the screenshot renderer is held.
     bool capturing() const { return software_ != nullptr; }
 
   private:
     void ReleaseCapture();
+    bool Encode(const std::string& path, std::string& error);
 
     SceneManager* scenes_ = nullptr;
     SDL_Surface* surface_ = nullptr;

@@ -85,7 +85,28 @@ SDL_FRect Renderer::ToScreen(const Rect& r) const {
 }
 
 void Renderer::Draw(SceneManager& scenes, int width, int height) {
+    Record(scenes, width, height);
+    pixelsDrawn_ = list_.Replay(target_, trackDamage_);
+    FinishFrame();
+}
+
+void Renderer::DrawBand(int top) {
+    const SDL_Rect shifted{0, -top, width_, height_};
+    SDL_RenderSetViewport(target_, &shifted);
+    pixelsDrawn_ = list_.Replay(target_, false);
+    SDL_RenderSetViewport(target_, nullptr);
+}
+
+void Renderer::FinishFrame() {
+    SweepLabels();
+    texturesCreated_ += shapes_.created();
+    shapes_.EndFrame();
+}
+
+void Renderer::Record(SceneManager& scenes, int width, int height) {
     texturesCreated_ = 0;
+    width_ = width;
+    height_ = height;
     camera_.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
     scale_ = camera_.canvasScale();
     origin_ = camera_.canvasOrigin();
@@ -113,10 +134,6 @@ void Renderer::Draw(SceneManager& scenes, int width, int height) {
         if (item.line) DrawLine(*item.line);
     }
     Flush();
-    pixelsDrawn_ = list_.Replay(target_, trackDamage_);
-    SweepLabels();
-    texturesCreated_ += shapes_.created();
-    shapes_.EndFrame();
 }
 
 void Renderer::DrawNode(const Node& node) {
@@ -328,7 +345,8 @@ void Renderer::Release(LabelTexture& entry) {
     entry.mask = nullptr;
 }
 
-void Renderer::RasteriseLabel(Label& label, LabelTexture& entry, int pixelSize) {
+void Renderer::RasteriseLabel(Label& label, LabelTexture& entry, int pixelSize, std::uint32_t rgb,
+                              bool recoloured) {
     Release(entry);
     const TextLayout& layout = label.layout();
     SDL_Surface* surface = pixelSize == layout.size()
@@ -336,6 +354,11 @@ void Renderer::RasteriseLabel(Label& label, LabelTexture& entry, int pixelSize) 
                                : layout.AtSize(pixelSize).Render(label.horizontalAlignment());
     entry.rasterSize = pixelSize;
     if (!surface) return;
+    // Without a mask the colour goes into the glyphs before the texture is made from them.
+    // New text in white stays as rasterised (its edges are not quite white), as a mask is
+    // until it is first recoloured.
+    const bool bakeNow = shapes_.bakesColors() && !keepTextMasks_;
+    if (bakeNow && (recoloured || rgb != 0xffffff)) Tint(surface, rgb);
     entry.texture = SDL_CreateTextureFromSurface(target_, surface);
     entry.width = surface->w;
     entry.height = surface->h;
@@ -345,11 +368,19 @@ void Renderer::RasteriseLabel(Label& label, LabelTexture& entry, int pixelSize) 
     }
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     ++texturesCreated_;
-    entry.bakedRgb = 0xffffff;
-    if (shapes_.bakesColors())
+    entry.bakedRgb = bakeNow ? rgb : 0xffffff;
+    if (shapes_.bakesColors() && keepTextMasks_)
         entry.mask = surface;
     else
         SDL_FreeSurface(surface);
+}
+
+void Renderer::Tint(SDL_Surface* glyphs, std::uint32_t rgb) {
+    for (int y = 0; y < glyphs->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(glyphs->pixels) +
+                                              static_cast<size_t>(y) * glyphs->pitch);
+        for (int x = 0; x < glyphs->w; ++x) row[x] = (row[x] & 0xff000000u) | rgb;
+    }
 }
 
 // The glyphs' coverage stays in the mask's alpha; the colour goes into the texels.
@@ -383,6 +414,8 @@ void Renderer::DrawLabel(Label& label) {
     const int wanted = std::clamp(static_cast<int>(std::lround(label.fontSize() * pixelsPerUnit)),
                                   1, kMaxTextPixelSize);
 
+    const SDL_Color color = ToSdl(label.color(), alpha / std::max(label.color().a, 1e-6f));
+    const std::uint32_t rgb = (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | color.b;
     const std::uint64_t version = label.renderVersion();
     LabelTexture& entry = labels_[&label];
     if (entry.label.expired() || !entry.label.Is(&label) || entry.version != version ||
@@ -394,10 +427,14 @@ void Renderer::DrawLabel(Label& label) {
         entry.lastScale = pixelsPerUnit;
         RasteriseLabel(label, entry,
                        std::clamp(static_cast<int>(std::lround(label.fontSize() * scale_)), 1,
-                                  kMaxTextPixelSize));
+                                  kMaxTextPixelSize),
+                       rgb);
     } else if (wanted != entry.rasterSize && pixelsPerUnit == entry.lastScale) {
         // Settled at another size: drawn afresh there rather than as a scaled copy.
-        RasteriseLabel(label, entry, wanted);
+        RasteriseLabel(label, entry, wanted, rgb);
+    } else if (shapes_.bakesColors() && !entry.mask && entry.bakedRgb != rgb) {
+        // No mask kept to recolour from: drawn again, in the colour a recoloured mask gets.
+        RasteriseLabel(label, entry, entry.rasterSize, rgb, true);
     }
     entry.lastScale = pixelsPerUnit;
     if (!entry.texture) return;
@@ -429,10 +466,9 @@ void Renderer::DrawLabel(Label& label) {
             y += box.h - h;
             break;
     }
-    const SDL_Color color = ToSdl(label.color(), alpha / std::max(label.color().a, 1e-6f));
     SDL_Color mod = color;
-    if (entry.mask) {
-        BakeLabelColor(entry, (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | color.b);
+    if (shapes_.bakesColors()) {
+        BakeLabelColor(entry, rgb);
         mod = {255, 255, 255, color.a};
     }
     if (exact) {

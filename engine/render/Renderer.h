@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Weak.h"
@@ -43,6 +45,13 @@ class Renderer {
     Camera& camera() { return camera_; }
     // One frame at the given output size (pixels); does not present.
     void Draw(SceneManager& scenes, int width, int height);
+    // The same frame drawn in bands of rows onto a target only a band tall (a capture that
+    // holds one band at a time): Record, then DrawBand for each of Bands (each band whole,
+    // the frame shifted up by its top), then FinishFrame. Pixels as Draw makes them.
+    void Record(SceneManager& scenes, int width, int height);
+    std::vector<std::pair<int, int>> Bands(int rows) const { return list_.Bands(rows); }
+    void DrawBand(int top);
+    void FinishFrame();
 
     // Textures made in the last Draw (labels rasterised, sprites loaded): the cache at work.
     int texturesCreated() const { return texturesCreated_; }
@@ -52,6 +61,9 @@ class Renderer {
     // changed since the frame before, else the whole target.
     std::int64_t pixelsDrawn() const { return pixelsDrawn_; }
     void SetDamageTracking(bool on) { trackDamage_ = on; }
+    // A renderer that draws now and then (a capture) keeps no white masks of its labels beside
+    // their textures: a label whose colour changes is rasterised again instead of recoloured.
+    void SetKeepTextMasks(bool keep) { keepTextMasks_ = keep; }
 
     static constexpr const char* kCircle = "@circle";
     // Text larger than this on screen is a scaled copy (a glyph this tall fills a 4K screen).
@@ -76,7 +88,9 @@ class Renderer {
     void DrawNode(const Node& node);
     void DrawImage(Image& image);
     void DrawLabel(Label& label);
-    void RasteriseLabel(Label& label, LabelTexture& entry, int pixelSize);
+    void RasteriseLabel(Label& label, LabelTexture& entry, int pixelSize, std::uint32_t rgb,
+                        bool recoloured = false);
+    static void Tint(SDL_Surface* glyphs, std::uint32_t rgb);
     void BakeLabelColor(LabelTexture& entry, std::uint32_t rgb);
     static void Release(LabelTexture& entry);
     void DrawLine(const LineRenderer& line);
@@ -94,6 +108,7 @@ class Renderer {
     Geometry geometry_;
     ShapeCache shapes_;
     VectorSprites vectors_;
+    int width_ = 0, height_ = 0;
     float scale_ = 1;
     Vec2 origin_{};
     void SetClip(const SDL_Rect& clip) {
@@ -102,6 +117,7 @@ class Renderer {
     }
     DrawList list_;
     bool trackDamage_ = false;
+    bool keepTextMasks_ = true;
     std::int64_t pixelsDrawn_ = 0;
     SDL_Rect clip_{};  // the clip in force (the letterbox, narrowed by masks)
     int texturesCreated_ = 0;

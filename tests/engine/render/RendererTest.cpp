@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/SceneManager.h"
 #include "engine/platform/ArabicShaper.h"
@@ -96,6 +99,46 @@ class RenderScene : public ::testing::Test {
         image.SetSprite(std::move(sprite));
         image.SetColor(color);
         return image;
+    }
+    struct Mixed {
+        Image* disc = nullptr;
+        Image* bar = nullptr;
+        Label* label = nullptr;
+        LineRenderer* line = nullptr;
+    };
+    // A gradient, translucent discs, a rounded rectangle, a partly filled bar, a label and a
+    // line over them.
+    Mixed LoadMixedScene() {
+        Mixed m;
+        Image*& disc = m.disc;
+        Image*& bar = m.bar;
+        Label*& label = m.label;
+        LineRenderer*& line = m.line;
+        Load([&](Scene& scene) {
+            Node& canvas = AddCanvas(scene, 0);
+            AddImage(canvas, Renderer::Gradient("#203040"), Color(0.8f, 0.4f, 0.2f), {360, 640},
+                     {720, 1280});
+            AddImage(canvas, Renderer::kCircle, Color(1, 1, 1, 0.3f), {360, 640}, {400, 400});
+            disc = &AddImage(canvas, Renderer::kCircle, Color(0, 0.5f, 1, 0.6f), {300, 600},
+                             {160, 160});
+            AddImage(canvas, Renderer::Rounded(20), Color(1, 1, 0, 0.5f), {420, 660}, {200, 120});
+            bar = &AddImage(canvas, "", Color(0, 1, 0), {360, 200}, {400, 40});
+            bar->SetType(Image::Type::Filled);
+            bar->SetFillAmount(0.3f);
+            Node& text = canvas.AddChild("label");
+            EnsureRectTransform(text).SetSizeDelta({500, 120});
+            label = &text.AddComponent<Label>();
+            label->SetText(ArabicShaper::shape("كتاب", true, false));
+            label->SetFontSize(70);
+            Node& lineNode = scene.CreateRoot("line");
+            line = &lineNode.AddComponent<LineRenderer>();
+            line->SetPositions(
+                {Canvas::CanvasToWorld({100, 900}), Canvas::CanvasToWorld({600, 1000})});
+            line->SetWidth(0.15f);
+            line->SetColor(Color(1, 0, 0, 0.8f));
+            line->SetSortingOrder(1);
+        });
+        return m;
     }
     static Node& AddCanvas(Scene& scene, int order) {
         Node& node = scene.CreateRoot("canvas");
@@ -344,33 +387,7 @@ TEST_F(RenderScene, RedrawingOnlyWhatChangedMatchesAFullRedraw) {
     auto full = std::make_unique<Renderer>(fullTarget);
     full->SetDamageTracking(false);
 
-    Image* disc = nullptr;
-    Image* bar = nullptr;
-    Label* label = nullptr;
-    LineRenderer* line = nullptr;
-    Load([&](Scene& scene) {
-        Node& canvas = AddCanvas(scene, 0);
-        AddImage(canvas, Renderer::Gradient("#203040"), Color(0.8f, 0.4f, 0.2f), {360, 640},
-                 {720, 1280});
-        AddImage(canvas, Renderer::kCircle, Color(1, 1, 1, 0.3f), {360, 640}, {400, 400});
-        disc =
-            &AddImage(canvas, Renderer::kCircle, Color(0, 0.5f, 1, 0.6f), {300, 600}, {160, 160});
-        AddImage(canvas, Renderer::Rounded(20), Color(1, 1, 0, 0.5f), {420, 660}, {200, 120});
-        bar = &AddImage(canvas, "", Color(0, 1, 0), {360, 200}, {400, 40});
-        bar->SetType(Image::Type::Filled);
-        bar->SetFillAmount(0.3f);
-        Node& text = canvas.AddChild("label");
-        EnsureRectTransform(text).SetSizeDelta({500, 120});
-        label = &text.AddComponent<Label>();
-        label->SetText(ArabicShaper::shape("كتاب", true, false));
-        label->SetFontSize(70);
-        Node& lineNode = scene.CreateRoot("line");
-        line = &lineNode.AddComponent<LineRenderer>();
-        line->SetPositions({Canvas::CanvasToWorld({100, 900}), Canvas::CanvasToWorld({600, 1000})});
-        line->SetWidth(0.15f);
-        line->SetColor(Color(1, 0, 0, 0.8f));
-        line->SetSortingOrder(1);
-    });
+    auto [disc, bar, label, line] = LoadMixedScene();
     auto compare = [&](const char* step) {
         Draw();
         full->Draw(scenes_, 720, 1280);
@@ -422,6 +439,87 @@ TEST_F(RenderScene, RedrawingOnlyWhatChangedMatchesAFullRedraw) {
     full.reset();
     SDL_DestroyRenderer(fullTarget);
     SDL_FreeSurface(fullSurface);
+}
+
+// A capture draws the frame in bands, each through a viewport shifted up by its top onto a
+// target a band tall, and keeps no text masks: after every kind of change its rows must be
+// exactly those of a full draw (a band edge through a scaled copy would sample it a pixel off).
+TEST_F(RenderScene, DrawingInBandsMatchesAFullDraw) {
+    Open(720, 1280);
+    renderer_->SetDamageTracking(false);
+    SDL_Surface* base = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* software = SDL_CreateSoftwareRenderer(base);
+    ASSERT_NE(software, nullptr);
+    auto banded = std::make_unique<Renderer>(software);
+    banded->SetDamageTracking(false);
+    banded->SetKeepTextMasks(false);
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto [disc, bar, label, line] = LoadMixedScene();
+    auto compare = [&](const char* step) {
+        SCOPED_TRACE(step);
+        Draw();
+        banded->Record(scenes_, 720, 1280);
+        const auto bands = banded->Bands(40);
+        int tallest = 1, covered = 0;
+        for (const auto& band : bands) tallest = std::max(tallest, band.second);
+        SDL_Texture* target = SDL_CreateTexture(software, SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_TARGET, 720, tallest);
+        ASSERT_EQ(SDL_SetRenderTarget(software, target), 0);
+        for (const auto& [top, rows] : bands) {
+            EXPECT_EQ(top, covered);
+            covered = top + rows;
+            banded->DrawBand(top);
+            const SDL_Rect part{0, 0, 720, rows};
+            ASSERT_EQ(SDL_RenderReadPixels(software, &part, SDL_PIXELFORMAT_ARGB8888,
+                                           static_cast<Uint8*>(frame->pixels) + top * frame->pitch,
+                                           frame->pitch),
+                      0);
+        }
+        SDL_SetRenderTarget(software, nullptr);
+        SDL_DestroyTexture(target);
+        banded->FinishFrame();
+        EXPECT_EQ(covered, 1280);
+        EXPECT_GT(bands.size(), 20u);
+        int differing = 0;
+        for (int y = 0; y < 1280; ++y)
+            differing +=
+                std::memcmp(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch,
+                            static_cast<const Uint8*>(frame->pixels) + y * frame->pitch,
+                            720 * 4) != 0;
+        EXPECT_EQ(differing, 0) << "rows differing";
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"first frame", [] {}},
+        {"moved",
+         [&] {
+             disc->node().SetLocalPosition(disc->node().localPosition() + Vec3{40, -30, 0});
+         }},
+        {"text recoloured", [&] { label->SetColor(Color(1, 0.5f, 0)); }},
+        {"text recoloured white", [&] { label->SetColor(Color(1, 1, 1)); }},
+        {"new text", [&] { label->SetText(ArabicShaper::shape("قلم", true, false)); }},
+        {"text growing (a scaled copy)",
+         [&] {
+             label->node().SetLocalScale({1.3f, 1.3f, 1});
+         }},
+        {"text settled", [] {}},
+        {"filled further", [&] { bar->SetFillAmount(0.7f); }},
+        {"line redrawn",
+         [&] {
+             line->SetPositions({Canvas::CanvasToWorld({100, 900}),
+                                 Canvas::CanvasToWorld({300, 700}),
+                                 Canvas::CanvasToWorld({650, 800})});
+         }},
+    };
+    for (const auto& [step, change] : steps) {
+        change();
+        compare(step);
+    }
+    scenes_.UnloadAll();
+    banded.reset();
+    SDL_DestroyRenderer(software);
+    SDL_FreeSurface(base);
+    SDL_FreeSurface(frame);
+    Close();
 }
 
 TEST_F(RenderScene, DrawsPngSpritesTinted) {
