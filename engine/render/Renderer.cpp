@@ -13,6 +13,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
@@ -130,38 +131,107 @@ void Renderer::Record(SceneManager& scenes, int width, int height) {
                         static_cast<int>(std::ceil(Canvas::kReferenceHeight * scale_))};
     SetClip(clip);
     for (const DrawItem& item : items) {
-        if (item.canvas) DrawNode(item.canvas->node());
+        if (item.canvas) {
+            // The groups above the canvas count for everything in it.
+            const Node& root = item.canvas->node();
+            std::vector<const Node*> above;
+            for (const Node* n = root.parent(); n; n = n->parent()) above.push_back(n);
+            groups_.clear();
+            groupsFrom_ = 0;
+            for (auto n = above.rbegin(); n != above.rend(); ++n)
+                if (const auto* group = (*n)->GetComponent<CanvasGroup>()) EnterGroup(*group);
+            // No canvas is above a root one: it is the canvas of every node under it.
+            worldToCanvas_ = root.worldToLocalMatrix();
+            const auto* parentRect =
+                root.parent() ? root.parent()->GetComponent<RectTransform>() : nullptr;
+            DrawNode(root, parentRect ? parentRect->rect() : RectTransform::ReferenceRect());
+        }
         if (item.line) DrawLine(*item.line);
     }
     Flush();
 }
 
-void Renderer::DrawNode(const Node& node) {
-    if (!node.activeInHierarchy()) return;
+std::uint8_t Renderer::PartsOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    if (auto it = parts_.find(type); it != parts_.end()) return it->second;
+    std::uint8_t parts = 0;
+    if (dynamic_cast<const Image*>(&component)) parts |= kImage;
+    if (dynamic_cast<const Label*>(&component)) parts |= kLabel;
+    if (dynamic_cast<const RectMask*>(&component)) parts |= kMask;
+    if (dynamic_cast<const RectTransform*>(&component)) parts |= kRectTransform;
+    if (dynamic_cast<const CanvasGroup*>(&component)) parts |= kGroup;
+    parts_.emplace(type, parts);
+    return parts;
+}
+
+// A node's first canvas group counts when enabled (CanvasGroup::AlphaAt).
+void Renderer::EnterGroup(const CanvasGroup& group) {
+    if (!group.enabled()) return;
+    if (group.ignoreParentGroups()) groupsFrom_ = groups_.size();
+    groups_.push_back(&group);
+}
+
+// Multiplied from the node up, as CanvasGroup::AlphaAt does, for the same float.
+float Renderer::GroupAlpha() const {
+    float a = 1;
+    for (std::size_t i = groups_.size(); i > groupsFrom_; --i) a *= groups_[i - 1]->alpha();
+    return a;
+}
+
+// The walk down carries what each node would otherwise look up through all its parents: its
+// parent's rectangle, the canvas groups above and the canvas's matrix.
+void Renderer::DrawNode(const Node& node, const Rect& parentRect) {
+    if (!node.activeSelf()) return;  // the parents are active, or the walk would not be here
+    const RectTransform* rt = nullptr;
+    const CanvasGroup* group = nullptr;
+    const RectMask* mask = nullptr;
+    bool graphics = false;
     for (const auto& component : node.components()) {
-        if (!component->enabled()) continue;
-        if (auto* image = dynamic_cast<Image*>(component.get())) DrawImage(*image);
-        if (auto* label = dynamic_cast<Label*>(component.get())) DrawLabel(*label);
+        const std::uint8_t parts = PartsOf(*component);
+        if ((parts & kRectTransform) && !rt)
+            rt = static_cast<const RectTransform*>(component.get());
+        if ((parts & kGroup) && !group) group = static_cast<const CanvasGroup*>(component.get());
+        if ((parts & kMask) && !mask) mask = static_cast<const RectMask*>(component.get());
+        graphics = graphics || (parts & (kImage | kLabel));
     }
-    const auto* mask = node.GetComponent<RectMask>();
-    const auto* maskRect = mask && mask->enabled() ? node.GetComponent<RectTransform>() : nullptr;
-    if (!maskRect) {
-        for (const auto& child : node.children()) DrawNode(*child);
-        return;
-    }
-    // What is batched so far was drawn under the outer clip; the children under this one.
-    Flush();
+    const std::size_t groupsBefore = groups_.size(), fromBefore = groupsFrom_;
+    if (group) EnterGroup(*group);
+    Placement at;
+    at.rect = rt;
+    if (rt) at.own = rt->RectIn(parentRect);
     const SDL_Rect outer = clip_;
-    const SDL_FRect r = ToScreen(maskRect->canvasRect());
-    const SDL_Rect own{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
-                       static_cast<int>(std::ceil(r.x + r.w) - std::floor(r.x)),
-                       static_cast<int>(std::ceil(r.y + r.h) - std::floor(r.y))};
-    SDL_Rect inner{};
-    if (!SDL_IntersectRect(&outer, &own, &inner)) return;
-    SetClip(inner);
-    for (const auto& child : node.children()) DrawNode(*child);
-    Flush();
-    SetClip(outer);
+    const RectTransform* maskRect = mask && mask->enabled() ? rt : nullptr;
+    if (rt && (graphics || maskRect)) at.canvas = rt->canvasRect(at.own, worldToCanvas_);
+    if (graphics) {
+        at.groupAlpha = GroupAlpha();
+        for (const auto& component : node.components()) {
+            if (!component->enabled()) continue;
+            const std::uint8_t parts = PartsOf(*component);
+            if (parts & kImage) DrawImage(*static_cast<Image*>(component.get()), at);
+            if (parts & kLabel) DrawLabel(*static_cast<Label*>(component.get()), at);
+        }
+    }
+    const Rect childrenIn = rt ? at.own : RectTransform::ReferenceRect();
+    bool drawChildren = true;
+    if (maskRect) {
+        // What is batched so far was drawn under the outer clip; the children under this one.
+        Flush();
+        const SDL_FRect r = ToScreen(at.canvas);
+        const SDL_Rect own{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                           static_cast<int>(std::ceil(r.x + r.w) - std::floor(r.x)),
+                           static_cast<int>(std::ceil(r.y + r.h) - std::floor(r.y))};
+        SDL_Rect inner{};
+        drawChildren = SDL_IntersectRect(&outer, &own, &inner);
+        if (drawChildren) SetClip(inner);
+    }
+    if (drawChildren)
+        for (const auto& child : node.children()) DrawNode(*child, childrenIn);
+    if (maskRect && drawChildren) {
+        Flush();
+        SetClip(outer);
+    }
+    groups_.resize(groupsBefore);
+    groupsFrom_ = fromBefore;
 }
 
 void Renderer::Flush(SDL_Texture* texture) {
@@ -195,12 +265,11 @@ SDL_Texture* Renderer::Sprite(const std::string& name) {
     return texture;
 }
 
-void Renderer::DrawImage(Image& image) {
-    const auto* rt = image.node().GetComponent<RectTransform>();
-    if (!rt) return;
-    const float alpha = image.effectiveAlpha();
+void Renderer::DrawImage(Image& image, const Placement& at) {
+    if (!at.rect) return;
+    const float alpha = image.color().a * at.groupAlpha;  // Graphic::effectiveAlpha
     if (alpha <= 0.001f) return;
-    SDL_FRect r = ToScreen(rt->canvasRect());
+    SDL_FRect r = ToScreen(at.canvas);
     const SDL_Color color = ToSdl(image.color(), alpha / std::max(image.color().a, 1e-6f));
     const std::string& sprite = image.sprite();
 
@@ -399,16 +468,15 @@ void Renderer::BakeLabelColor(LabelTexture& entry, std::uint32_t rgb) {
     entry.bakedRgb = rgb;
 }
 
-void Renderer::DrawLabel(Label& label) {
-    const auto* rt = label.node().GetComponent<RectTransform>();
-    if (!rt || label.text().empty()) return;
-    const float alpha = label.effectiveAlpha();
+void Renderer::DrawLabel(Label& label, const Placement& at) {
+    if (!at.rect || label.text().empty()) return;
+    const float alpha = label.color().a * at.groupAlpha;  // Graphic::effectiveAlpha
     if (alpha <= 0.001f) return;
     Flush();
 
     // The node's scale (and its parents') grows or shrinks the text with its rectangle.
-    const Rect local = rt->rect();
-    const Rect inCanvas = rt->canvasRect();
+    const Rect& local = at.own;
+    const Rect& inCanvas = at.canvas;
     const float k = local.height > 0 ? inCanvas.height / local.height : 1;
     const float pixelsPerUnit = scale_ * k;
     const int wanted = std::clamp(static_cast<int>(std::lround(label.fontSize() * pixelsPerUnit)),

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -15,14 +16,18 @@
 #include "engine/render/Geometry.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/render/VectorSprites.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
+class Component;
 class Image;
 class Label;
 class LineRenderer;
 class Node;
+class RectTransform;
 class SceneManager;
 
 // Draws the loaded scenes onto an SDL renderer (a window's, or a software one on a surface):
@@ -85,9 +90,23 @@ class Renderer {
         std::uint32_t bakedRgb = 0xffffff;
     };
 
-    void DrawNode(const Node& node);
-    void DrawImage(Image& image);
-    void DrawLabel(Label& label);
+    // Where a node's graphics go, as the walk down the tree finds it.
+    struct Placement {
+        const RectTransform* rect = nullptr;
+        Rect own{};     // rect()
+        Rect canvas{};  // canvasRect()
+        float groupAlpha = 1;
+    };
+    // What a component is to the renderer, by its dynamic type (a cast per type, not per use).
+    enum Part : std::uint8_t { kImage = 1, kLabel = 2, kMask = 4, kRectTransform = 8, kGroup = 16 };
+    std::uint8_t PartsOf(const Component& component);
+    void EnterGroup(const CanvasGroup& group);
+    float GroupAlpha() const;
+
+    // parentRect: the node's RectTransform::ParentRect().
+    void DrawNode(const Node& node, const Rect& parentRect);
+    void DrawImage(Image& image, const Placement& at);
+    void DrawLabel(Label& label, const Placement& at);
     void RasteriseLabel(Label& label, LabelTexture& entry, int pixelSize, std::uint32_t rgb,
                         bool recoloured = false);
     static void Tint(SDL_Surface* glyphs, std::uint32_t rgb);
@@ -100,7 +119,7 @@ class Renderer {
     void DrawGradient(Color top, const std::string& bottomHex, const SDL_FRect& r, Uint8 alpha);
     SDL_Texture* GradientTexture(Color top, const std::string& bottomHex, int w, int h);
     static constexpr int kGradientTile = 32;
-    SDL_FRect ToScreen(const struct Rect& canvasRect) const;
+    SDL_FRect ToScreen(const Rect& canvasRect) const;
     void SweepLabels();
 
     SDL_Renderer* target_;
@@ -122,6 +141,12 @@ class Renderer {
     SDL_Rect clip_{};  // the clip in force (the letterbox, narrowed by masks)
     int texturesCreated_ = 0;
     std::unordered_map<const Label*, LabelTexture> labels_;
+    std::unordered_map<const std::type_info*, std::uint8_t> parts_;
+    // The walk's canvas groups from the top down, the ones from groupsFrom_ on counting (a
+    // group ignoring its parents' cuts off those above), and its root canvas's matrix.
+    std::vector<const CanvasGroup*> groups_;
+    std::size_t groupsFrom_ = 0;
+    Mat4 worldToCanvas_ = Mat4::Identity();
     std::map<std::string, SDL_Texture*> sprites_;
 };
 

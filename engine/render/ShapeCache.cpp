@@ -76,17 +76,22 @@ SDL_Texture* ShapeCache::Make(int width, int height, float radius, SDL_Color col
     if (!surface) return nullptr;
     const Uint32 rgb = (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | color.b;
     SDL_FillRect(surface, nullptr, (Uint32{color.a} << 24) | rgb);
-    // Only the corner squares differ from the solid colour.
+    // Only the corner squares differ from the solid colour, and the four corners mirror one
+    // another: one quarter is computed. Along a row the coverage only grows towards the centre,
+    // so the rest of the row is solid once a texel is.
     const int corner = std::min(static_cast<int>(std::ceil(radius)) + 1, std::min(width, height));
+    const int quarterW = std::min(corner, (width + 1) / 2);
+    const int quarterH = std::min(corner, (height + 1) / 2);
     auto* pixels = static_cast<Uint32*>(surface->pixels);
     const int stride = surface->pitch / 4;
-    for (int y = 0; y < height; ++y) {
-        const bool edgeRow = y < corner || y >= height - corner;
-        if (!edgeRow) continue;
-        for (int x = 0; x < width; ++x) {
-            if (x >= corner && x < width - corner) x = width - corner;
+    for (int y = 0; y < quarterH; ++y) {
+        Uint32* top = pixels + y * stride;
+        Uint32* bottom = pixels + (height - 1 - y) * stride;
+        for (int x = 0; x < quarterW; ++x) {
             const Uint32 a = (Coverage(x, y, width, height, radius) * color.a + 127) / 255;
-            pixels[y * stride + x] = (a << 24) | rgb;
+            if (a == color.a) break;
+            const Uint32 texel = (a << 24) | rgb;
+            top[x] = top[width - 1 - x] = bottom[x] = bottom[width - 1 - x] = texel;
         }
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(target_, surface);

@@ -21,12 +21,16 @@ RectTransform& EnsureRectTransform(Node& node) {
     return node.AddComponent<RectTransform>();
 }
 
+Rect RectTransform::ReferenceRect() {
+    return {-Canvas::kReferenceWidth / 2, -Canvas::kReferenceHeight / 2, Canvas::kReferenceWidth,
+            Canvas::kReferenceHeight};
+}
+
 Rect RectTransform::ParentRect() const {
     const Node* parent = node().parent();
     if (parent)
         if (const auto* prt = parent->GetComponent<RectTransform>()) return prt->rect();
-    return {-Canvas::kReferenceWidth / 2, -Canvas::kReferenceHeight / 2, Canvas::kReferenceWidth,
-            Canvas::kReferenceHeight};
+    return ReferenceRect();
 }
 
 Vec2 RectTransform::AnchorReferenceIn(const Rect& p) const {
@@ -122,14 +126,15 @@ Canvas* RectTransform::canvas() const {
 }
 
 Rect RectTransform::canvasRect() const {
-    const Rect r = rect();
     const Node* canvasNode = nullptr;
     for (const Node* n = &node(); n; n = n->parent())
         if (auto* c = n->GetComponent<Canvas>(); c && c->isRootCanvas()) canvasNode = n;
+    return canvasRect(rect(), canvasNode ? canvasNode->worldToLocalMatrix() : Mat4::Identity());
+}
+
+Rect RectTransform::canvasRect(const Rect& r, const Mat4& worldToCanvas) const {
     // Corners through the world into the canvas's own space (origin at its centre).
-    const Mat4 toWorld = node().localToWorldMatrix();
-    const Mat4 toCanvas = canvasNode ? canvasNode->worldToLocalMatrix() : Mat4::Identity();
-    const Mat4 m = toCanvas * toWorld;
+    const Mat4 m = worldToCanvas * node().localToWorldMatrix();
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     for (Vec2 corner : {r.min(), r.max(), Vec2{r.x, r.yMax()}, Vec2{r.xMax(), r.y}}) {
         const Vec3 p = m.TransformPoint({corner.x, corner.y, 0});

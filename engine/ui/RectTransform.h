@@ -41,6 +41,14 @@ class RectTransform : public Component {
     Rect rectInParent() const;
     // Bounding rectangle in the canvas, reference units, origin bottom-left, y up.
     Rect canvasRect() const;
+    // The same from parts a walk down the tree already has: the own rectangle (rect()) and the
+    // root canvas's world-to-local matrix (the identity without a canvas).
+    Rect canvasRect(const Rect& own, const Mat4& worldToCanvas) const;
+    // The reference canvas centred on the origin: the rectangle a node under no RectTransform
+    // is laid out in.
+    static Rect ReferenceRect();
+    // rect() for a given parent rectangle (the parent's rect(), or ReferenceRect()).
+    Rect RectIn(const Rect& parent) const;
     // The nearest canvas above (or on) this node.
     Canvas* canvas() const;
 
@@ -53,7 +61,6 @@ class RectTransform : public Component {
     // Own size and anchor reference point for a given parent rectangle.
     Vec2 SizeIn(const Rect& parent) const;
     Vec2 AnchorReferenceIn(const Rect& parent) const;
-    Rect RectIn(const Rect& parent) const;
     // Moves the children (and, where they stretch, their children) from this node's rectangle
     // `before` to `after` so that their anchored positions stay.
     void KeepChildrenAnchored(const Rect& before, const Rect& after);

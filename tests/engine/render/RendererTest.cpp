@@ -196,6 +196,14 @@ TEST_F(RenderScene, DrawsShapesInHierarchyOrderWithGroupAlphaAndFill) {
         group.AddComponent<CanvasGroup>().SetAlpha(0.5f);
         AddImage(group, "", Color(0, 0, 0), {200, 600}, {100, 100});
         AddImage(group, Renderer::kCircle, Color(1, 1, 1), {450, 600}, {60, 60});
+        Node& inner = group.AddChild("inner");
+        EnsureRectTransform(inner);
+        inner.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+        AddImage(inner, "", Color(0, 0, 0), {300, 450}, {60, 60});
+        Node& own = group.AddChild("own");
+        EnsureRectTransform(own);
+        own.AddComponent<CanvasGroup>().SetIgnoreParentGroups(true);
+        AddImage(own, "", Color(0, 0, 0), {600, 600}, {60, 60});
         auto& bar = AddImage(canvas, "", Color(1, 1, 1), {360, 300}, {400, 50});
         bar.SetType(Image::Type::Filled);
         bar.SetFillAmount(0.25f);
@@ -214,6 +222,8 @@ TEST_F(RenderScene, DrawsShapesInHierarchyOrderWithGroupAlphaAndFill) {
     ExpectColor(At(180, 300), 255, 255, 255, "filled part");
     ExpectColor(At(400, 300), 255, 0, 0, "unfilled part");
     ExpectColor(At(450, 600), 255, 128, 128, "circle in the half-transparent group");
+    ExpectColor(At(300, 450), 191, 0, 0, "a half-transparent group in another");
+    ExpectColor(At(600, 600), 0, 0, 0, "a group ignoring the ones above");
     ExpectColor(At(300, 200), 0, 255, 255, "filled part of a rounded bar");
     ExpectColor(At(420, 200), 255, 0, 0, "unfilled part of a rounded bar");
     ExpectColor(At(162, 224), 255, 0, 0, "the rounded bar's corner");

@@ -156,5 +156,38 @@ TEST_F(ShapeCacheTest, ColourIsBakedInOrTintedAndCopiesTheSameEitherWay) {
     }
 }
 
+// The texels themselves, through a plain copy: every one is the coverage at that pixel times the
+// colour's alpha, whatever the shape's parity, radius or clamping (the corners are computed once
+// and mirrored).
+TEST_F(ShapeCacheTest, EveryTexelIsTheCoverageOfItsPixel) {
+    struct Case {
+        int w, h;
+        float radius;
+        Uint8 alpha;
+    };
+    const Case cases[] = {{40, 30, 8, 200},  {33, 33, 16.5f, 255}, {64, 64, 32, 64},
+                          {21, 41, 0, 255},  {7, 5, 100, 255},     {1, 1, 0.5f, 1},
+                          {50, 9, 4.5f, 128}};
+    ShapeCache cache(target_, true);
+    for (const Case& c : cases) {
+        const SDL_Color color{20, 140, 220, c.alpha};
+        SDL_Texture* texture = cache.Get(c.w, c.h, c.radius, color);
+        ASSERT_NE(texture, nullptr);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        const SDL_Rect dst{0, 0, c.w, c.h};
+        SDL_RenderCopy(target_, texture, nullptr, &dst);
+        SDL_RenderPresent(target_);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        const auto* px = static_cast<const Uint32*>(surface_->pixels);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                const Uint32 a =
+                    (ShapeCache::Coverage(x, y, c.w, c.h, c.radius) * c.alpha + 127) / 255;
+                ASSERT_EQ(px[y * surface_->pitch / 4 + x], (a << 24) | 0x148cdcu)
+                    << c.w << "x" << c.h << " r" << c.radius << " at " << x << "," << y;
+            }
+    }
+}
+
 }  // namespace
 }  // namespace engine
