@@ -61,7 +61,9 @@ class RenderScene : public ::testing::Test {
         scenes_.UnloadAll();
         Close();
     }
+    // Opening again first closes what is open: a test may redraw at another size.
     void Open(int width, int height) {
+        Close();
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         ASSERT_NE(surface_, nullptr);
         target_ = SDL_CreateSoftwareRenderer(surface_);
