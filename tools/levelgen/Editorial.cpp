@@ -93,6 +93,14 @@ bool Editorial::Unaccepted(std::u32string_view folded) const {
             unaccepted_.count(std::u32string(folded.substr(p.size()))))
             return true;
     }
+    // With a pronoun after it the word reads the same (كسه، زبي); no clitic in front, since
+    // وزنا and فزنا are common words.
+    for (std::u32string_view s :
+         {U"ي", U"ك", U"ه", U"ها", U"هم", U"هما", U"كم", U"كما", U"كن", U"هن", U"نا"}) {
+        if (folded.size() > s.size() + 1 && folded.substr(folded.size() - s.size()) == s &&
+            unaccepted_.count(std::u32string(folded.substr(0, folded.size() - s.size()))))
+            return true;
+    }
     return false;
 }
 

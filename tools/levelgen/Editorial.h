@@ -27,7 +27,8 @@ class Editorial {
     const EditorialEntry* Find(const std::u32string& plain) const;
     // The word, folded, or any word of a multi-word item is blocked.
     bool Blocked(std::u32string_view wordOrItem) const;
-    // A folded word the corpus never holds: a marked word, alone or after the article.
+    // A folded word the corpus never holds: a marked word, alone, after the article or with a
+    // pronoun after it.
     bool Unaccepted(std::u32string_view folded) const;
     bool Rejected(const std::u32string& plain) const { return rejected_.count(plain) > 0; }
     const std::map<std::u32string, EditorialEntry>& entries() const { return entries_; }

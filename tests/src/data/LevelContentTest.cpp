@@ -134,7 +134,7 @@ TEST(LevelContent, CheckReportsEachBrokenRule) {
          "without marks beside vowelled"},
         {"update DIC set field3 = 'سُرُور - الْأَفْرَاح' where field1 = 'فرح'", "names it by its plural"},
         // Two answers one swipe apart; a blocked word; a corpus word as written, not folded; a
-        // word no swipe is paid for.
+        // word no swipe is paid for, after the article or with a pronoun after it.
         {"update GameLevels set field7 = 'حرفة', field9 = 'حِرْفَة' where rowid = 1;"
          "update GameLevels set field7 = 'حرفه', field9 = 'حَرْفُهُ' where rowid = 2",
          "fold to the same letters"},
@@ -142,6 +142,7 @@ TEST(LevelContent, CheckReportsEachBrokenRule) {
          "blocked word as an answer"},
         {"insert into Corpus values ('أين', 0)", "corpus word not folded"},
         {"insert into Corpus values ('اللواط', 0)", "a marked word"},
+        {"insert into Corpus values ('كسه', 0)", "a marked word"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
