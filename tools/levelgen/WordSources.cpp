@@ -45,6 +45,53 @@ const std::vector<std::u32string> kPresentPrefixes{U"ي",  U"ت",  U"ن",  U"أ"
                                                    U"سي", U"ست", U"سن", U"سأ"};
 const std::vector<std::u32string> kPresentEndings{U"", U"ون", U"ين", U"ان", U"ن"};
 
+// The past tense with its subject endings. The speller takes دعات، رماوا، قالنا for words
+// (its rules join any ending to any stem), so a verb whose last letter is weak is conjugated
+// here: دعت، دعوا، دعوت، رمينا; one with a long alef inside shortens it before a consonant
+// ending: قالت، قالوا but قلنا، قلتم.
+std::vector<std::u32string> PastForms(const std::u32string& stem) {
+    static const std::vector<std::u32string> kVowelEndings{U"ت", U"تا", U"وا", U"ا"};
+    static const std::vector<std::u32string> kConsonantEndings{U"ت",   U"تم", U"تن",
+                                                               U"تما", U"نا", U"ن"};
+    std::vector<std::u32string> forms;
+    const char32_t last = stem.back();
+    if (last == U'ا' || last == U'ى') {
+        const std::u32string base = stem.substr(0, stem.size() - 1);
+        for (std::u32string_view e : {U"ت", U"تا", U"وا"})
+            forms.push_back(base + std::u32string(e));
+        const std::u32string weak = base + (last == U'ا' ? U'و' : U'ي');
+        for (const std::u32string& e : kConsonantEndings) forms.push_back(weak + e);
+        forms.push_back(weak + U'ا');
+        return forms;
+    }
+    const bool hollow = stem.size() >= 3 && stem[stem.size() - 2] == U'ا';
+    for (const std::u32string& e : hollow ? kVowelEndings : kPastEndings) forms.push_back(stem + e);
+    if (hollow) {
+        std::u32string shortened = stem;
+        shortened.erase(shortened.size() - 2, 1);
+        for (const std::u32string& e : kConsonantEndings) forms.push_back(shortened + e);
+    }
+    return forms;
+}
+
+// What follows the present prefix: the stem, and for a weak last letter the forms the speller
+// would otherwise miss (يدعو، يرمي، يدعون) instead of يدعا، يدعاون.
+std::vector<std::u32string> PresentForms(const std::u32string& stem) {
+    std::vector<std::u32string> forms;
+    const char32_t last = stem.back();
+    if (last == U'ا' || last == U'ى') {
+        const std::u32string base = stem.substr(0, stem.size() - 1);
+        // يسعى، يُرمى are words; يدعا is not.
+        if (last == U'ى') forms.push_back(stem);
+        forms.push_back(base + (last == U'ا' ? U'و' : U'ي'));
+        forms.push_back(base + U"ون");
+        forms.push_back(base + U"ين");
+        return forms;
+    }
+    for (const std::u32string& e : kPresentEndings) forms.push_back(stem + e);
+    return forms;
+}
+
 void Try(const std::u32string& form, const Speller& speller, std::set<std::u32string>& words) {
     std::u32string folded = text::Fold(form);
     if (!FitsWheel(folded) || words.count(folded)) return;
@@ -107,17 +154,17 @@ void AddInflections(const Lexicon& lexicon, const Speller& speller,
     for (const LexiconWord& w : lexicon.words()) {
         const std::u32string& stem = w.plain;
         if (w.pos == vowelling::Pos::Verb) {
-            // A final ى is written ا before a suffix: أعطى، أعطاه.
-            const std::u32string joined =
-                stem.back() == U'ى' ? stem.substr(0, stem.size() - 1) + U'ا' : stem;
             for (const std::u32string& p :
                  {std::u32string(), std::u32string(U"و"), std::u32string(U"ف")}) {
                 Try(p + stem, speller, words);
-                for (const std::u32string& e : kPastEndings) Try(p + joined + e, speller, words);
+                for (const std::u32string& form : PastForms(stem)) Try(p + form, speller, words);
+                // A final ى is written ا before a pronoun: أعطى، أعطاه.
+                const std::u32string joined =
+                    stem.back() == U'ى' ? stem.substr(0, stem.size() - 1) + U'ا' : stem;
                 for (const std::u32string& e : kPronouns) Try(p + joined + e, speller, words);
-                for (const std::u32string& pre : kPresentPrefixes) {
-                    for (const std::u32string& e : kPresentEndings)
-                        Try(p + pre + stem + e, speller, words);
+                for (const std::u32string& form : PresentForms(stem)) {
+                    for (const std::u32string& pre : kPresentPrefixes)
+                        Try(p + pre + form, speller, words);
                 }
             }
             continue;

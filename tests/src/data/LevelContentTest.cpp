@@ -247,3 +247,13 @@ TEST(LevelContent, SeenFormsWithAHamzaSeatAreWords) {
     const std::set<std::string> corpus = Column(FixtureDatabase(), "select field1 from Corpus");
     for (const char* word : {"ابعده", "ادخلها", "تاخرات"}) EXPECT_TRUE(corpus.count(word)) << word;
 }
+
+// The speller joins any past ending to any stem; a verb with a long alef inside or a weak last
+// letter is conjugated before it is asked: ماتت but متم, not ماتتم; عفا has no عفات or عفاوا.
+TEST(LevelContent, VerbsWithAWeakLetterAreConjugated) {
+    const std::set<std::string> corpus = Column(FixtureDatabase(), "select field1 from Corpus");
+    for (const char* word : {"رفعنا", "رفعتم", "ماتت", "ماتوا"})
+        EXPECT_TRUE(corpus.count(word)) << word;
+    for (const char* word : {"ماتتم", "ماتن", "عفات", "عفاوا", "عفان"})
+        EXPECT_FALSE(corpus.count(word)) << word;
+}
