@@ -15,5 +15,8 @@ void CenterToObject::scrolltoindex() {
     if (count == 0) return;
     res = static_cast<float>(count - ind) / static_cast<float>(count);
     ListScroll* list = scroll ? scroll : node().GetComponent<ListScroll>();
-    if (list) list->SetVerticalNormalizedPosition(res);
+    if (!list) return;
+    list->SetVerticalNormalizedPosition(res);
+    // The proportional position leaves the last packs of a long list below the viewport.
+    if (ind < count) list->BringIntoView(myWorldItemList[static_cast<std::size_t>(ind)]->node());
 }

@@ -1,5 +1,6 @@
 #include "progress/CenterToObjectLevel.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -16,5 +17,9 @@ void CenterToObjectLevel::scrolltoindex() {
     line << "index: " << ind << "length: " << count << "result: " << res;
     engine::Log::Info(line.str());
     ListScroll* list = scroll ? scroll : node().GetComponent<ListScroll>();
-    if (list) list->SetVerticalNormalizedPosition(res);
+    if (!list) return;
+    list->SetVerticalNormalizedPosition(res);
+    // The first unsolved level (the last one when all are solved) is shown whole.
+    const int first = std::clamp(ind, 0, count - 1);
+    list->BringIntoView(levelObject[static_cast<std::size_t>(first)]->node());
 }

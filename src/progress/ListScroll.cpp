@@ -42,6 +42,24 @@ void ListScroll::SetVerticalNormalizedPosition(float position) {
     Apply();
 }
 
+void ListScroll::BringIntoView(const engine::Node& item) {
+    const float over = overflow();
+    const auto* rt = item.GetComponent<engine::RectTransform>();
+    if (over <= 0 || !rt) return;
+    const engine::Rect r = rt->canvasRect();
+    if (r.height <= 0) return;
+    // Canvas rectangles are y up: distances down from the content's top edge.
+    const engine::Rect c = engine::EnsureRectTransform(*content).canvasRect();
+    const float top = (c.y + c.height) - (r.y + r.height);
+    const float view = engine::EnsureRectTransform(node()).size().y;
+    float offset = over * (1 - position_);
+    if (top < offset)
+        offset = top;
+    else if (top + r.height > offset + view)
+        offset = top + r.height - view;
+    SetVerticalNormalizedPosition(1 - offset / over);
+}
+
 void ListScroll::Apply() {
     if (!content) return;
     auto& rt = engine::EnsureRectTransform(*content);

@@ -24,6 +24,8 @@ class ListScroll : public engine::Component {
     void SetVerticalNormalizedPosition(float position);
     // How far the content runs past the viewport, in canvas units (0 when it fits).
     float overflow() const;
+    // Moves the content the least that shows `item` (a node under it) whole in the viewport.
+    void BringIntoView(const engine::Node& item);
 
     void Update() override;
     void LateUpdate() override;

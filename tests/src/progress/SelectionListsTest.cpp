@@ -34,8 +34,15 @@ class SelectionTest : public HomeFixture {
         engine::EnsureRectTransform(content).SetSize({600, 136.0f * packs.size()});
         auto& scroll = root->AddComponent<ListScroll>();
         scroll.content = &content;
+        float top = 0;
         for (auto [w, s] : packs) {
             engine::Node& n = content.AddChild("Pack");
+            auto& rt = engine::EnsureRectTransform(n);
+            rt.SetAnchors({0.5f, 1}, {0.5f, 1});
+            rt.SetPivot({0.5f, 1});
+            rt.SetSize({560, 116});
+            rt.SetAnchoredPosition({0, top});
+            top -= 136;
             n.AddComponent<engine::Image>().SetSprite("open");
             auto& item = n.AddComponent<WorldItem>();
             item.button = &n.AddComponent<engine::Button>();
@@ -107,6 +114,19 @@ TEST_F(SelectionTest, PackListScrollsToItsLastEnabledPack) {
     EXPECT_EQ(center.ind, 10);
     EXPECT_FLOAT_EQ(center.res, 55.0f / 65.0f);
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 55.0f / 65.0f);
+    // Near the end the proportional position would leave the pack below the viewport: the
+    // list moves on just far enough to show it whole.
+    for (WorldItem* item : Items()) item->button->SetInteractable(true);
+    Items()[64]->button->SetInteractable(false);
+    center.scrolltoindex();
+    EXPECT_EQ(center.ind, 63);
+    EXPECT_FLOAT_EQ(center.res, 2.0f / 65.0f);
+    scroll->LateUpdate();
+    const engine::Rect view = engine::EnsureRectTransform(*root).canvasRect();
+    const engine::Rect pack = engine::EnsureRectTransform(Items()[63]->node()).canvasRect();
+    EXPECT_GE(pack.y, view.y - 0.5f);
+    EXPECT_LE(pack.y + pack.height, view.y + view.height + 0.5f);
+    EXPECT_LT(scroll->verticalNormalizedPosition(), 2.0f / 65.0f);
 }
 
 TEST(LevelButtonState, SolvedCurrentLockedAgainstTheFurthestPoint) {
