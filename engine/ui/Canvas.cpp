@@ -41,6 +41,14 @@ Canvas::~Canvas() {
     std::erase(enabledCanvases(), this);
 }
 
+void Canvas::BringToFront() {
+    auto& list = enabledCanvases();
+    const auto it = std::find(list.begin(), list.end(), this);
+    if (it == list.end()) return;
+    list.erase(it);
+    list.push_back(this);
+}
+
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> list = enabledCanvases();
     std::stable_sort(list.begin(), list.end(), [](const Canvas* a, const Canvas* b) {

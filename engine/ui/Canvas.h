@@ -24,6 +24,9 @@ class Canvas : public Component {
 
     // Enabled canvases, lowest sorting order first (drawing order), ties in enabling order.
     static std::vector<Canvas*> ActiveCanvases();
+    // Draws and takes touches above the other enabled canvases of its sorting order, as if
+    // enabled last.
+    void BringToFront();
 
     // The driver's and the screen's convention (top-left origin, y down) to canvas units.
     static Vec2 FromTopLeft(Vec2 topLeftYDown) {

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/ArabicShaper.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ShapedLines.h"
@@ -42,6 +43,8 @@ void Dialog::Show() {
         visibleFrame_ = engine::Time::frameCount();
         node().SetActive(true);
     }
+    // Made before a replaced dialog brought back the one under it: the shown one goes on top.
+    if (auto* canvas = node().GetComponent<engine::Canvas>()) canvas->BringToFront();
     if (anim && IsIdle()) {
         isShowing = true;
         anim->ResetTrigger(kHideTrigger);

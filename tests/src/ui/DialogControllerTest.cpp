@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DialogFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/platform/ArabicShaper.h"
@@ -89,6 +91,15 @@ TEST_F(DialogFixture, ReplaceCurrentOverAStackShowsTheOneBelowFirst) {
     EXPECT_EQ(Take(), (V{"closed:Shop", "opened:Pause", "dialogs-opened", "opened:Settings",
                          "dialogs-opened"}));
     EXPECT_EQ(Stack(), (std::vector<Dialog*>{a, c}));
+    // The one brought back was enabled after the new one was made: still drawn and touched
+    // under it.
+    const auto canvases = engine::Canvas::ActiveCanvases();
+    const auto at = [&canvases](Dialog* d) {
+        return std::find(canvases.begin(), canvases.end(),
+                         d->node().GetComponent<engine::Canvas>());
+    };
+    ASSERT_NE(at(a), canvases.end());
+    EXPECT_LT(at(a), at(c));
 }
 
 TEST_F(DialogFixture, ClosingTwiceOrByAnotherTypeDoesNothing) {

@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -96,6 +97,7 @@ class DialogFixture : public ::testing::Test {
             const std::string name(DialogTypeName(type));
             engine::Node& n = parent.AddChild(name);
             auto& d = n.AddComponent<D>();
+            n.AddComponent<engine::Canvas>();  // each dialog is its own canvas, as in the game
             engine::Node& panel = n.AddChild("Panel");
             engine::Node& title = panel.AddChild("Title");
             title.AddComponent<engine::Label>();
