@@ -92,6 +92,7 @@ void WinDialog::CheckUnlock() {
     engine::Log::Info("current level is: " + std::to_string(level) +
                       ", highest Level: " + std::to_string(current_highest_level));
 
+    bool enteredGroup = false;
     if (level == current_highest_level) {
         isLastLevel = true;
         Prefs::currentSubWorld(subWorld + 1);
@@ -103,6 +104,7 @@ void WinDialog::CheckUnlock() {
             // The group entered, also when a later group was chosen and an earlier one replayed
             // (a plain raise would then leave the three groups that exist).
             C::SetInt(C::activeWorld, Prefs::currentWorld());
+            enteredGroup = true;
         }
     }
 
@@ -111,6 +113,9 @@ void WinDialog::CheckUnlock() {
         Prefs::unlockedWorld(Prefs::currentWorld());
         Prefs::unlockedLevel(Prefs::currentLevel());
         Prefs::unlockedSubWorld(Prefs::currentSubWorld());
+        // The group left has no record any more: a continue before the new group's first
+        // word takes the new group, not the one whose record was written last.
+        if (enteredGroup) C::SetInt(C::LastTimeActiveWorld, Prefs::currentWorld());
     }
     win.packEnd = isLastLevel;
     win.nextWorld = Prefs::currentWorld();

@@ -92,6 +92,25 @@ try:
     wait_scene("SelectLevel")
     levels = {l["level"]: l["state"] for l in s.state()["lists"]["levels"]}
     check(levels == {35: "current", 36: "locked"}, "group 1's first pack: %s" % levels)
+
+    # ---- a restart before group 1's first word continues in group 1 ----
+    # (the last record written was group 0's, cleared by the win that left it)
+    s.close()
+    s = Session(harf, build, data)
+    s.frames(3)
+    if any(s.state()["home"]["panels"].values()):
+        s.ok("key back")
+    s.ok("tap Canvas/Buttons/PlayButton")
+    s.seconds(0.5)
+    s.ok("dialog press Yes")
+    wait_scene("Game")
+    check(pref("activeWorld") == 1, "continued in group %d" % pref("activeWorld"))
+    s.ok("tap Canvas/TopBar/PauseButton")
+    s.seconds(0.5)
+    s.ok("dialog press Quit")
+    wait_scene("SelectLevel")
+    levels = {l["level"]: l["state"] for l in s.state()["lists"]["levels"]}
+    check(levels == {35: "current", 36: "locked"}, "after a restart: %s" % levels)
     tap_level(35)
     wait_scene("Game")
     st = s.state()

@@ -135,6 +135,7 @@ TEST_F(WinDialogTest, CampaignWinMovesTheAddressesOn) {
         Prefs::unlockedSubWorld(k.unlocked.subWorld);
         Prefs::unlockedLevel(k.unlocked.level);
         C::SetInt(C::activeWorld, k.activeWorld);
+        C::SetInt(C::LastTimeActiveWorld, k.activeWorld);
         const int balance = CurrencyController::GetBalance();
 
         WinDialog& d = ShowDisplay(k.highest);
@@ -143,6 +144,11 @@ TEST_F(WinDialogTest, CampaignWinMovesTheAddressesOn) {
         EXPECT_EQ(Current(), k.expectCurrent);
         EXPECT_EQ(Unlocked(), k.expectUnlocked);
         EXPECT_EQ(C::GetInt(C::activeWorld), k.expectActiveWorld);
+        // A continue restores the group of the last record: past the frontier's group end that
+        // is the group entered (the one left has no record), after a replay it stays.
+        const bool frontierLeftGroup = k.expectUnlocked.world != k.unlocked.world;
+        EXPECT_EQ(C::GetInt(C::LastTimeActiveWorld),
+                  frontierLeftGroup ? k.expectUnlocked.world : k.activeWorld);
         EXPECT_EQ(CurrencyController::GetBalance() - balance, k.expectBonus);
         EXPECT_EQ(d.isLastLevel, k.expectBonus > 0);
         EXPECT_EQ(d.level, k.current.level);
