@@ -9,6 +9,7 @@
 #include <iostream>
 #include <thread>
 
+#include <signal.h>
 #include <time.h>
 
 #include "engine/app/FramePacer.h"
@@ -40,8 +41,17 @@ double ThreadCpuMicros() {
     return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
 }
 
-void OnSignal(int) {
-    gSignalled = 1;
+void OnSignal(int signal) {
+    gSignalled = signal;
+}
+
+// Without SA_RESTART: a driver waiting on its next script line returns from the read, so a
+// stopped run saves and ends instead of waiting for input that may never come.
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 std::string DefaultDataDir() {
@@ -135,7 +145,11 @@ void Application::Step(float realSeconds) {
 }
 
 void Application::Steps(int count) {
-    for (int i = 0; i < count; ++i) Step();
+    for (int i = 0; i < count && !gSignalled; ++i) Step();
+}
+
+int Application::stopSignal() {
+    return gSignalled;
 }
 
 bool Application::LoadFirstScene() {
@@ -150,10 +164,15 @@ bool Application::LoadFirstScene() {
 }
 
 int Application::Run() {
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    CatchStopSignals();
     LoadFirstScene();
-    const auto result = [this](int code) { return faults_ > 0 ? kFaultExitCode : code; };
+    const auto result = [this](int code) {
+        if (const int signal = gSignalled) {
+            Log::Info("Quit on signal " + std::to_string(signal));
+            return 128 + signal;
+        }
+        return faults_ > 0 ? kFaultExitCode : code;
+    };
     if (!options_.script.empty()) {
         if (options_.script == "-") return result(driver_->Run(std::cin, std::cout));
         std::ifstream file(options_.script);

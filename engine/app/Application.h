@@ -38,13 +38,15 @@ class Application {
 
     // Loads the first registered scene (lowest build index), then runs the script when one is
     // given (returning the driver's exit code), otherwise frames until quit. After a fault the
-    // exit code is kFaultExitCode.
+    // exit code is kFaultExitCode; stopped by a signal, 128 + its number.
     int Run();
     // One frame; headless always 1/60 s, otherwise the given real time.
     void Step(float realSeconds = 1.0f / 60.0f);
     void Steps(int count);
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const;
+    // SIGINT, SIGTERM or SIGHUP once Run has started: the number of the last one, else 0.
+    static int stopSignal();
 
     // Something went wrong that the player was told about or that ended a frame early (level
     // data that cannot be used, an exception out of a frame): logged as an error, and a run

@@ -124,7 +124,7 @@ std::optional<json> ScriptDriver::Execute(std::string_view line) {
 
 int ScriptDriver::Run(std::istream& in, std::ostream& out) {
     std::string line;
-    while (!quit_ && std::getline(in, line)) {
+    while (!quit_ && !Application::stopSignal() && std::getline(in, line)) {
         if (auto answer = Execute(line)) out << Dump(*answer) << "\n" << std::flush;
     }
     return failures_ > 0 ? 1 : 0;

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The game under conditions a player's machine can throw at it: stopped by a signal while a
+# script waits for its next line or runs a long wait, it saves and ends with 128 + the signal.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+PYTHONPATH="$here/lib" exec python3 - "$@" <<'PY'
+import shutil
+import signal
+import subprocess
+from harf_session import Session, workspace, check, main_args
+
+harf, build = main_args()
+
+
+def stopped(s, sig, what):
+    s.proc.send_signal(sig)
+    try:
+        code = s.proc.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        s.proc.kill()
+        raise SystemExit("FAILED: %s: still running 10 s after signal %d" % (what, sig))
+    check(code == 128 + sig, "%s: exit code %d after signal %d" % (what, code, sig))
+
+
+# ---- a signal while the driver waits for a line, and one during a long wait: saved, ended ----
+for sig, busy in ((signal.SIGTERM, None), (signal.SIGINT, "wait 3600")):
+    root, data = workspace()
+    s = Session(harf, build, data)
+    s.ok("pref-set coins int 4321")
+    if busy:
+        s.proc.stdin.write(busy + "\n")
+        s.proc.stdin.flush()
+    stopped(s, sig, busy or "idle")
+    s = Session(harf, build, data)
+    check(s.ok("pref coins")["value"] == "4321", "the balance set before signal %d was lost" % sig)
+    s.close()
+    shutil.rmtree(root, ignore_errors=True)
+print("hostile conditions e2e: ok")
+PY
