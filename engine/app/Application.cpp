@@ -175,8 +175,11 @@ int Application::Run() {
     };
     if (!options_.script.empty()) {
         if (options_.script == "-") return result(driver_->Run(std::cin, std::cout));
-        std::ifstream file(options_.script);
-        if (!file) {
+        // A folder opens as a stream that reads as empty: a script of no commands, all passed.
+        std::error_code ec;
+        std::ifstream file;
+        if (!std::filesystem::is_directory(options_.script, ec)) file.open(options_.script);
+        if (!file.is_open()) {
             std::cerr << "cannot read the script " << options_.script << "\n";
             return 2;
         }

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The game under conditions a player's machine can throw at it: stopped by a signal while a
-# script waits for its next line or runs a long wait, it saves and ends with 128 + the signal.
+# script waits for its next line or runs a long wait, it saves and ends with 128 + the signal; a
+# script that cannot be read (a folder, a file it may not open) is a bad command line.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 PYTHONPATH="$here/lib" exec python3 - "$@" <<'PY'
+import os
 import shutil
 import signal
 import subprocess
@@ -35,5 +37,19 @@ for sig, busy in ((signal.SIGTERM, None), (signal.SIGINT, "wait 3600")):
     check(s.ok("pref coins")["value"] == "4321", "the balance set before signal %d was lost" % sig)
     s.close()
     shutil.rmtree(root, ignore_errors=True)
+
+# ---- scripts that cannot be read ----
+root, data = workspace()
+unreadable = os.path.join(root, "unreadable.txt")
+with open(unreadable, "w") as f:
+    f.write("quit\n")
+os.chmod(unreadable, 0)
+as_nobody = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
+for script, prefix in ((root, []), (unreadable, as_nobody if os.geteuid() == 0 else [])):
+    run = subprocess.run(prefix + [harf, "--headless", "--data-dir", data, "--script", script],
+                         capture_output=True, text=True, timeout=60)
+    check(run.returncode == 2 and "cannot read the script" in run.stderr,
+          "the script %s: exit %d, %r" % (script, run.returncode, run.stderr[-200:]))
+shutil.rmtree(root, ignore_errors=True)
 print("hostile conditions e2e: ok")
 PY
