@@ -1,6 +1,7 @@
 #include "engine/platform/DurableFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,7 +10,19 @@
 namespace engine {
 
 DurableFile::DurableFile(const std::string& path) {
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // A link planted at the name (symbolic, or a second name of another file) is taken away,
+    // never written through: emptying it would empty the file it points to.
+    struct stat st {};
+    const bool link =
+        fd_ < 0 ? errno == ELOOP : ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 1;
+    if (link) {
+        if (fd_ >= 0) ::close(fd_);
+        ::unlink(path.c_str());
+        fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    } else if (fd_ >= 0 && S_ISREG(st.st_mode) && ::ftruncate(fd_, 0) != 0) {
+        Fail("cannot empty");
+    }
     if (fd_ < 0) Fail("cannot create");
 }
 

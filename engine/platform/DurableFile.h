@@ -10,7 +10,7 @@ namespace engine {
 // stretch only instead of the whole file.
 class DurableFile {
   public:
-    // Created, or emptied when it exists.
+    // Created, or emptied when it exists; a link at the name is replaced by a file of its own.
     explicit DurableFile(const std::string& path);
     ~DurableFile();
     DurableFile(const DurableFile&) = delete;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -26,6 +29,31 @@ TEST(DurableFile, WritesEveryByteAcrossStretches) {
     }
     std::ifstream in(path, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), expected);
+}
+
+// A link planted at the name: the copy lands in a file of its own, the linked file is untouched.
+TEST(DurableFile, NeverWritesThroughALink) {
+    engine::test::TempDir dir;
+    const std::string victim = dir.File("victim");
+    for (const bool symbolic : {true, false}) {
+        SCOPED_TRACE(symbolic ? "symbolic link" : "hard link");
+        std::ofstream(victim) << "precious";
+        const std::string path = dir.File(symbolic ? "copy-s" : "copy-h");
+        ASSERT_EQ(symbolic ? ::symlink(victim.c_str(), path.c_str())
+                           : ::link(victim.c_str(), path.c_str()),
+                  0);
+        {
+            DurableFile file(path);
+            ASSERT_TRUE(file.Write("new", 3));
+            EXPECT_EQ(file.Finish(), "");
+        }
+        std::ifstream linked(victim), copy(path);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(linked), {}), "precious");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), "new");
+        struct stat st {};
+        ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode) && st.st_nlink == 1);
+    }
 }
 
 TEST(DurableFile, FailuresAreReportedOnce) {
