@@ -67,6 +67,9 @@ int main(int argc, char** argv) {
     RegisterGameScenes(app.scenes(), session);
     RegisterGameCommands(app.driver(), session);
     const int code = app.Run();
-    engine::PreferenceStore::SaveInstance();
+    // Progress that could not be kept (a full disk, a store held by another copy of the game) is
+    // a fault of the run, whatever its script answered; the save has logged why.
+    if (!engine::PreferenceStore::SaveInstance() && code < engine::Application::kFaultExitCode)
+        return engine::Application::kFaultExitCode;
     return code;
 }

@@ -93,8 +93,9 @@ void PreferenceStore::SetInstance(std::unique_ptr<PreferenceStore> store) {
     Current() = std::move(store);
 }
 
-void PreferenceStore::SaveInstance() {
-    if (auto& store = Current()) store->Save();
+bool PreferenceStore::SaveInstance() {
+    auto& store = Current();
+    return !store || store->Save();
 }
 
 }  // namespace engine

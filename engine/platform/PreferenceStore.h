@@ -44,8 +44,9 @@ class PreferenceStore {
     // unless one was installed with SetInstance.
     static PreferenceStore& Instance();
     static void SetInstance(std::unique_ptr<PreferenceStore> store);
-    // For a normal quit: saves the store if one was ever opened, never opens one.
-    static void SaveInstance();
+    // For a normal quit: saves the store if one was ever opened, never opens one. False when
+    // changes were left unsaved.
+    static bool SaveInstance();
     static const char* FileName() { return "prefs.sqlite"; }
 
   protected:

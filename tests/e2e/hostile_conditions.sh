@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game under conditions a player's machine can throw at it: stopped by a signal while a
 # script waits for its next line or runs a long wait, it saves and ends with 128 + the signal; a
-# script that cannot be read (a folder, a file it may not open) is a bad command line.
+# script that cannot be read (a folder, a file it may not open) is a bad command line; progress
+# it could not keep (the store held by another copy of the game) makes the run a fault.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 PYTHONPATH="$here/lib" exec python3 - "$@" <<'PY'
@@ -37,6 +38,21 @@ for sig, busy in ((signal.SIGTERM, None), (signal.SIGINT, "wait 3600")):
     check(s.ok("pref coins")["value"] == "4321", "the balance set before signal %d was lost" % sig)
     s.close()
     shutil.rmtree(root, ignore_errors=True)
+
+# ---- a second game on the same data folder: its store is in memory only, and it says so ----
+root, data = workspace()
+first = Session(harf, build, data)
+first.ok("pref-set coins int 4321")
+second = Session(harf, build, data)
+check(second.cmd("pref coins").get("ok") is False, "the second game read a store held by the first")
+second.ok("pref-set coins int 7")
+code = second.close()
+check(code == 3, "a run whose progress was not kept exited %d" % code)
+check(first.close() == 0, "the first game's run failed")
+s = Session(harf, build, data)
+check(s.ok("pref coins")["value"] == "4321", "the first game's store was changed")
+s.close()
+shutil.rmtree(root, ignore_errors=True)
 
 # ---- scripts that cannot be read ----
 root, data = workspace()
