@@ -1,5 +1,6 @@
 #include "scenes/AdvertServices.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "common/PrefCatalog.h"
@@ -185,13 +186,18 @@ nlohmann::json Ads(const Args& a) {
         net.Skip();
         Frames(1);
     } else if (sub == "dialog" && a.size() == 2) {
-        const int amount = static_cast<int>(Seconds(a[1]));
+        // Whole rubies in the balance's range: a float held the amount inexactly and cast a
+        // large one out of range.
+        const long long amount = engine::ScriptDriver::ParseInt(a[1], "AMOUNT");
+        if (amount < 0 || amount > std::numeric_limits<int>::max())
+            throw DriverError("AMOUNT must be between 0 and " +
+                              std::to_string(std::numeric_limits<int>::max()));
         auto* controller = DialogController::instance;
         if (!controller) throw DriverError("no dialog controller");
         controller->ShowDialog(DialogType::RewardedVideo, DialogShow::REPLACE_CURRENT);
         auto* dialog = dynamic_cast<RewardedVideoDialog*>(controller->current());
         if (!dialog) throw DriverError("the rewarded-video dialog did not open");
-        dialog->SetAmount(amount);
+        dialog->SetAmount(static_cast<int>(amount));
         Frames(1);
         return {{"amount", dialog->amountText ? dialog->amountText->text() : ""}};
     } else {
