@@ -1,6 +1,10 @@
 #include "engine/platform/LocalNotifications.h"
 
 #include <libnotify/notify.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cmath>
@@ -185,18 +189,24 @@ void DesktopNotifications::Store() const {
     std::error_code ec;
     const std::filesystem::path path(file_);
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    // Written aside and renamed, so a crash mid-write never leaves half a schedule.
-    const std::string temp = file_ + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << Encode(pending_);
-        if (!out) {
-            Log::Warning("Notification schedule not written: " + file_);
-            return;
-        }
+    // Written aside and renamed only once every byte is in and the file closed, so a crash or a
+    // full disk never leaves half a schedule (a stream kept the bytes, and the failure, until its
+    // close, after any check).
+    std::string temp = file_ + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    const std::string text = Encode(pending_);
+    bool ok = fd >= 0;
+    for (std::size_t done = 0; ok && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<std::size_t>(n);
     }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) Log::Warning("Notification schedule not written: " + file_);
+    if (fd >= 0) ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temp.c_str(), file_.c_str()) == 0;
+    if (ok) return;
+    if (fd >= 0) ::unlink(temp.c_str());
+    Log::Warning("Notification schedule not written: " + file_);
 }
 
 bool ShowDesktopNotification(std::string_view appName, const LocalNotification& n) {

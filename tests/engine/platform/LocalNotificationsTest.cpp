@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 
 #include "TempDir.h"
@@ -83,6 +87,30 @@ TEST(DesktopNotifications, ScheduleOutlivesTheProcessAndADueOneCountsAsTheLaunch
     EXPECT_FALSE(late->LaunchData());
     EXPECT_TRUE(late->pending().empty());
     EXPECT_TRUE(d.Open()->pending().empty());
+}
+
+// A schedule that cannot be written whole (the disk full; here a file size limit) leaves the one
+// on the disk as it was.
+TEST(DesktopNotifications, FailedWriteKeepsTheScheduleOnTheDisk) {
+    engine::Log::SetEcho(false);
+    engine::test::TempDir dir;
+    Desktop d(dir.File("n.json"));
+    auto n = d.Open();
+    n->Schedule(Note(4, 3600));
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto xfsz = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    n->Schedule(Note(5, 7200));
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, xfsz);
+    const auto kept = d.Open();
+    ASSERT_EQ(kept->pending().size(), 1u);
+    EXPECT_EQ(kept->pending()[0].notification.id, 4);
+    const auto files = std::distance(std::filesystem::directory_iterator(dir.path()), {});
+    EXPECT_EQ(files, 1);  // no scratch file left beside it
 }
 
 TEST(DesktopNotifications, UnreadableScheduleIsDroppedNotFatal) {
