@@ -98,12 +98,20 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
         store->entries_.clear();
         // A file we may not open or that another process holds is not damaged: leave it be.
         switch (code) {
-            case SQLITE_BUSY:
-            case SQLITE_LOCKED:
             case SQLITE_CANTOPEN:
             case SQLITE_PERM:
             case SQLITE_READONLY:
             case SQLITE_IOERR:
+                // Where it cannot be written (a read-only disk or folder) its values are still
+                // the player's progress: read as they stand, so the game goes on from them.
+                if (std::string why; store->ReadAsItStands(why)) {
+                    Log::Error("Preference file " + path + " cannot be written (" + reason +
+                               "); its values are read, changes are kept in memory only");
+                    return store;
+                }
+                [[fallthrough]];
+            case SQLITE_BUSY:
+            case SQLITE_LOCKED:
             case SQLITE_NOMEM:
             case SQLITE_FULL:
             case SQLITE_AUTH:
@@ -128,6 +136,32 @@ bool SqlitePreferenceStore::Load(std::string& reason) {
     sqlite3_busy_timeout(db_, 2000);
     // The first read also rolls back a save that a crash interrupted.
     if (!Exec(db_, kPragmas, &reason)) return false;
+    // An empty file is a valid database that a crash caught before its first save.
+    return Exec(db_, kSchema, &reason) && ReadEntries(reason);
+}
+
+bool SqlitePreferenceStore::ReadAsItStands(std::string& reason) {
+    // Immutable: nothing is written, locked or rolled back, not even a log or an index beside it.
+    std::string uri = "file:";
+    for (const char c : path_) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += {'%', kHex[(c >> 4) & 15], kHex[c & 15]};
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?immutable=1";
+    const bool read = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                      nullptr) == SQLITE_OK &&
+                      (Distrust(db_), ReadEntries(reason));
+    if (!read && reason.empty()) reason = db_ ? sqlite3_errmsg(db_) : "cannot open";
+    Close();
+    if (!read) entries_.clear();
+    return read;
+}
+
+bool SqlitePreferenceStore::ReadEntries(std::string& reason) {
     {
         Statement check(db_, "PRAGMA quick_check");
         if (!check.ok()) {
@@ -145,8 +179,6 @@ bool SqlitePreferenceStore::Load(std::string& reason) {
             return false;
         }
     }
-    // An empty file is a valid database that a crash caught before its first save.
-    if (!Exec(db_, kSchema, &reason)) return false;
     Statement rows(db_, "SELECT key, value FROM prefs");
     if (!rows.ok()) {
         reason = sqlite3_errmsg(db_);

@@ -12,7 +12,8 @@ namespace engine {
 // The preference store kept in an unkeyed SQLite file. Each save writes the keys changed since
 // the last one in one transaction through a synchronous write-ahead log, so a crash or power
 // cut at any moment leaves the previous or the new state. A file that cannot be read is logged,
-// copied aside and replaced by an empty store.
+// copied aside and replaced by an empty store; one that can be read but not written gives its
+// values to a store that keeps changes in memory.
 class SqlitePreferenceStore : public PreferenceStore {
   public:
     // Never fails: when the file cannot be opened at all the store works in memory and every
@@ -36,6 +37,9 @@ class SqlitePreferenceStore : public PreferenceStore {
 
   private:
     bool Load(std::string& reason);
+    // The file's values without writing to it or beside it; the store stays without a file.
+    bool ReadAsItStands(std::string& reason);
+    bool ReadEntries(std::string& reason);
     bool Create();
     bool SetAside(const std::string& reason);
     void Close();

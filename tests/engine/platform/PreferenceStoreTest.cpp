@@ -237,6 +237,27 @@ TEST_F(SqliteStoreTest, UnwritableFolderKeepsValuesInMemoryAndSaysSo) {
     EXPECT_TRUE(Log::Contains("Preferences not saved"));
 }
 
+// As on a read-only disk (where even root cannot write): the log beside the file cannot be made.
+// The player's values are read as they stand, changes stay in memory, and the file is untouched.
+TEST_F(SqliteStoreTest, AFileThatCannotBeWrittenIsReadAsItStands) {
+    {
+        auto s = SqlitePreferenceStore::Open(path);
+        s->SetInt("coins", 10);
+        s->SetString("name", "حرف");
+        ASSERT_TRUE(s->Save());
+    }
+    const std::string before = ReadAll(path);
+    std::filesystem::create_directory(path + "-wal");
+    auto s = SqlitePreferenceStore::Open(path);
+    EXPECT_TRUE(Log::Contains("cannot be written"));
+    EXPECT_EQ(s->GetInt("coins"), 10);
+    EXPECT_EQ(s->GetString("name"), "حرف");
+    s->SetInt("coins", 12);
+    EXPECT_FALSE(s->Save());
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_TRUE(s->damagedCopy().empty());
+}
+
 TEST_F(SqliteStoreTest, InstanceOpensTheFileInTheDataFolderAndSavesOnQuit) {
     Paths::SetPersistentDataPath(dir.path());
     PreferenceStore::SetInstance(nullptr);
