@@ -1,6 +1,7 @@
 #include "engine/platform/SqlitePreferenceStore.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <limits>
@@ -92,7 +93,10 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
 
     if (fs::exists(path, ec)) {
         std::string reason;
-        if (store->Load(reason)) return store;
+        if (store->Load(reason)) {
+            store->RememberFile();
+            return store;
+        }
         const int code = store->db_ ? sqlite3_errcode(store->db_) & 0xff : SQLITE_CANTOPEN;
         store->Close();
         store->entries_.clear();
@@ -228,6 +232,7 @@ bool SqlitePreferenceStore::Create() {
     } else if ((Distrust(db_), sqlite3_busy_timeout(db_, 2000) == SQLITE_OK) &&
                Exec(db_, kCreatePragmas, &error) && Exec(db_, kSchema, &error) &&
                Exec(db_, kSettle, &error)) {
+        RememberFile();
         return true;
     }
     Log::Error("Preference file " + path_ + " cannot be created: " + error +
@@ -264,8 +269,31 @@ bool SqlitePreferenceStore::SetAside(const std::string& reason) {
     return true;
 }
 
+void SqlitePreferenceStore::RememberFile() {
+    struct stat st {};
+    file_ = ::stat(path_.c_str(), &st) == 0 ? FileId{st.st_dev, st.st_ino} : FileId{};
+}
+
+bool SqlitePreferenceStore::StillAtPath() const {
+    struct stat st {};
+    return ::stat(path_.c_str(), &st) == 0 && FileId{st.st_dev, st.st_ino} == file_;
+}
+
 bool SqlitePreferenceStore::Save() {
     if (!dirty()) return true;
+    // A file taken away while the game runs (a cleaning tool, the data folder moved or removed)
+    // would keep every later save on a file no one can open again, each reported as done. The
+    // store holds every value, so a new file gets them all.
+    if (db_ && !StillAtPath()) {
+        Log::Error("Preference file " + path_ +
+                   " was removed or replaced while the game ran; writing it again");
+        Close();
+        std::error_code ec;
+        if (const fs::path parent = fs::path(path_).parent_path(); !parent.empty())
+            fs::create_directories(parent, ec);
+        if (Create())
+            for (const auto& entry : entries_) changed_.emplace(entry.first);
+    }
     if (!db_) {
         Log::Error("Preferences not saved: no preference file");
         return false;

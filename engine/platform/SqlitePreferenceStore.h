@@ -43,10 +43,19 @@ class SqlitePreferenceStore : public PreferenceStore {
     bool Create();
     bool SetAside(const std::string& reason);
     void Close();
+    // The file the connection has open, to tell when the path no longer leads to it.
+    void RememberFile();
+    bool StillAtPath() const;
+
+    struct FileId {
+        unsigned long long device = 0, inode = 0;
+        bool operator==(const FileId&) const = default;
+    };
 
     std::string path_;
     std::string damagedCopy_;
     sqlite3* db_ = nullptr;
+    FileId file_;
 };
 
 }  // namespace engine

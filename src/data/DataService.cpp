@@ -120,6 +120,10 @@ void DataService::Deploy(const std::string& DatabaseName, const std::string& pat
     // flushed to the disk, opened with the key, then renamed into place (over a damaged copy,
     // atomically).
     const std::string partial = path + ".part";
+    // The data folder may have gone since the launch made it (moved or removed while the game ran).
+    std::error_code ec;
+    if (const fs::path folder = fs::path(path).parent_path(); !folder.empty())
+        fs::create_directories(folder, ec);
     std::optional<std::string> staged =
         database_ ? database_->TakeStaged(partial) : std::optional<std::string>();
     if (const std::string error = staged && staged->empty() ? "" : CopyPackage(address, partial);
@@ -132,7 +136,6 @@ void DataService::Deploy(const std::string& DatabaseName, const std::string& pat
         std::remove(partial.c_str());
         Fail("Database in the package " + address + " cannot be opened; not deployed: " + reason);
     }
-    std::error_code ec;
     fs::rename(partial, path, ec);
     if (ec) {
         std::remove(partial.c_str());

@@ -2,7 +2,8 @@
 # The game under conditions a player's machine can throw at it: stopped by a signal while a
 # script waits for its next line or runs a long wait, it saves and ends with 128 + the signal; a
 # script that cannot be read (a folder, a file it may not open) is a bad command line; progress
-# it could not keep (the store held by another copy of the game) makes the run a fault.
+# it could not keep (the store held by another copy of the game) makes the run a fault; a data
+# folder removed while the game runs is made again, with every value, at the next save.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 PYTHONPATH="$here/lib" exec python3 - "$@" <<'PY'
@@ -51,6 +52,29 @@ check(code == 3, "a run whose progress was not kept exited %d" % code)
 check(first.close() == 0, "the first game's run failed")
 s = Session(harf, build, data)
 check(s.ok("pref coins")["value"] == "4321", "the first game's store was changed")
+s.close()
+shutil.rmtree(root, ignore_errors=True)
+
+# ---- the data folder removed mid-game: the next level still plays, and nothing is lost ----
+root, data = workspace()
+s = Session(harf, build, data)
+s.ok("load 4")
+s.seconds(0.5)
+shutil.rmtree(data)
+s.ok("load 4")
+s.seconds(0.5)
+st = s.state()
+check(st["dialogs"] == [] and st["level"]["answers"], "the level did not play: %s" % st["dialogs"])
+for word in st["level"]["answers"]:
+    s.ok("swipe-word " + word)
+s.seconds(1.5)
+balance = s.state()["balance"]
+check(s.state()["winPaid"] > 0, "the win paid nothing")
+code = s.close()
+check(code == 0, "the run exited %d" % code)
+s = Session(harf, build, data)
+check(s.ok("pref coins")["value"] == str(balance), "the balance did not survive")
+check(s.ok("pref current_level")["value"] == "2", "the win's level was lost")
 s.close()
 shutil.rmtree(root, ignore_errors=True)
 

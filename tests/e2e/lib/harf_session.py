@@ -17,7 +17,8 @@ class Session:
         """database: the level database to package (default: the small test fixture);
         window: a real window on a virtual display (xvfb-run), software renderer."""
         self.data_dir = data_dir
-        self.assets = os.path.join(data_dir, "..", "assets")
+        # Named without "..", so the assets stay reachable when a test removes the data folder.
+        self.assets = os.path.abspath(os.path.join(data_dir, "..", "assets"))
         os.makedirs(self.assets, exist_ok=True)
         db = database or os.path.join(build_dir, "fixtures", "DictionaryDB2.db")
         shutil.copy(db, os.path.join(self.assets, "DictionaryDB2.db"))

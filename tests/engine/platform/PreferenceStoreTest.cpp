@@ -258,6 +258,28 @@ TEST_F(SqliteStoreTest, AFileThatCannotBeWrittenIsReadAsItStands) {
     EXPECT_TRUE(s->damagedCopy().empty());
 }
 
+// Taken away while the game runs, the file alone or with its folder: the next save writes every
+// value into a new file, instead of saving into one no later start can open.
+TEST_F(SqliteStoreTest, AFileRemovedWhileOpenIsWrittenAgainWhole) {
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "folder removed" : "file removed");
+        const std::string file = dir.File(folder ? "data/prefs.sqlite" : "prefs.sqlite");
+        auto s = SqlitePreferenceStore::Open(file);
+        s->SetInt("coins", 10);
+        s->SetString("name", "حرف");
+        ASSERT_TRUE(s->Save());
+        std::filesystem::remove_all(folder ? dir.File("data") : file);
+        s->SetInt("level", 3);
+        EXPECT_TRUE(s->Save());
+        EXPECT_TRUE(Log::Contains("writing it again"));
+        s.reset();
+        auto reopened = SqlitePreferenceStore::Open(file);
+        EXPECT_EQ(reopened->GetInt("coins"), 10);
+        EXPECT_EQ(reopened->GetString("name"), "حرف");
+        EXPECT_EQ(reopened->GetInt("level"), 3);
+    }
+}
+
 TEST_F(SqliteStoreTest, InstanceOpensTheFileInTheDataFolderAndSavesOnQuit) {
     Paths::SetPersistentDataPath(dir.path());
     PreferenceStore::SetInstance(nullptr);
