@@ -29,6 +29,7 @@
 #include "progress/ListScroll.h"
 #include "scenes/GameState.h"
 #include "scenes/PersistentServices.h"
+#include "scenes/dialogs/DialogKit.h"
 #include "ui/DialogAnimation.h"
 #include "ui/DialogController.h"
 #include "ui/EscapReceiveMsg.h"
@@ -48,18 +49,6 @@ using ViewKit::Text;
 
 namespace {
 
-constexpr int kDialogSortingOrder = 100;
-
-// A rounded button with a caption, centred at center in its parent's anchor frame.
-engine::Button& MakeButton(Node& parent, const std::string& name, const std::string& caption,
-                           Vec2 center, Vec2 size, Color fill, Color ink, Vec2 anchor) {
-    Node& n = parent.AddChild(name);
-    Place(n, center, size, anchor);
-    Fill(n, "@rounded:" + std::to_string(static_cast<int>(size.y / 2)), fill, true);
-    Text(n, "Text", caption, static_cast<int>(size.y * 0.42f), engine::FontFace::ArabicBold, ink);
-    return n.AddComponent<engine::Button>();
-}
-
 // ---- templates ----
 
 Node& WordButtonTemplate(Node& parent) {
@@ -68,8 +57,9 @@ Node& WordButtonTemplate(Node& parent) {
     auto& rt = engine::EnsureRectTransform(n);
     rt.SetAnchors({0.5f, 1}, {0.5f, 1});
     rt.SetPivot({0.5f, 1});
-    rt.SetSize({380, ExtraWord::kButtonHeight - 6});
-    Fill(n, "@rounded:22", Palette::Accent, true);
+    constexpr float kHeight = ExtraWord::kButtonHeight - 6;
+    rt.SetSize({400, kHeight});
+    Fill(n, "@rounded:" + std::to_string(static_cast<int>(kHeight / 2)), Palette::Accent, true);
     Text(n, "Text", "", 28, engine::FontFace::ArabicBold, Palette::Ink);
     n.AddComponent<engine::Button>();
     // Its own button, above the word's: a tap here speaks, elsewhere opens the page.
@@ -206,19 +196,20 @@ Node& BuildWordList(Node& canvas, Node* lineDrawer) {
     Node& list = canvas.AddChild(ExtraWordDialog::kWordListName);
     Stretch(list);
     Fill(list, "", Color(0, 0, 0, 0.55f), true);
-    Node& card = list.AddChild("Card");
-    Place(card, {360, 800}, {460, 600});
-    Fill(card, "@rounded:28", Palette::Cream, true);
-    Node& title = card.AddChild("Title");
-    Place(title, {0, -50}, {420, 60}, {0.5f, 1});
-    Text(title, "Text", Shaped("الكلمات الإضافية"), 36, engine::FontFace::ArabicBold, Palette::Ink);
-    // The words scroll inside the viewport, clipped to it, clear of the title and Close.
+    // A card like every dialog's: title ribbon, red cross, and a button to close below.
+    constexpr Vec2 kCard{500, 680};
+    Node& card = DialogKit::CardPlate(list, kCard);
+    DialogKit::TitleRibbon(card, kCard, "الكلمات الإضافية");
+    Node* listNode = &list;
+    DialogKit::CloseCross(card, kCard, [listNode] { listNode->SetActive(false); });
+    // The words scroll inside the viewport, clipped to it, clear of the ribbon and Close.
+    constexpr float kTop = 76, kBottom = 118;
     Node& viewport = card.AddChild("Viewport");
     auto& vrt = engine::EnsureRectTransform(viewport);
     vrt.SetAnchors({0, 0}, {1, 1});
     vrt.SetPivot({0.5f, 0.5f});
-    vrt.SetSizeDelta({-40, -200});
-    vrt.SetAnchoredPosition({0, -10});
+    vrt.SetSizeDelta({-60, -(kTop + kBottom)});
+    vrt.SetAnchoredPosition({0, (kBottom - kTop) / 2});
     viewport.AddComponent<engine::RectMask>();
     Node& content = viewport.AddChild("Content");
     auto& crt = engine::EnsureRectTransform(content);
@@ -231,14 +222,13 @@ Node& BuildWordList(Node& canvas, Node* lineDrawer) {
     Node& empty = viewport.AddChild("EmptyText");
     Place(empty, {0, 0}, {400, 120}, {0.5f, 0.5f});
     // One line: a wrapped shaped text would read its lines bottom up.
-    Text(empty, "Text", Shaped("لا كلمات إضافية بعد"), 30, engine::FontFace::ArabicUi,
-         Palette::Ink.WithAlpha(0.7f))
+    Text(empty, "Text", Shaped("لا كلمات إضافية بعد"), 32, engine::FontFace::ArabicUi,
+         DialogKit::Muted)
         .SetWrap(false);
     empty.SetActive(false);
-    Node* listNode = &list;
-    MakeButton(card, "Close", Shaped("إغلاق"), {0, 60}, {240, 64}, Palette::Ink, Palette::Cream,
-               {0.5f, 0})
-        .onClick.AddForever([listNode] { listNode->SetActive(false); });
+    DialogKit::MakeButton(card, "Close", "إغلاق", {0, -kCard.y / 2 + 64}, {240, 80},
+                          Palette::BackgroundBottom, Palette::Cream,
+                          [listNode] { listNode->SetActive(false); });
     // The back key closes the list; nothing under it takes a swipe; an empty list says so.
     list.AddComponent<EscapReceiveMsg>();
     auto& guard = list.AddComponent<CheckChildCount>();
@@ -318,55 +308,38 @@ ExtraWord& ExtraWordView::Build(Node& canvas, WordRegion& grid, MonoUtils& utils
 }
 
 Node& ExtraWordView::BuildDialog(Node& parent) {
-    Node& root = parent.AddChild("ExtraWord");
-    root.AddComponent<engine::Canvas>().SetSortingOrder(kDialogSortingOrder);
-    auto& dialog = root.AddComponent<ExtraWordDialog>();
+    const DialogKit::Frame f =
+        DialogKit::Make<ExtraWordDialog>(parent, "ExtraWord", {540, 580}, "كلمات إضافية");
+    Node& root = *f.root;
+    Node& panel = *f.panel;
+    auto& dialog = *root.GetComponent<ExtraWordDialog>();
     dialog.extraProgress = &root.AddComponent<ExtraProgress>();
 
-    Node& backdrop = root.AddChild("Backdrop");
-    Stretch(backdrop);
-    Fill(backdrop, "", Color(0, 0, 0, 0), true);
-
-    Node& panel = root.AddChild("Panel");
-    Place(panel, {360, 660}, {540, 600});
-    Fill(panel, "@rounded:32", Palette::Cream, true);
-    Node& ribbon = panel.AddChild("Ribbon");
-    Place(ribbon, {0, 0}, {400, 86}, {0.5f, 1});
-    Fill(ribbon, "@rounded:43", Palette::Accent);
-    Text(ribbon, "Text", Shaped("كلمات إضافية"), 40, engine::FontFace::ArabicBold, Palette::Ink);
-    dialog.title = &ribbon;
-
     Node& star = panel.AddChild("Star");
-    Place(star, {0, 100}, {150, 150}, {0.5f, 0.5f});
+    Place(star, {0, 150}, {140, 140}, {0.5f, 0.5f});
     Fill(star, "@circle", Palette::Ink);
-    Text(star, "Glyph", "\u2605", 90, engine::FontFace::Latin, Palette::Accent);
+    Text(star, "Glyph", "\u2605", 84, engine::FontFace::Latin, Palette::Accent);
     Node& progress = panel.AddChild("Progress");
-    Place(progress, {0, -10}, {300, 70}, {0.5f, 0.5f});
+    Place(progress, {0, 30}, {300, 70}, {0.5f, 0.5f});
     dialog.progressText = &Text(progress, "Text", "", 56, engine::FontFace::Latin, Palette::Ink);
     Node& note = panel.AddChild("Note");
-    Place(note, {0, -70}, {480, 44}, {0.5f, 0.5f});
-    Text(note, "Text", Shaped("اجمع الكلمات الإضافية لتربح الياقوت"), 26,
-         engine::FontFace::ArabicUi, Palette::Ink.WithAlpha(0.75f));
+    Place(note, {0, -35}, {480, 44}, {0.5f, 0.5f});
+    Text(note, "Text", Shaped("اجمع الكلمات الإضافية لتربح الياقوت"), 28,
+         engine::FontFace::ArabicUi, DialogKit::Muted);
 
     ExtraWordDialog* d = &dialog;
     engine::Button& claim =
-        MakeButton(panel, "Claim", Shaped("اجمع المكافأة"), {0, -150}, {320, 80},
-                   Palette::AnswerPlate, Palette::Cream, {0.5f, 0.5f});
-    claim.onClick.AddForever([d] { d->Claim(); });
+        DialogKit::MakeButton(panel, "Claim", "اجمع المكافأة", {0, -115}, {320, 84},
+                              Palette::AnswerPlate, Palette::Cream, [d] { d->Claim(); });
     dialog.claimButton = &claim.node();
     dialog.claimTr = &claim.node();
-    MakeButton(panel, "ShowWords", Shaped("عرض الكلمات"), {-120, 60}, {220, 64},
-               Palette::BackgroundBottom, Palette::Cream, {0.5f, 0})
-        .onClick.AddForever([d] {
-            d->ShowWords();
-            d->Close();
-        });
-    MakeButton(panel, "Close", Shaped("إغلاق"), {120, 60}, {220, 64}, Palette::Ink, Palette::Cream,
-               {0.5f, 0})
-        .onClick.AddForever([d] { d->Close(); });
+    DialogKit::MakeButton(panel, "ShowWords", "عرض الكلمات", {0, -210}, {280, 72},
+                          Palette::BackgroundBottom, Palette::Cream, [d] {
+                              d->ShowWords();
+                              d->Close();
+                          });
 
     if (engine::Scene* scene = parent.scene())
         dialog.rubyBalance = scene->Find("Canvas/TopBar/Balance/Ruby");
-    DialogAnimation::Attach(dialog, panel);
     return root;
 }
