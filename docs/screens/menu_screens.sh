@@ -27,6 +27,8 @@ SCRIPT
 }
 
 shoot home ""
+# The play button held down.
+shoot home-pressed "down 360 570"
 shoot home-daily "pref-set DL_available plain 5
 tap Canvas/Buttons/DailyButton"
 shoot home-daily-done "pref-set DL_available plain 0

@@ -12,10 +12,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Raycaster.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
@@ -27,6 +29,16 @@ SDL_Color ToSdl(Color c, float alpha) {
         return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
     };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
+}
+
+// The plates of a button held down are drawn a shade darker: the finger sees the press taken.
+Color PressedShade(const Image& image) {
+    const Color c = image.color();
+    const Button* held = UiPointer::pressed();
+    if (!held) return c;
+    for (const Node* n = &image.node(); n; n = n->parent())
+        if (n == &held->node()) return {c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, c.a};
+    return c;
 }
 
 std::string AssetFile(const std::string& name) {
@@ -270,7 +282,7 @@ void Renderer::DrawImage(Image& image, const Placement& at) {
     const float alpha = image.color().a * at.groupAlpha;  // Graphic::effectiveAlpha
     if (alpha <= 0.001f) return;
     SDL_FRect r = ToScreen(at.canvas);
-    const SDL_Color color = ToSdl(image.color(), alpha / std::max(image.color().a, 1e-6f));
+    const SDL_Color color = ToSdl(PressedShade(image), alpha / std::max(image.color().a, 1e-6f));
     const std::string& sprite = image.sprite();
 
     // A partly filled image shows its left part.

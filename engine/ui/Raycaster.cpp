@@ -37,6 +37,7 @@ struct PointerState {
     Weak<Button> pressed;
     Weak<Button> lastClicked;
     bool claimed = false;
+    bool onPressed = false;  // the pointer lies on the pressed button
     long long clicks = 0;
 };
 
@@ -79,6 +80,9 @@ bool UiPointer::Process(bool wentDown, bool held, bool wentUp, Vec2 canvasPoint)
         s.claimed = claimedNow = hit != nullptr;
         Button* b = ButtonAbove(hit);
         s.pressed = b && b->IsInteractable() ? Weak<Button>(*b) : Weak<Button>();
+        s.onPressed = s.pressed.get() != nullptr;
+    } else if (held && s.pressed.get()) {
+        s.onPressed = ButtonAbove(Raycaster::Raycast(canvasPoint)) == s.pressed.get();
     }
     if (wentUp) {
         Button* pressed = s.pressed.get();
@@ -97,6 +101,11 @@ bool UiPointer::Process(bool wentDown, bool held, bool wentUp, Vec2 canvasPoint)
 
 bool UiPointer::claimed() {
     return pointer().claimed;
+}
+Button* UiPointer::pressed() {
+    const PointerState& s = pointer();
+    Button* b = s.pressed.get();
+    return b && s.onPressed && b->IsInteractable() ? b : nullptr;
 }
 Button* UiPointer::lastClicked() {
     return pointer().lastClicked.get();

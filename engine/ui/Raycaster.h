@@ -29,6 +29,9 @@ class UiPointer {
     // Returns whether the UI holds the pointer this frame.
     static bool Process(bool wentDown, bool held, bool wentUp, Vec2 canvasPoint);
     static bool claimed();
+    // The button a press in progress would click if released now: pressed, and the pointer
+    // still on it. Null otherwise. It is drawn pressed meanwhile.
+    static Button* pressed();
     // The button clicked by the last release, if it still exists.
     static Button* lastClicked();
     static long long clickCount();

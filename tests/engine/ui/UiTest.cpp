@@ -230,4 +230,31 @@ TEST_F(UiTest, ClickNeedsPressAndReleaseOnTheSameInteractableButton) {
     EXPECT_EQ(UiPointer::clickCount(), 1);
 }
 
+// A held press shows on its button exactly while a release there would click it.
+TEST_F(UiTest, AButtonIsShownPressedWhileTheHeldPointerIsOnIt) {
+    const Vec2 on{50, 1110}, onLabel{20, 1095}, bar{500, 1110};
+    EXPECT_EQ(UiPointer::pressed(), nullptr);
+    UiPointer::Process(true, true, false, on);
+    EXPECT_EQ(UiPointer::pressed(), button);
+    const struct {
+        Vec2 at;
+        bool pressed;
+    } moves[] = {{onLabel, true}, {bar, false}, {on, true}};
+    for (const auto& m : moves) {
+        UiPointer::Process(false, true, false, m.at);
+        EXPECT_EQ(UiPointer::pressed() == button, m.pressed) << m.at.x << " " << m.at.y;
+    }
+    button->SetInteractable(false);
+    EXPECT_EQ(UiPointer::pressed(), nullptr) << "no longer interactable";
+    button->SetInteractable(true);
+    UiPointer::CancelPress();
+    EXPECT_EQ(UiPointer::pressed(), nullptr) << "cancelled (a list dragged by it)";
+    UiPointer::Process(true, true, false, on);
+    UiPointer::Process(false, false, true, on);
+    EXPECT_EQ(UiPointer::pressed(), nullptr) << "released";
+    EXPECT_EQ(clickCount, 1);
+    UiPointer::Process(true, true, false, bar);
+    EXPECT_EQ(UiPointer::pressed(), nullptr) << "pressed beside it";
+}
+
 }  // namespace
