@@ -7,8 +7,14 @@
 #include "engine/platform/ArabicShaper.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ShapedLines.h"
 
 void ShowRemoveAds::Start() {
+    if (const auto* rt = RemoveadsStatment
+                             ? RemoveadsStatment->node().GetComponent<engine::RectTransform>()
+                             : nullptr)
+        statementAt_ = rt->anchoredPosition();
     Refresh();
     // A pack bought while the panel shows (in the shop) changes what it can offer.
     changed_ = CurrencyController::onBalanceChanged.Add([this] { Refresh(); });
@@ -29,6 +35,13 @@ void ShowRemoveAds::Refresh() {
     if (StoreBtn) StoreBtn->SetActive(!removed && !enough);
     if (RemoveAdsBtn) RemoveAdsBtn->SetActive(!removed && enough);
     SetStatement(removed ? doneStatement : enough ? confirmStatement : shortStatement);
+    // With no button under it the statement takes the panel's middle, not its top.
+    const bool button =
+        (StoreBtn && StoreBtn->activeSelf()) || (RemoveAdsBtn && RemoveAdsBtn->activeSelf());
+    if (auto* rt = RemoveadsStatment
+                       ? RemoveadsStatment->node().GetComponent<engine::RectTransform>()
+                       : nullptr)
+        rt->SetAnchoredPosition(button ? statementAt_ : engine::Vec2{0, 0});
 }
 
 void ShowRemoveAds::YesBtn() {
@@ -45,6 +58,12 @@ void ShowRemoveAds::YesBtn() {
 }
 
 void ShowRemoveAds::SetStatement(const std::string& text) {
-    if (RemoveadsStatment)
-        RemoveadsStatment->SetText(engine::ArabicShaper::shape(text, true, false));
+    if (!RemoveadsStatment) return;
+    // Broken into lines at the label's width, each in reading order.
+    const auto* rt = RemoveadsStatment->node().GetComponent<engine::RectTransform>();
+    const float width = rt ? rt->size().x : 0;
+    RemoveadsStatment->SetText(
+        width > 0 ? engine::ShapedLines::Shape(text, RemoveadsStatment->font(),
+                                               RemoveadsStatment->fontSize(), width)
+                  : engine::ArabicShaper::shape(text, true, false));
 }

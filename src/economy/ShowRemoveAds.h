@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class Label;
@@ -36,4 +37,5 @@ class ShowRemoveAds : public engine::Component {
     void SetStatement(const std::string& text);
 
     engine::Subscription changed_;
+    engine::Vec2 statementAt_;  // where the statement stands above a button
 };

@@ -24,6 +24,7 @@
 #include "engine/platform/Purchases.h"
 #include "engine/platform/SimulatedStore.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/AudioPlayer.h"
 #include "ui/Sound.h"
 
@@ -156,6 +157,8 @@ TEST_P(RemoveAdsPanelTest, OffersTheConfirmOnlyFrom2000) {
     root = std::make_unique<engine::Node>("Panel");
     root->SetActive(false);
     auto& statement = root->AddChild("Statement").AddComponent<engine::Label>();
+    // Wide enough for every statement on one line.
+    engine::EnsureRectTransform(statement.node()).SetSize({4000, 80});
     engine::Node& storeBtn = root->AddChild("StoreBtn");
     engine::Node& removeBtn = root->AddChild("RemoveAdsBtn");
     auto& panel = root->AddComponent<ShowRemoveAds>();
@@ -196,6 +199,7 @@ TEST_F(CurrencyTest, RemoveAdsPanelFollowsTheBalanceAndNeverSellsTwice) {
         at.SetActive(false);
         auto& panel = at.AddComponent<ShowRemoveAds>();
         panel.RemoveadsStatment = &at.AddChild("Statement").AddComponent<engine::Label>();
+        engine::EnsureRectTransform(panel.RemoveadsStatment->node()).SetSize({4000, 80});
         panel.StoreBtn = &at.AddChild("StoreBtn");
         panel.RemoveAdsBtn = &at.AddChild("RemoveAdsBtn");
         at.SetActive(true);
