@@ -221,9 +221,11 @@ Label& BuildBalance(Node& top) {
 void BuildTopBar(Node& canvas, GameSceneParts& parts) {
     Node& top = canvas.AddChild("TopBar");
     Stretch(top);
-    parts.home = MakeRoundButton(top, "HomeButton", {62, 1218}, 76, "\u2302", nullptr, false);
+    // Home and pause are a pair: one size, the house drawn larger as its glyph is slight.
+    parts.home = MakeRoundButton(top, "HomeButton", {56, 1218}, 68, "\u2302", nullptr, false);
+    parts.home.node->Find("Glyph")->GetComponent<Label>()->SetFontSize(38);
     RoundButton pause =
-        MakeRoundButton(top, "PauseButton", {150, 1218}, 60, "\u2759\u2759", nullptr, false);
+        MakeRoundButton(top, "PauseButton", {142, 1218}, 68, "\u2759\u2759", nullptr, false);
     // The pause button opens the pause dialog over whatever is open.
     pause.button->node().AddComponent<ButtonPause>();
     BuildLevelTitle(top, parts);
