@@ -59,7 +59,7 @@ void AdOverlayView::BuildCover() {
     engine::Node& c = *cover;
     Text(c, "Title", "إعلان تجريبي", {0, 220}, {640, 100}, 56, Card);
     kindText = &Text(c, "Kind", "", {0, 110}, {640, 80}, 38, Accent);
-    countdown = &Text(c, "Countdown", "", {0, -40}, {300, 160}, 120, Card, engine::FontFace::Latin);
+    countdown = &Text(c, "Countdown", "", {0, -40}, {300, 160}, 100, Card, engine::FontFace::Latin);
     MakeButton(c, "Close", "إغلاق", {0, -300}, {260, 90}, Card, Ink,
                [] { engine::AdNetworks::Simulated().Skip(); });
 }

@@ -38,9 +38,15 @@ engine::Label& Text(engine::Node& parent, const std::string& name, const std::st
     label.SetRaycastTarget(false);
     label.SetAlignment(engine::HAlign::Center, engine::VAlign::Middle);
     // Wider texts go on more lines, each in reading order, in a smaller font (down to 3/4)
-    // when the lines would not fit the label's height.
+    // when the lines would not fit the label's height. A single line only needs its letters'
+    // height: the font's line skip is room above and below, and counting it made one-line
+    // captions a quarter smaller than asked.
     label.SetText(engine::ShapedLines::Shape(text, face, fontSize, size.x));
-    for (int f = fontSize - 2; f >= fontSize * 3 / 4 && label.preferredHeight() > size.y; f -= 2) {
+    const auto tooTall = [&label, size] {
+        return label.lineCount() > 1 ? label.preferredHeight() > size.y
+                                     : static_cast<float>(label.fontSize()) > size.y;
+    };
+    for (int f = fontSize - 2; f >= fontSize * 3 / 4 && tooTall(); f -= 2) {
         label.SetFontSize(f);
         label.SetText(engine::ShapedLines::Shape(text, face, f, size.x));
     }
