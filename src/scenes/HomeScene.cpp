@@ -121,17 +121,17 @@ Node& BuildDailyPanel(Node& canvas, FirstSceneController& home) {
         // The challenge's number on the slot, its word length beneath (read also once done).
         Text(slot, "Number", std::to_string(i + 1), {0, 2}, {88, 88}, 34, Ink,
              engine::FontFace::Latin);
-        Text(slot, "Caption", std::to_string(i + 3) + " أحرف", {0, -60}, {100, 28}, 20, Muted);
+        Text(slot, "Caption", std::to_string(i + 3) + " أحرف", {0, -68}, {104, 40}, 22, Muted);
         Node& done = Place(slot.AddChild("P" + std::to_string(i + 1)), {0, 0}, {88, 88});
         Fill(done, "@circle", DeepGreen);
         Text(done, "Check", "\u2713", {0, 2}, {88, 88}, 44, Card, engine::FontFace::Latin);
         *markers[static_cast<std::size_t>(i)] = &done;
     }
-    Node& available = Place(card.AddChild("DL_Available"), {0, -30}, {540, 120});
+    Node& available = Place(card.AddChild("DL_Available"), {0, -55}, {540, 120});
     Text(available, "Text", "تحدٍّ جديد بانتظارك", {0, 20}, {540, 60}, 34, Teal);
-    home.ChallengeValue = &Text(available, "ChallengeValue", "", {0, -30}, {300, 40}, 26, Muted);
+    home.ChallengeValue = &Text(available, "ChallengeValue", "", {0, -30}, {300, 46}, 26, Muted);
     home.DL_Available = &available;
-    Node& notAvailable = Place(card.AddChild("DL_NotAvailable"), {0, -30}, {540, 120});
+    Node& notAvailable = Place(card.AddChild("DL_NotAvailable"), {0, -55}, {540, 120});
     Text(notAvailable, "Text", "عد لاحقاً لتحديات جديدة", {0, 0}, {540, 60}, 34, Muted);
     notAvailable.SetActive(false);
     home.DL_NotAvailable = &notAvailable;
