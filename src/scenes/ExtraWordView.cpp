@@ -195,7 +195,9 @@ Node& BuildRepeatMessage(Node& canvas) {
 Node& BuildWordList(Node& canvas, Node* lineDrawer) {
     Node& list = canvas.AddChild(ExtraWordDialog::kWordListName);
     Stretch(list);
-    Fill(list, "", Color(0, 0, 0, 0.55f), true);
+    Node& dim = list.AddChild("Backdrop");
+    Stretch(dim);
+    Fill(dim, "", Color(0, 0, 0, 0.55f), true);
     // A card like every dialog's: title ribbon, red cross, and a button to close below.
     constexpr Vec2 kCard{500, 680};
     Node& card = DialogKit::CardPlate(list, kCard);
