@@ -37,7 +37,7 @@ Color PressedShade(const Image& image) {
     const Button* held = UiPointer::pressed();
     if (!held) return c;
     for (const Node* n = &image.node(); n; n = n->parent())
-        if (n == &held->node()) return {c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, c.a};
+        if (n == &held->node()) return {c.r * 0.86f, c.g * 0.86f, c.b * 0.86f, c.a};
     return c;
 }
 
