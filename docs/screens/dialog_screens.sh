@@ -35,7 +35,7 @@ dialog show Shop"
 shoot remove-ads "dialog show removeAdsDialog"
 shoot howto "dialog show HowtoPlay"
 shoot loading "dialog show LoadingScreen STACK" 0.4
-shoot yesno "dialog ask هل تريد إعادة اللعب؟"
+shoot yesno "dialog ask إعادة اللعب | هل تريد إعادة اللعب؟"
 shoot ok "dialog notice تلميح | لا يكفي رصيدك من الياقوت"
 shoot quit "dialog show QuitGame"
 shoot rate "dialog show RateUsScreen"

@@ -8,8 +8,8 @@ void ButtonReplay::OnButtonClick() {
     if (showConfirmDialog && DialogController::instance) {
         const bool fader = useScreenFader;
         DialogController::instance->ShowYesNoDialog(
-            "", std::string(kConfirmText), [fader] { SceneRequests::Reload(fader); }, nullptr,
-            DialogShow::STACK);
+            std::string(kTitle), std::string(kConfirmText),
+            [fader] { SceneRequests::Reload(fader); }, nullptr, DialogShow::STACK);
         return;
     }
     Replay();

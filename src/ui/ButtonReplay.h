@@ -8,6 +8,7 @@
 class ButtonReplay : public MyButton {
   public:
     // "Do you want to replay the game ?"
+    static constexpr std::string_view kTitle = "إعادة اللعب";
     static constexpr std::string_view kConfirmText = "هل تريد إعادة اللعب؟";
 
     bool showConfirmDialog = false;
