@@ -1,5 +1,8 @@
 #include "scenes/LevelButtonLook.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -8,6 +11,17 @@
 #include "scenes/ListLook.h"
 
 using ListLook::Mark;
+
+LevelButtonLook::Ring LevelButtonLook::PreviewRing(int count, float discDiameter) {
+    constexpr float kPi = 3.14159265f;
+    const float disc = discDiameter / 2;
+    const float radius = disc * 0.58f;
+    // A letter's square, turned as it may be, fits between the ring and the rim...
+    float size = (disc - radius) * std::sqrt(2.0f);
+    // ...and beside the next letter on the ring.
+    if (count > 1) size = std::min(size, 2 * radius * std::sin(kPi / static_cast<float>(count)));
+    return {radius, std::min(kLetterSize, static_cast<int>(size))};
+}
 
 void LevelButtonLook::Start() {
     if (!button) return;
@@ -30,10 +44,16 @@ void LevelButtonLook::Start() {
     if (previewDisc)
         if (auto* disc = previewDisc->GetComponent<engine::Image>())
             disc->SetColor(c.text.WithAlpha(0.1f));
+    const auto* discRect =
+        previewDisc ? previewDisc->GetComponent<engine::RectTransform>() : nullptr;
+    const Ring ring = PreviewRing(static_cast<int>(button->letterTexts.size()),
+                                  discRect ? discRect->size().x : 2 * LevelButton::RADIUS);
     for (engine::Label* letter : button->letterTexts) {
         if (!letter) continue;
-        letter->SetFontSize(kLetterSize);
-        engine::EnsureRectTransform(letter->node()).SetSizeDelta({40, 40});
+        letter->SetFontSize(ring.letterSize);
+        engine::Node& n = letter->node();
+        engine::EnsureRectTransform(n).SetSizeDelta({40, 40});
+        n.SetLocalPosition(n.localPosition() * (ring.radius / LevelButton::RADIUS));
         letter->SetColor(c.text);
     }
 }

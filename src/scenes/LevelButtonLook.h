@@ -21,9 +21,16 @@ class LevelButtonLook : public engine::Component {
     engine::Node* previewDisc = nullptr;
     // The wheel letters of (world, sub-world, level); none: no preview.
     std::function<std::optional<std::u32string>(int, int, int)> letters;
-    // The preview's letters are made at font size 8; they are shown at this size to be read,
-    // small enough to stay on the disc round their circle of radius 40.
-    static constexpr int kLetterSize = 23;
+    // The preview's letters are made at font size 8; they are shown up to this size to be read.
+    static constexpr int kLetterSize = 28;
+
+    // Where count letters go on a preview disc of the given diameter: the ring they sit on and
+    // their size, so every letter stays on the disc and clear of its neighbours.
+    struct Ring {
+        float radius;
+        int letterSize;
+    };
+    static Ring PreviewRing(int count, float discDiameter);
 
     void Start() override;
     std::string TypeName() const override { return "LevelButtonLook"; }
