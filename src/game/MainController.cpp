@@ -217,12 +217,16 @@ void MainController::Start() {
     if (WordRegion::instance) WordRegion::instance->Load(gameLevel);
 
     // The loader moves a fresh address to level 1 before this test can see 0/0/0: a new
-    // player's first pick from the lists marks the level instead (spent here). Once seen, it
-    // stays behind the pause dialog's button, however often level 1 is started before its win.
-    const bool firstLevel = (Prefs::currentWorld() == 0 && Prefs::currentSubWorld() == 0 &&
-                             Prefs::currentLevel() == 0) ||
-                            (mode_ == Mode::Campaign && C::GetInt(C::howto_pending) == 1 &&
-                             C::GetInt(C::howto_seen) == 0);
+    // player's first pick from the lists marks the level instead (spent here), and a first
+    // game that is a random level or a challenge, which keep the address, counts as well.
+    // Once seen, it stays behind the pause dialog's button, however often level 1 is started
+    // before its win.
+    const bool unseen = C::GetInt(C::howto_seen) == 0;
+    const bool neverWon = C::GetInt(C::levels_won) == 0 && Prefs::unlockedLevel() <= 1;
+    const bool firstLevel =
+        (Prefs::currentWorld() == 0 && Prefs::currentSubWorld() == 0 &&
+         Prefs::currentLevel() == 0) ||
+        (unseen && (mode_ == Mode::Campaign ? C::GetInt(C::howto_pending) == 1 : neverWon));
     C::SetInt(C::howto_pending, 0);
     if (firstLevel)
         engine::Scheduler::Schedule(*this, 0.5f, [this] {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A new player's first levels: the how-to-play dialog on the first level reached through the
-# screens (once, not again on a later start of it), no interstitial after the first three wins, the fourth's next may show one; and the
-# reward each win display shows is the reward paid (level 1, a pack end with its bonus named,
-# a daily challenge).
+# screens or on a first random level (once, not again on a later start of it), no interstitial
+# after the first three wins, the fourth's next may show one; and the reward each win display
+# shows is the reward paid (level 1, a pack end with its bonus named, a daily challenge).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 PYTHONPATH="$here/lib" exec python3 - "$@" <<'PY'
@@ -138,6 +138,23 @@ try:
     s.seconds(1)
     reward = next(n for p, n in nodes(s) if p == "WinDisplays/WinDialogD/content/Reward")
     check(reward["text"] == " +20", "the daily reward shows %s" % reward["text"])
+
+    # ---- a new player whose first game is a random level is shown how to play, once ----
+    s.close()
+    root, data = workspace()
+    s = Session(harf, build, data)
+    s.frames(3)
+    s.ok("tap Canvas/Buttons/RandomButton")
+    s.ok("tap Canvas/RandomMenu/Card/Length3")
+    s.ok("tap Canvas/RandomMenu/Card/Play")
+    wait_scene("Game")
+    s.seconds(0.5)
+    check("HowtoPlay" in s.state()["dialogs"], "no how-to-play over a first random level")
+    s.ok("key back")
+    s.ok("load 4")
+    s.seconds(1)
+    check(s.state()["mode"] == "random" and "HowtoPlay" not in s.state()["dialogs"],
+          "a second random level: %s %s" % (s.state()["mode"], s.state()["dialogs"]))
     print("first launch: ok")
 finally:
     s.close()

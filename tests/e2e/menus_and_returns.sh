@@ -59,6 +59,7 @@ with fresh_session() as (s, root):
     s.ok("pref-set R_Length plain 3")
     s.ok("load 4")
     s.seconds(1)
+    s.ok("dialog close HowtoPlay")  # this new player's first game
     win(s)
     shot(s, "win-random.png")
     s.ok("tap WinDisplays/WinDialogR/content/ModeButton")
