@@ -70,7 +70,9 @@ Node& BuildRandomPanel(Node& canvas, FirstSceneController& home) {
     Text(card, "Prompt", "اختر عدد الحروف", {0, 190}, {540, 60}, 34, Ink);
     auto chosen = std::make_shared<std::array<engine::Image*, 5>>();
     auto paint = [chosen] {
-        const int length = PC::GetInt(PC::R_Length);
+        // Nothing chosen yet: the play button takes 3 letters, so 3 is marked.
+        int length = PC::GetInt(PC::R_Length);
+        if (length < 3 || length > 7) length = 3;
         for (int i = 0; i < 5; ++i)
             if (auto* image = (*chosen)[static_cast<std::size_t>(i)]) {
                 const bool on = length == i + 3;

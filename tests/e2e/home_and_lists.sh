@@ -90,8 +90,18 @@ try:
 
     # ---- random panel ----
     tap("Canvas/Buttons/RandomButton")
+
+    def marked():
+        card = dict(walk(s.ok("dump Canvas/RandomMenu/Card")["node"]))
+        colors = [card["Card/Length%d" % L]["color"] for L in range(3, 8)]
+        plain = max(set(colors), key=colors.count)
+        return [L for L, c in zip(range(3, 8), colors) if c != plain]
+
+    # Before any choice the length the play button takes is the one marked.
+    check(marked() == [3], "a new player's random panel marks %s" % marked())
     tap("Canvas/RandomMenu/Card/Length5")
     check(pref("R_Length") == 5, "length not stored")
+    check(marked() == [5], "the chosen length is not the marked one: %s" % marked())
     tap("Canvas/RandomMenu/Card/Play")
     s.seconds(1)
     st = s.state()
