@@ -2,6 +2,7 @@
 
 #include "common/MonoUtils.h"
 #include "data/GameLevel.h"
+#include "economy/AdSpaceCaption.h"
 #include "economy/CurrencyBallance.h"
 #include "economy/CurrencyController.h"
 #include "engine/anim/Animator.h"
@@ -266,8 +267,10 @@ void BuildSideButtons(Node& canvas, GameSceneParts& parts) {
     Node& bannerEdge = banner.AddChild("Edge");
     Place(bannerEdge, {360, 89}, {720, 2});
     Fill(bannerEdge, "", Palette::Accent.WithAlpha(0.5f));
-    Text(banner, "Text", Shaped("مساحة الإعلان"), 24, engine::FontFace::ArabicUi,
-         Palette::Cream.WithAlpha(0.75f));
+    banner.AddComponent<AdSpaceCaption>().caption =
+        &Text(banner, "Text", Shaped("مساحة الإعلان"), 24, engine::FontFace::ArabicUi,
+              Palette::Cream.WithAlpha(0.75f))
+             .node();
 }
 
 // The grid's links to the wheel and the preview of this screen, the sound and the balance.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/PrefCatalog.h"
+#include "economy/AdSpaceCaption.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -217,7 +218,10 @@ void BuildHomeScene(engine::Scene& scene) {
     Node& banner = Place(canvas.AddChild("AdBanner"), {0, -595}, {720, 90});
     Fill(banner, "", Palette::Ink);
     Fill(Place(banner.AddChild("Edge"), {0, 44}, {720, 2}), "", Palette::Accent.WithAlpha(0.5f));
-    Text(banner, "Text", "مساحة الإعلان", {0, 0}, {720, 90}, 24, Palette::Cream.WithAlpha(0.75f));
+    banner.AddComponent<AdSpaceCaption>().caption =
+        &Text(banner, "Text", "مساحة الإعلان", {0, 0}, {720, 90}, 24,
+              Palette::Cream.WithAlpha(0.75f))
+             .node();
 
     home.Mode = &BuildModePanel(canvas);
     home.RandomMenu = &BuildRandomPanel(canvas, home);

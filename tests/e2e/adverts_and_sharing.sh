@@ -121,6 +121,7 @@ try:
 
     # ---- removing adverts: the banner goes at once, the shop's video is refused ----
     s.ok("pref-set coins int 2500")
+    check(active("Canvas/AdBanner/Text"), "the banner's strip is not marked as advert space")
     s.ok("dialog show removeAdsDialog")
     s.seconds(0.5)
     s.ok("dialog press RemoveAdsBtn")
@@ -128,6 +129,7 @@ try:
     ad = adverts()
     check(ad["removeAds"] == 1 and not ad["network"]["bannerVisible"], "banner after removal %s" % ad)
     check(not active(OVERLAY + "/Banner"), "banner still drawn")
+    check(not active("Canvas/AdBanner/Text"), "advert space still named with adverts removed")
     s.ok("dialog close")
     s.seconds(0.5)
     balance = s.state()["balance"]
