@@ -92,20 +92,25 @@ std::vector<std::u32string> PresentForms(const std::u32string& stem) {
     return forms;
 }
 
-void Try(const std::u32string& form, const Speller& speller, std::set<std::u32string>& words) {
+void Try(const std::u32string& form, const Speller& speller, std::set<std::u32string>& words,
+         const Speller* second = nullptr) {
     std::u32string folded = text::Fold(form);
     if (!FitsWheel(folded) || words.count(folded)) return;
-    if (speller.Accepts(form)) words.insert(std::move(folded));
+    if (speller.Accepts(form) && (!second || second->Accepts(form)))
+        words.insert(std::move(folded));
 }
 
 }  // namespace
 
-void AddSpellingList(const std::string& path, std::set<std::u32string>& words) {
+void AddSpellingList(const std::string& path, std::set<std::u32string>& words,
+                     const Speller* second) {
     std::ifstream in = OpenOrThrow(path);
     std::string line;
     while (std::getline(in, line)) {
-        size_t end = line.find_first_of("/ \t\r");
-        AddPlain(std::string_view(line).substr(0, end), words);
+        const std::string_view stem =
+            std::string_view(line).substr(0, line.find_first_of("/ \t\r"));
+        if (second && !second->Accepts(text::Decode(text::Trim(stem)))) continue;
+        AddPlain(stem, words);
     }
 }
 
@@ -149,22 +154,24 @@ void AddItemWords(const Lexicon& lexicon, std::set<std::u32string>& words) {
     }
 }
 
-void AddInflections(const Lexicon& lexicon, const Speller& speller,
-                    std::set<std::u32string>& words) {
+void AddInflections(const Lexicon& lexicon, const Speller& speller, std::set<std::u32string>& words,
+                    const Speller* second) {
     for (const LexiconWord& w : lexicon.words()) {
         const std::u32string& stem = w.plain;
         if (w.pos == vowelling::Pos::Verb) {
             for (const std::u32string& p :
                  {std::u32string(), std::u32string(U"و"), std::u32string(U"ف")}) {
-                Try(p + stem, speller, words);
-                for (const std::u32string& form : PastForms(stem)) Try(p + form, speller, words);
+                Try(p + stem, speller, words, second);
+                for (const std::u32string& form : PastForms(stem))
+                    Try(p + form, speller, words, second);
                 // A final ى is written ا before a pronoun: أعطى، أعطاه.
                 const std::u32string joined =
                     stem.back() == U'ى' ? stem.substr(0, stem.size() - 1) + U'ا' : stem;
-                for (const std::u32string& e : kPronouns) Try(p + joined + e, speller, words);
+                for (const std::u32string& e : kPronouns)
+                    Try(p + joined + e, speller, words, second);
                 for (const std::u32string& form : PresentForms(stem)) {
                     for (const std::u32string& pre : kPresentPrefixes)
-                        Try(p + pre + form, speller, words);
+                        Try(p + pre + form, speller, words, second);
                 }
             }
             continue;
@@ -174,11 +181,11 @@ void AddInflections(const Lexicon& lexicon, const Speller& speller,
         const std::u32string bare = feminine ? stem.substr(0, stem.size() - 1) : stem;
         for (const std::u32string& e : kNounEndings) {
             std::u32string form = feminine && !e.empty() ? bare + e : stem + e;
-            for (const std::u32string& c : kClitics) Try(c + form, speller, words);
-            for (const std::u32string& a : kArticles) Try(a + form, speller, words);
+            for (const std::u32string& c : kClitics) Try(c + form, speller, words, second);
+            for (const std::u32string& a : kArticles) Try(a + form, speller, words, second);
         }
         for (const std::u32string& c : kClitics) {
-            for (const std::u32string& p : kPronouns) Try(c + joined + p, speller, words);
+            for (const std::u32string& p : kPronouns) Try(c + joined + p, speller, words, second);
         }
     }
 }

@@ -1,14 +1,15 @@
 // levelgen: builds the encrypted level database from the Arabic lexical data, or checks one.
 //   levelgen --out FILE [--thesaurus F] [--spelling F] [--affixes F] [--dictionary-index F]
-//            [--frequency F] [--editorial F] [--blocklist F]
-//            [--seed N] [--levels-per-pack N] [--group3-packs N] [--reuse-wheels 0|1]
-//            [--unreviewed-answers 0|1] [--corpus-on-wheels 0|1]
+//            [--second-spelling F --second-affixes F] [--frequency F] [--editorial F]
+//            [--blocklist F] [--seed N] [--levels-per-pack N] [--group3-packs N]
+//            [--reuse-wheels 0|1] [--unreviewed-answers 0|1] [--corpus-on-wheels 0|1]
 //   levelgen --check FILE [--blocklist F] [--max-uses N]
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -32,6 +33,9 @@ struct Arguments {
     std::string spelling = "/usr/share/hunspell/ar.dic";
     std::string affixes = "/usr/share/hunspell/ar.aff";
     std::string dictionaryIndex = "/usr/share/dictd/freedict-ara-eng.index";
+    // A speller built from another lexicon: what the first speller alone vouches for (its
+    // list, our inflections) is a bonus word only when this one takes it too. None: not asked.
+    std::string secondSpelling, secondAffixes;
     std::string frequency;
     std::string editorial = HARF_LEVELGEN_DATA "/editorial.tsv";
     std::string blocklist = HARF_LEVELGEN_DATA "/blocklist.txt";
@@ -42,7 +46,8 @@ struct Arguments {
 
 int Usage() {
     std::cerr << "usage: levelgen --out FILE [--thesaurus F] [--spelling F] [--affixes F] "
-                 "[--dictionary-index F] [--frequency F] [--editorial F] [--blocklist F] "
+                 "[--dictionary-index F] [--second-spelling F --second-affixes F] [--frequency F] "
+                 "[--editorial F] [--blocklist F] "
                  "[--seed N] [--levels-per-pack N] [--group3-packs N] [--reuse-wheels 0|1] "
                  "[--unreviewed-answers 0|1] [--corpus-on-wheels 0|1]\n"
                  "       levelgen --check FILE [--blocklist F] [--max-uses N]\n";
@@ -69,6 +74,10 @@ int main(int argc, char** argv) {
             a.affixes = value;
         else if (arg == "--dictionary-index")
             a.dictionaryIndex = value;
+        else if (arg == "--second-spelling")
+            a.secondSpelling = value;
+        else if (arg == "--second-affixes")
+            a.secondAffixes = value;
         else if (arg == "--frequency")
             a.frequency = value;
         else if (arg == "--editorial")
@@ -92,7 +101,9 @@ int main(int argc, char** argv) {
         else
             return Usage();
     }
-    if (a.out.empty() == a.check.empty() || a.options.levelsPerPack < 1) return Usage();
+    if (a.out.empty() == a.check.empty() || a.options.levelsPerPack < 1 ||
+        a.secondSpelling.empty() != a.secondAffixes.empty())
+        return Usage();
     try {
         if (!a.check.empty()) {
             std::cout << a.check << "\n";
@@ -107,11 +118,14 @@ int main(int argc, char** argv) {
         Editorial editorial = Editorial::FromFiles(a.editorial, a.blocklist);
         Lexicon lexicon = Lexicon::Build({a.thesaurus, &evidence, &speller, &editorial});
         LevelContent content = BuildLevels(lexicon, a.options);
+        std::optional<Speller> second;
+        if (!a.secondSpelling.empty()) second.emplace(a.secondAffixes, a.secondSpelling);
+        const Speller* confirm = second ? &*second : nullptr;
         std::set<std::u32string> corpus;
-        word_sources::AddSpellingList(a.spelling, corpus);
+        word_sources::AddSpellingList(a.spelling, corpus, confirm);
         word_sources::AddDictionaryIndex(a.dictionaryIndex, corpus);
         word_sources::AddSeenForms(evidence, speller, corpus);
-        word_sources::AddInflections(lexicon, speller, corpus);
+        word_sources::AddInflections(lexicon, speller, corpus, confirm);
         if (a.corpusOnWheels) {
             std::vector<std::string> wheels;
             for (const LevelRow& r : content.levels) wheels.push_back(r.wheel);

@@ -257,3 +257,36 @@ TEST(LevelContent, VerbsWithAWeakLetterAreConjugated) {
     for (const char* word : {"ماتتم", "ماتن", "عفات", "عفاوا", "عفان"})
         EXPECT_FALSE(corpus.count(word)) << word;
 }
+
+// With a second speller, what only the first one vouches for (a stem of its list, one of our
+// inflections) must be known to the second too; a form seen in use or a headword needs no second
+// word for it.
+TEST(LevelContent, SpelledOnlyWordsNeedTheSecondSpeller) {
+    Folders f;
+    const std::string db = (f.data() / "second.db").string();
+    ASSERT_EQ(Tool("--out " + db + kInputs + " --second-spelling " + kFixtures +
+                   "/second-spelling.dic --second-affixes " + kFixtures + "/second-spelling.aff")
+                  .status,
+              0);
+    const std::set<std::string> corpus = Column(db, "select field1 from Corpus");
+    const std::set<std::string> without = Column(FixtureDatabase(), "select field1 from Corpus");
+    const struct {
+        const char* word;
+        bool kept;
+    } cases[] = {
+        {"حسن", true},     // in both lists
+        {"تشاتم", false},  // in the first list only
+        {"رفعتم", true},   // an inflection both spellers take
+        {"ماتت", true},    // the same, another flag
+        {"ماتوا", false},  // an inflection the second speller refuses
+        {"رفعوا", false},  // the same, another stem
+        {"رفعنا", true},   // refused by the second speller but seen in use
+        {"ابعده", true},   // seen in use, with a hamza seat
+        {"ارعف", true},    // a headword
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(without.count(c.word)) << c.word;
+        EXPECT_EQ(corpus.count(c.word) > 0, c.kept) << c.word;
+    }
+    EXPECT_TRUE(std::includes(without.begin(), without.end(), corpus.begin(), corpus.end()));
+}
