@@ -84,13 +84,13 @@ void ExtraWordDialog::Claim() {
     payout->Owe(claimQuantity);
     payout->StartRoutine(ClaimEffect(std::move(flight)));
 
-    if (ExtraWord::instance) ExtraWord::instance->OnClaimed();
-
     if (Prefs::extraTarget() == 5 && Prefs::totalExtraAdded() > 10) {
         Prefs::extraTarget(10);
         extraProgress->target = 10;
         UpdateUI();
     }
+    // After the target rose: the bonus button shows the count against the new one.
+    if (ExtraWord::instance) ExtraWord::instance->OnClaimed();
 }
 
 engine::Routine ExtraWordDialog::ClaimEffect(Flight flight) {

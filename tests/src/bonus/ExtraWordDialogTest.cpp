@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bonus/ExtraProgress.h"
+#include "bonus/ExtraWord.h"
 #include "bonus/ExtraWordDialog.h"
 #include "bonus/RubyFly.h"
 #include "bonus/RubyPayout.h"
@@ -97,6 +98,10 @@ TEST_F(ExtraWordDialogTest, AClaimPaysRubyByRubyAndKeepsTheSurplus) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::Message() << k.progress << "/" << k.target << " total " << k.total);
+        // The game screen's bonus button shows the same count.
+        engine::Node& button = canvas->AddChild("ExtraWordButton");
+        auto& collector = button.AddComponent<ExtraWord>();
+        collector.progressBadge = &button.AddChild("Badge").AddComponent<engine::Label>();
         ExtraWordDialog& d = Open(k.progress, k.target, k.total);
         EXPECT_EQ(d.progressText->text(),
                   std::to_string(k.progress) + "/" + std::to_string(k.target));
@@ -110,6 +115,7 @@ TEST_F(ExtraWordDialogTest, AClaimPaysRubyByRubyAndKeepsTheSurplus) {
         EXPECT_EQ(d.progressText->text(),
                   std::to_string(k.progressAfter) + "/" + std::to_string(k.targetAfter));
         EXPECT_FALSE(d.claimButton->activeSelf());
+        EXPECT_EQ(collector.progressBadge->text(), d.progressText->text());
         EXPECT_EQ(CurrencyController::GetBalance(), before) << "paid on landing, not at the claim";
         EXPECT_EQ(InFlight(), k.paid) << "owed on disk until landed";
 
@@ -118,6 +124,7 @@ TEST_F(ExtraWordDialogTest, AClaimPaysRubyByRubyAndKeepsTheSurplus) {
         EXPECT_EQ(WatchBalance(1.5f), expected);
         EXPECT_TRUE(layer->Find("Ruby") == nullptr) << "landed rubies are gone";
         EXPECT_EQ(InFlight(), 0) << "a later start would pay them again";
+        button.Destroy();
         d.node().Destroy();
         engine::Frame::Step();
     }
