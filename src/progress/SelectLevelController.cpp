@@ -1,6 +1,7 @@
 #include "progress/SelectLevelController.h"
 
 #include "common/MonoUtils.h"
+#include "common/PrefCatalog.h"
 #include "common/Prefs.h"
 #include "data/DataError.h"
 #include "data/Utils.h"
@@ -16,6 +17,11 @@ void SelectLevelController::Start() {
     Invoke(0.01f, [this] { call(); });
 
     if (Prefs::unlockedLevel() == 0) Prefs::unlockedLevel(1);
+    // The buttons paint against the group of the pack listed: reached from a win display or
+    // the pause dialog, "activeWorld" may still name a group only looked at, which made every
+    // level of an earlier group's pack solved and playable.
+    const int world = Prefs::currentWorld();
+    if (world >= 0 && world <= 2) PrefCatalog::SetInt(PrefCatalog::activeWorld, world);
     try {
         Build();
     } catch (const DataError& e) {

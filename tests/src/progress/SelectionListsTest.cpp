@@ -222,6 +222,22 @@ TEST_F(LevelListTest, TwelveSolvedOfTwentyScrollsToFourTenths) {
     EXPECT_EQ(LoadedIndex(), 4);
 }
 
+TEST_F(LevelListTest, PaintsAgainstTheGroupOfThePackItLists) {
+    // A group-1 player who looked at locked group 2 and then reached the list from a random
+    // win's or the pause dialog's level-list button.
+    Set(PC::activeWorld, 2);
+    Prefs::currentWorld(1);
+    Prefs::currentSubWorld(17);
+    Set(PC::MediumSub, 17);
+    Set(PC::MediumLevels, 140);
+    Load(8, 137);
+    std::string states;
+    for (const LevelButton* b : Buttons())
+        states += b->state() == State::Solved ? 's' : b->state() == State::Current ? 'c' : 'l';
+    EXPECT_EQ(states, "ssscllll");
+    EXPECT_EQ(Int(PC::activeWorld), 1) << "a level picked here plays in its own group";
+}
+
 TEST_F(LevelListTest, AFreshStoreMakesTheFirstLevelCurrent) {
     Load(8, 1);
     EXPECT_EQ(Prefs::unlockedLevel(), 1);
