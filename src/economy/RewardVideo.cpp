@@ -55,7 +55,10 @@ void RewardVideo::Start() {
 }
 
 void RewardVideo::showRewardVideoAdmob() {
-    if (PrefCatalog::GetInt(PrefCatalog::RemoveAds) == 0) ShowRewardedVideo();
+    if (PrefCatalog::GetInt(PrefCatalog::RemoveAds) == 0)
+        ShowRewardedVideo();
+    else
+        VideoUnavailable.Raise(true);
 }
 
 void RewardVideo::ShowRewardedVideo() {
@@ -69,6 +72,7 @@ void RewardVideo::HandleShowResult(ShowResult result) {
     switch (result) {
         case ShowResult::Failed:
             Log::Error("Video failed to show");
+            VideoUnavailable.Raise(false);
             break;
         case ShowResult::Skipped:
             Log::Warning("Video was skipped - Do NOT reward the player");

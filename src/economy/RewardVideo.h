@@ -23,6 +23,9 @@ class RewardVideo : public engine::Component {
     using watched = std::function<void()>;
     // Raised after a paid video of this path.
     static inline engine::Event<> VideoWatched;
+    // Raised when a video asked for on this path will not play: true when refused because
+    // the adverts are removed, false when none could be shown.
+    static inline engine::Event<bool> VideoUnavailable;
     // Whether this component also listens to the shared rewarded video. The scenes turn it off
     // where the first network's controller listens already, so one view never pays twice.
     bool listenToSharedVideo = true;

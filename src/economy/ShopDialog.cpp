@@ -3,6 +3,7 @@
 #include "common/AdvertService.h"
 #include "common/PrefCatalog.h"
 #include "economy/CurrencyController.h"
+#include "economy/RewardVideo.h"
 #include "economy/RubyPacks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Weak.h"
@@ -19,6 +20,13 @@ void ShopDialog::OnBuyProduct(const std::string& id) {
 }
 
 void ShopDialog::ShowRewardVideo() {
+    SetStatus("");
+    // A video that will not play is said on the status line: the button seemed dead.
+    engine::Weak<ShopDialog> self(*this);
+    videoUnavailable_ = RewardVideo::VideoUnavailable.Add([self](bool removed) {
+        if (ShopDialog* shop = self.get())
+            shop->SetStatus(removed ? kVideoRemovedText : kNoVideoText);
+    });
     AdvertService::Get().showRewardVideoAdmob();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/platform/PurchaseSdk.h"
 #include "ui/Dialog.h"
 
@@ -32,7 +33,12 @@ class ShopDialog : public Dialog {
     // What the status line says after a purchase of this many rubies ended so.
     static std::string OutcomeText(engine::PurchaseSdk::Result result, int rubies);
     static constexpr const char* kBusyText = "عملية شراء أخرى لم تنتهِ بعد";
+    // What it says when the video asked for will not play.
+    static constexpr const char* kNoVideoText = "لا يوجد فيديو الآن، حاول لاحقاً";
+    static constexpr const char* kVideoRemovedText = "لا فيديوهات بعد إزالة الإعلانات";
 
   private:
     void SetStatus(const std::string& text);
+
+    engine::Subscription videoUnavailable_;
 };

@@ -119,6 +119,22 @@ try:
     s.ok("dialog close")
     s.seconds(0.5)
 
+    # ---- the shop's video button says when no video will play ----
+    def shop_video_status(fill):
+        s.ok("ads fill video " + fill)
+        s.ok("dialog show Shop")
+        s.seconds(0.5)
+        s.ok("dialog press Watch")
+        s.seconds(0.5)
+        text = s.ok("dump Dialogs/Shop/Panel/Status")["node"].get("text", "")
+        s.ok("ads fill video on")
+        s.ok("dialog close Shop")
+        s.seconds(0.5)
+        return text
+
+    no_video = s.ok("shape لا يوجد فيديو الآن، حاول لاحقاً")["text"]
+    check(shop_video_status("off") == no_video, "no word from the shop on a missing video")
+
     # ---- removing adverts: the banner goes at once, the shop's video is refused ----
     s.ok("pref-set coins int 2500")
     check(active("Canvas/AdBanner/Text"), "the banner's strip is not marked as advert space")
@@ -138,6 +154,8 @@ try:
     s.seconds(3.2)
     check(adverts()["network"]["shown"].get("video", 0) == shown, "video shown with adverts removed")
     check(s.state()["balance"] == balance, "paid with adverts removed")
+    refused = s.ok("shape لا فيديوهات بعد إزالة الإعلانات")["text"]
+    check(shop_video_status("on") == refused, "no word from the shop on a refused video")
 
     # ---- sharing ----
     a = s.ok("share screenshot")
