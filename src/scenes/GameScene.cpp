@@ -76,7 +76,10 @@ RoundButton MakeRoundButton(Node& parent, const std::string& name, Vec2 center, 
     b.button = &n.AddComponent<engine::Button>();
     if (caption) {
         Node& c = parent.AddChild(name + "Caption");
-        Place(c, {center.x, center.y - size * 0.5f - 22}, {180, 32});
+        // Under the badge where there is one, as far from it as a plain button's caption is
+        // from the button.
+        const float gap = withBadge ? 34 : 22;
+        Place(c, {center.x, center.y - size * 0.5f - gap}, {180, 32});
         auto& l = c.AddComponent<Label>();
         l.SetFont(engine::FontFace::ArabicUi);
         l.SetFontSize(22);
