@@ -175,8 +175,15 @@ std::optional<std::vector<DesktopNotifications::Entry>> DesktopNotifications::De
 }
 
 void DesktopNotifications::Load() {
-    std::ifstream in(file_);
-    if (!in) return;
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec)) return;
+    // A pipe or a device planted at the name would be waited on or read forever.
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(file_, ec)) in.open(file_);
+    if (!in.is_open()) {
+        Log::Warning("Notification schedule unreadable, dropped: " + file_);
+        return;
+    }
     std::stringstream text;
     text << in.rdbuf();
     if (auto entries = Decode(text.str()))

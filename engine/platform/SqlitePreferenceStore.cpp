@@ -91,7 +91,11 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
 
-    if (fs::exists(path, ec)) {
+    // Anything but a file at the name (a pipe, a device, a folder) is set aside like a damaged
+    // file: opening a pipe would wait for ever.
+    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) {
+        if (!store->SetAside("not a file")) return store;
+    } else if (fs::exists(path, ec)) {
         std::string reason;
         if (store->Load(reason)) {
             store->RememberFile();

@@ -153,9 +153,14 @@ void DataService::Open(const std::string& path) {
 std::unique_ptr<sqlite3, DataService::Connection> DataService::TryOpen(const std::string& path,
                                                                        std::string& reason) {
     using Handle = std::unique_ptr<sqlite3, Connection>;
-    // The library would take an empty file for a new, empty database.
+    // A pipe or a device planted at the name would be waited on or read for ever.
     std::error_code ec;
-    if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec) {
+    if (!fs::is_regular_file(path, ec)) {
+        reason = "Level database " + path + " is not a file";
+        return nullptr;
+    }
+    // The library would take an empty file for a new, empty database.
+    if (fs::file_size(path, ec) == 0 && !ec) {
         reason = "Level database " + path + " is empty; it cannot be opened with the pass phrase";
         return nullptr;
     }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -43,7 +44,18 @@ std::string Quote(std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+// Only a file is read: a pipe or a device planted at the name would be waited on or read forever.
+bool IsFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace
+
 std::optional<std::string> DatabaseKey::ReadSalt(const std::string& path) {
+    if (!IsFile(path)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     std::string salt(kSaltSize, '\0');
     if (!in.read(salt.data(), kSaltSize)) return std::nullopt;
@@ -78,6 +90,7 @@ void DatabaseKey::Keep(const std::string& salt, std::string_view passPhrase,
 std::optional<std::string> DatabaseKey::ReadKeyFile(const std::string& keyFile,
                                                     const std::string& salt,
                                                     std::string_view passPhrase) {
+    if (!IsFile(keyFile)) return std::nullopt;
     std::ifstream in(keyFile, std::ios::binary);
     return DecipherKey(std::string{std::istreambuf_iterator<char>(in), {}}, salt, passPhrase);
 }

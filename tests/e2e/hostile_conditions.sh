@@ -3,10 +3,12 @@
 # script waits for its next line or runs a long wait, it saves and ends with 128 + the signal; a
 # script that cannot be read (a folder, a file it may not open) is a bad command line; progress
 # it could not keep (the store held by another copy of the game) makes the run a fault; a data
-# folder removed while the game runs is made again, with every value, at the next save.
+# folder removed while the game runs is made again, with every value, at the next save; a pipe
+# or a device planted where a file of the data folder belongs is never waited on nor read.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 PYTHONPATH="$here/lib" exec python3 - "$@" <<'PY'
+import json
 import os
 import shutil
 import signal
@@ -77,6 +79,34 @@ check(s.ok("pref coins")["value"] == str(balance), "the balance did not survive"
 check(s.ok("pref current_level")["value"] == "2", "the win's level was lost")
 s.close()
 shutil.rmtree(root, ignore_errors=True)
+
+# ---- a pipe or an endless device at each file the game reads from its data folder ----
+PLANTED = ["prefs.sqlite", "notifications.json", "DictionaryDB2.db", "DictionaryDB2.db-key"]
+for name in PLANTED:
+    for kind in ("pipe", "device"):
+        root, data = workspace()
+        s = Session(harf, build, data)
+        s.ok("load 1")
+        s.ok("load 4")
+        s.seconds(0.5)
+        s.close()
+        path = os.path.join(data, name)
+        os.remove(path)
+        if kind == "pipe":
+            os.mkfifo(path)
+        else:
+            os.symlink("/dev/zero", path)
+        s = Session(harf, build, data)
+        try:
+            out, _ = s.proc.communicate("load 1\nframes 5\nload 4\nframes 30\nstate\nquit\n",
+                                        timeout=20)
+        except subprocess.TimeoutExpired:
+            s.proc.kill()
+            raise SystemExit("FAILED: the game hung on a %s at %s" % (kind, name))
+        state = [json.loads(l) for l in out.splitlines() if '"cmd":"state"' in l]
+        check(state and state[0]["dialogs"] == [] and state[0]["level"]["answers"],
+              "a %s at %s: %s" % (kind, name, state and state[0]["dialogs"]))
+        shutil.rmtree(root, ignore_errors=True)
 
 # ---- scripts that cannot be read ----
 root, data = workspace()
