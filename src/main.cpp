@@ -17,6 +17,7 @@
 #include "scenes/GameSession.h"
 
 int main(int argc, char** argv) {
+    engine::Application::HoldStopSignals();
     std::string error;
     engine::CommandLine options = engine::CommandLine::Parse(argc, argv, error);
     if (!error.empty()) {

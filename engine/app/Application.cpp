@@ -2,18 +2,17 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <thread>
 
-#include <signal.h>
 #include <time.h>
 
 #include "engine/app/FramePacer.h"
 #include "engine/app/NullBackend.h"
+#include "engine/app/StopSignals.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -33,25 +32,10 @@ Application* Application::instance = nullptr;
 
 namespace {
 
-volatile std::sig_atomic_t gSignalled = 0;
-
 double ThreadCpuMicros() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
-}
-
-void OnSignal(int signal) {
-    gSignalled = signal;
-}
-
-// Without SA_RESTART: a driver waiting on its next script line returns from the read, so a
-// stopped run saves and ends instead of waiting for input that may never come.
-void CatchStopSignals() {
-    struct sigaction action {};
-    action.sa_handler = OnSignal;
-    sigemptyset(&action.sa_mask);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 std::string DefaultDataDir() {
@@ -96,7 +80,7 @@ void Application::SetBackend(std::unique_ptr<Backend> backend) {
 }
 
 bool Application::quitRequested() const {
-    return quitRequested_ || gSignalled || backend_->quitRequested();
+    return quitRequested_ || StopSignals::received() || backend_->quitRequested();
 }
 
 void Application::SetPaused(bool paused) {
@@ -145,11 +129,15 @@ void Application::Step(float realSeconds) {
 }
 
 void Application::Steps(int count) {
-    for (int i = 0; i < count && !gSignalled; ++i) Step();
+    for (int i = 0; i < count && !StopSignals::received(); ++i) Step();
 }
 
 int Application::stopSignal() {
-    return gSignalled;
+    return StopSignals::received();
+}
+
+void Application::HoldStopSignals() {
+    StopSignals::Hold();
 }
 
 bool Application::LoadFirstScene() {
@@ -164,10 +152,10 @@ bool Application::LoadFirstScene() {
 }
 
 int Application::Run() {
-    CatchStopSignals();
+    const StopSignals signals(backend_->isHeadless() && options_.script == "-");
     LoadFirstScene();
     const auto result = [this](int code) {
-        if (const int signal = gSignalled) {
+        if (const int signal = StopSignals::received()) {
             Log::Info("Quit on signal " + std::to_string(signal));
             return 128 + signal;
         }

@@ -47,6 +47,10 @@ class Application {
     bool quitRequested() const;
     // SIGINT, SIGTERM or SIGHUP once Run has started: the number of the last one, else 0.
     static int stopSignal();
+    // First thing in main, before any thread starts: the threads started later never take those
+    // signals (their reads and waits go on undisturbed), and Run lets them through to the main
+    // thread alone; one sent before is held until then.
+    static void HoldStopSignals();
 
     // Something went wrong that the player was told about or that ended a frame early (level
     // data that cannot be used, an exception out of a frame): logged as an error, and a run
