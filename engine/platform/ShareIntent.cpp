@@ -1,7 +1,9 @@
 #include "engine/platform/ShareIntent.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -47,17 +49,30 @@ bool DesktopShareIntent::Start(const Intent& intent) {
         std::string source = it->second;
         if (source.rfind(kFileScheme, 0) == 0) source.erase(0, kFileScheme.size());
         const fs::path copy = folder / fs::path(source).filename();
-        fs::copy_file(source, copy, fs::copy_options::overwrite_existing, ec);
+        // Removed first: copying over a link planted at the name would write through it.
+        if (!fs::equivalent(source, copy, ec)) {
+            fs::remove(copy, ec);
+            fs::copy_file(source, copy, ec);
+        }
         if (ec) {
             Log::Error("Share: cannot read " + source + ": " + ec.message());
             return false;
         }
         record["copy"] = copy.string();
     }
-    std::ofstream out(folder / "shares.jsonl", std::ios::app);
-    out << record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
-    if (!out) {
-        Log::Error("Share: cannot write " + (folder / "shares.jsonl").string());
+    const std::string line =
+        record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    const fs::path log = folder / "shares.jsonl";
+    // Never appended through a link planted at the name; a short write or a failed close is a
+    // share not recorded, not one reported as done.
+    if (fs::is_symlink(log, ec)) fs::remove(log, ec);
+    const int fd =
+        ::open(log.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    bool written =
+        fd >= 0 && ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    if (fd >= 0) written = ::close(fd) == 0 && written;
+    if (!written) {
+        Log::Error("Share: cannot write " + log.string());
         return false;
     }
     auto text = intent.extras.find(Intent::EXTRA_TEXT);

@@ -55,6 +55,31 @@ TEST(ShareIntentTest, DesktopKeepsTheSharedFileAndTheIntent) {
     EXPECT_FALSE(share.Start(missing));
 }
 
+// Links planted at the copy's name and at the record: the share writes files of its own, and
+// the files linked to stay as they were.
+TEST(ShareIntentTest, DesktopNeverWritesThroughALink) {
+    engine::test::TempDir dir;
+    engine::Paths::SetPersistentDataPath(dir.path());
+    engine::Log::SetEcho(false);
+    std::ofstream(dir.File("shot.png"), std::ios::binary) << "PNGDATA";
+    std::ofstream(dir.File("victim"), std::ios::binary) << "precious";
+    std::filesystem::create_directory(dir.File("shared"));
+    for (const char* name : {"shared/shot.png", "shared/shares.jsonl"})
+        std::filesystem::create_symlink(dir.File("victim"), dir.File(name));
+
+    engine::DesktopShareIntent share;
+    ASSERT_TRUE(share.Start({engine::Intent::ACTION_SEND,
+                             "image/jpeg",
+                             {{engine::Intent::EXTRA_STREAM, "file://" + dir.File("shot.png")}}}));
+    EXPECT_EQ(Read(dir.File("victim")), "precious");
+    for (const char* name : {"shared/shot.png", "shared/shares.jsonl"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(std::filesystem::is_symlink(dir.File(name)));
+    }
+    EXPECT_EQ(Read(dir.File("shared/shot.png")), "PNGDATA");
+    EXPECT_EQ(nlohmann::json::parse(Read(dir.File("shared/shares.jsonl")))["type"], "image/jpeg");
+}
+
 TEST(ShareIntentTest, CaptureHoldsTheFrameUntilWritten) {
     engine::test::TempDir dir;
     int frames = 0;
