@@ -14,6 +14,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/platform/ArabicShaper.h"
 #include "engine/ui/Label.h"
 #include "game/MainController.h"
 #include "ui/CUtils.h"
@@ -36,6 +37,8 @@ void WinDialog::Start() {
         if (engine::Node* pill = Level_name->node().parent())
             if (pill != &node()) pill->SetActive(!Level_name->text().empty());
     }
+    if (nextCaption && DayDone())
+        nextCaption->SetText(engine::ArabicShaper::shape(kDayDoneCaption, false, false));
     // The game screen settles a win as it is found; a dialog shown without one unlocks here.
     if (!unlockDone && C::GetInt(C::RandomLevels) != 1 && C::GetInt(C::Daily) != 1) CheckUnlock();
     if (engine::Scene* scene = node().scene())
@@ -57,6 +60,11 @@ void WinDialog::Update() {
 
 void WinDialog::LateUpdate() {
     dialogUpAtFrameEnd_ = DialogUp();
+}
+
+bool WinDialog::DayDone() {
+    const int challenge = C::GetInt(C::DL_available);
+    return C::GetInt(C::Daily) == 1 && (challenge < 3 || challenge > 7);
 }
 
 bool WinDialog::DialogUp() {
@@ -149,8 +157,7 @@ void WinDialog::NextClick() {
     ShowInterstitial();
     Close();
     PlayButton();
-    const int challenge = C::GetInt(C::DL_available);
-    if (C::GetInt(C::Daily) == 1 && (challenge < 3 || challenge > 7)) {
+    if (DayDone()) {
         // All five challenges are done: home, on its main page.
         CUtils::LoadScene(kHomeSceneIndex, true);
         C::SetInt(C::DailyMenu, 0);

@@ -27,6 +27,9 @@ class WinDialog : public Dialog {
     int subWorld = 0;
     int level = 0;
     engine::Label* Level_name = nullptr;
+    // The next button's caption; after the day's last challenge it reads as the way home.
+    engine::Label* nextCaption = nullptr;
+    static constexpr const char* kDayDoneCaption = "الصفحة الرئيسية";
     // Set by the first CheckUnlock: a win moves the player on once.
     bool unlockDone = false;
     // The scene root the dialog moves under when it starts, on top of its siblings.
@@ -56,6 +59,8 @@ class WinDialog : public Dialog {
 
   private:
     static bool DialogUp();
+    // All five challenges of the day are won: the next button leads home.
+    static bool DayDone();
     int HighestLevel(int world, int subWorld) const;
     void ShowInterstitial();
 

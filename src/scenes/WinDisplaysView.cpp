@@ -114,10 +114,10 @@ Display BuildDisplay(engine::Node& parent, const char* name, const std::string& 
     dialog.dialogType = DialogType::Win;
     dialog.Level_name = &levelName;
     dialog.canvasName = WinDisplaysView::kRootName;
-    ButtonNode(card, "NextButton", {360, 100}, {0, -160}, Color::FromHex("#1f6b63"), kCream, 44,
-               "التالي")
-        .GetComponent<engine::Button>()
-        ->onClick.AddForever([&dialog] { dialog.NextClick(); });
+    engine::Node& next = ButtonNode(card, "NextButton", {360, 100}, {0, -160},
+                                    Color::FromHex("#1f6b63"), kCream, 44, "التالي");
+    next.GetComponent<engine::Button>()->onClick.AddForever([&dialog] { dialog.NextClick(); });
+    dialog.nextCaption = next.Find("Label")->GetComponent<engine::Label>();
     // The level list, and in random and daily play the mode's own home panel beside it.
     const bool withMode = goMode != nullptr;
     ButtonNode(card, "LevelsButton", {withMode ? 250.0f : 280.0f, 72},

@@ -138,6 +138,8 @@ try:
     s.seconds(1)
     reward = next(n for p, n in nodes(s) if p == "WinDisplays/WinDialogD/content/Reward")
     check(reward["text"] == " +20", "the daily reward shows %s" % reward["text"])
+    caption = s.ok("dump WinDisplays/WinDialogD/content/NextButton/Label")["node"]["text"]
+    check(caption == s.ok("shape التالي")["text"], "a first challenge's next reads %s" % caption)
 
     # ---- a new player whose first game is a random level is shown how to play, once ----
     s.close()

@@ -158,6 +158,9 @@ try:
     check(st["winDialog"]["display"] == "WinDialogD", "daily display: %s" % st.get("winDialog"))
     check(prefs().get("DL_available") == 0, "DL_available %s" % prefs().get("DL_available"))
     check(address() == (1, 17, 35) and unlocked() == (1, 17, 35), "a daily win moved the campaign")
+    caption = s.ok("dump WinDisplays/WinDialogD/content/NextButton/Label")["node"]["text"]
+    check(caption == s.ok("shape الصفحة الرئيسية")["text"],
+          "after the fifth challenge the next button reads %s" % caption)
     s.ok("tap WinDisplays/WinDialogD/content/NextButton")
     check(s.state()["fader"]["covered"], "the way home is not faded")
     s.seconds(0.4)
