@@ -48,10 +48,10 @@ void ExtraWord::OnDestroy() {
 }
 
 void ExtraWord::Start() {
-    // A random level's list is keyed by the word set the controller draws in its own Start.
+    // A random level's or a challenge's list is keyed by the word set the controller picks in
+    // its own Start.
     MainController* controller = MainController::instance;
-    if (!randomWordSet && controller && !controller->started() &&
-        PrefCatalog::GetInt(PrefCatalog::RandomLevels) == 1) {
+    if (!randomWordSet && controller && !controller->started() && StoreRule() == Store::WordSet) {
         Invoke(0, [this] { LoadList(); });
         return;
     }
@@ -59,8 +59,11 @@ void ExtraWord::Start() {
 }
 
 ExtraWord::Store ExtraWord::StoreRule() const {
-    if (PrefCatalog::GetInt(PrefCatalog::RandomLevels) == 1) return Store::Random;
-    if (PrefCatalog::GetInt(PrefCatalog::Daily) == 1) return Store::None;
+    // A challenge keeps its words under its word set, as a random level does: kept nowhere,
+    // a challenge left and entered again paid the same bonus words a second time.
+    if (PrefCatalog::GetInt(PrefCatalog::RandomLevels) == 1 ||
+        PrefCatalog::GetInt(PrefCatalog::Daily) == 1)
+        return Store::WordSet;
     return Store::Campaign;
 }
 
@@ -76,11 +79,8 @@ void ExtraWord::LoadList() {
     subWorld = Prefs::currentSubWorld();
     level = Prefs::currentLevel();
     switch (StoreRule()) {
-        case Store::Random:
+        case Store::WordSet:
             extraWords = Decode(Prefs::GetExtraWords_RL(RandomSet()));
-            break;
-        case Store::None:
-            extraWords.clear();
             break;
         case Store::Campaign:
             extraWords = Decode(Prefs::GetExtraWords(world, subWorld, level));
@@ -102,10 +102,8 @@ void ExtraWord::SaveList() const {
     std::vector<std::string> words;
     for (const auto& w : extraWords) words.push_back(engine::Utf8::Encode(w));
     switch (StoreRule()) {
-        case Store::Random:
+        case Store::WordSet:
             Prefs::SetExtraWords_RL(RandomSet(), words);
-            break;
-        case Store::None:
             break;
         case Store::Campaign:
             Prefs::SetExtraWords(world, subWorld, level, words);

@@ -81,7 +81,7 @@ class ExtraWord : public engine::Component {
     void Describe(nlohmann::json& out) const override;
 
   private:
-    enum class Store { Campaign, Random, None };
+    enum class Store { Campaign, WordSet };
     Store StoreRule() const;
     int RandomSet() const;
     void SaveList() const;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -63,7 +64,8 @@ class BonusFixture : public ::testing::Test {
         engine::PreferenceStore::SetInstance(nullptr);
     }
 
-    ExtraWord& Make() {
+    // wordSet: the random level's or challenge's word set (unset: the controller's).
+    ExtraWord& Make(std::function<int()> wordSet = {}) {
         if (screen) screen->Destroy();
         engine::Frame::Step();
         screen = &root->AddChild("Screen");
@@ -98,6 +100,7 @@ class BonusFixture : public ::testing::Test {
             n.AddChild("Text").AddComponent<engine::Label>();
             return n;
         };
+        c.randomWordSet = std::move(wordSet);
         collector = &c;
         engine::Frame::Step();  // Start: the stored list
         return c;

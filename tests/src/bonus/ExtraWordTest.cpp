@@ -61,17 +61,22 @@ TEST_F(ExtraWordTest, ACampaignListComesBackInOrderAndARandomSetKeepsItsOwn) {
     EXPECT_EQ(Prefs::GetExtraWords(1, 20, 3).size(), 2u);
 }
 
-TEST_F(ExtraWordTest, TheDailyChallengeStartsEmptyAndStoresNothing) {
+TEST_F(ExtraWordTest, TheDailyChallengeKeepsItsWordsUnderItsWordSet) {
     Prefs::SetExtraWords(1, 20, 3, {"كتب"});
     engine::PreferenceStore::Instance().SetInt("Daily", 1);
-    ExtraWord& c = Make();
-    EXPECT_TRUE(c.extraWords.empty());
-    c.ProcessWorld(U("كتاب"));
-    EXPECT_EQ(c.extraWords.size(), 1u);
+    {
+        ExtraWord& c = Make([] { return 315; });
+        EXPECT_TRUE(c.extraWords.empty()) << "not the campaign level's list";
+        c.ProcessWorld(U("كتاب"));
+    }
+    EXPECT_EQ(Prefs::GetExtraWords_RL(315), std::vector<std::string>{"كتاب"});
     EXPECT_EQ(Prefs::GetExtraWords(1, 20, 3), std::vector<std::string>{"كتب"});
-    EXPECT_EQ(Prefs::extraProgress(), 1) << "the reward progress still counts";
-    const auto keys = engine::PreferenceStore::Instance().All();
-    for (const auto& [key, value] : keys) EXPECT_NE(key.rfind("extra_words__", 0), 0u) << key;
+    EXPECT_EQ(Prefs::extraProgress(), 1);
+    // The challenge left and entered again: the word is a repeat, not paid a second time.
+    ExtraWord& again = Make([] { return 315; });
+    EXPECT_EQ(again.extraWords, std::vector<std::u32string>{U("كتاب")});
+    again.ProcessWorld(U("كتاب"));
+    EXPECT_EQ(Prefs::extraProgress(), 1);
 }
 
 TEST_F(ExtraWordTest, ARepeatShowsTheMessageOnceForItsWholeRun) {
