@@ -245,7 +245,7 @@ bool SqlitePreferenceStore::Create() {
     return false;
 }
 
-bool SqlitePreferenceStore::SetAside(const std::string& reason) {
+bool SqlitePreferenceStore::SetAside(const std::string& reason, const char* then) {
     std::error_code ec;
     std::string aside = path_ + ".damaged";
     for (int n = 1; fs::exists(aside, ec); ++n) aside = path_ + ".damaged-" + std::to_string(n);
@@ -269,7 +269,7 @@ bool SqlitePreferenceStore::SetAside(const std::string& reason) {
     fs::remove(path_ + "-shm", ec);
     damagedCopy_ = aside;
     Log::Error("Preference file " + path_ + " is damaged (" + reason + "); kept a copy as " +
-               aside + "; starting with empty preferences");
+               aside + "; " + then);
     return true;
 }
 
@@ -295,6 +295,9 @@ bool SqlitePreferenceStore::Save() {
         std::error_code ec;
         if (const fs::path parent = fs::path(path_).parent_path(); !parent.empty())
             fs::create_directories(parent, ec);
+        // Whatever now stands at the name is kept, never written into.
+        if (fs::symlink_status(path_, ec).type() != fs::file_type::not_found)
+            SetAside("replaced while the game ran", "the game's values are written in its place");
         if (Create())
             for (const auto& entry : entries_) changed_.emplace(entry.first);
     }

@@ -41,7 +41,7 @@ class SqlitePreferenceStore : public PreferenceStore {
     bool ReadAsItStands(std::string& reason);
     bool ReadEntries(std::string& reason);
     bool Create();
-    bool SetAside(const std::string& reason);
+    bool SetAside(const std::string& reason, const char* then = "starting with empty preferences");
     void Close();
     // The file the connection has open, to tell when the path no longer leads to it.
     void RememberFile();

@@ -258,17 +258,21 @@ TEST_F(SqliteStoreTest, AFileThatCannotBeWrittenIsReadAsItStands) {
     EXPECT_TRUE(s->damagedCopy().empty());
 }
 
-// Taken away while the game runs, the file alone or with its folder: the next save writes every
-// value into a new file, instead of saving into one no later start can open.
-TEST_F(SqliteStoreTest, AFileRemovedWhileOpenIsWrittenAgainWhole) {
-    for (const bool folder : {false, true}) {
-        SCOPED_TRACE(folder ? "folder removed" : "file removed");
-        const std::string file = dir.File(folder ? "data/prefs.sqlite" : "prefs.sqlite");
+// Taken away while the game runs (the file alone, with its folder, or something else put in its
+// place): the next save writes every value into a new file, instead of saving into one no later
+// start can open; what stood in its place is kept aside.
+TEST_F(SqliteStoreTest, AFileTakenAwayWhileOpenIsWrittenAgainWhole) {
+    enum class Gone { File, Folder, Replaced };
+    for (const Gone gone : {Gone::File, Gone::Folder, Gone::Replaced}) {
+        SCOPED_TRACE(static_cast<int>(gone));
+        const std::string name = "data" + std::to_string(static_cast<int>(gone));
+        const std::string file = dir.File(name + "/prefs.sqlite");
         auto s = SqlitePreferenceStore::Open(file);
         s->SetInt("coins", 10);
         s->SetString("name", "حرف");
         ASSERT_TRUE(s->Save());
-        std::filesystem::remove_all(folder ? dir.File("data") : file);
+        std::filesystem::remove_all(gone == Gone::Folder ? dir.File(name) : file);
+        if (gone == Gone::Replaced) WriteAll(file, "not a database");
         s->SetInt("level", 3);
         EXPECT_TRUE(s->Save());
         EXPECT_TRUE(Log::Contains("writing it again"));
@@ -277,6 +281,9 @@ TEST_F(SqliteStoreTest, AFileRemovedWhileOpenIsWrittenAgainWhole) {
         EXPECT_EQ(reopened->GetInt("coins"), 10);
         EXPECT_EQ(reopened->GetString("name"), "حرف");
         EXPECT_EQ(reopened->GetInt("level"), 3);
+        if (gone == Gone::Replaced) {
+            EXPECT_EQ(ReadAll(file + ".damaged"), "not a database");
+        }
     }
 }
 
