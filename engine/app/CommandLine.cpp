@@ -10,7 +10,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::string
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
+            // An empty one (an unset variable in a harness) would quietly mean the default: for
+            // --data-dir, the player's own progress.
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
                 error = a + " needs a value";
                 return false;
             }

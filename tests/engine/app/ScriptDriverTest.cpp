@@ -198,6 +198,11 @@ TEST(CommandLineTest, ParsesEveryOptionAndRefusesBadOnes) {
                                          {"--seed", "-3"},
                                          {"--seed"},
                                          {"--script"},
+                                         // an unset variable in a harness: never the default
+                                         // folder, the player's own progress
+                                         {"--data-dir", ""},
+                                         {"--assets", ""},
+                                         {"--script", ""},
                                          {"--frobnicate"}}) {
         CommandLine::Parse(bad, error);
         EXPECT_FALSE(error.empty()) << bad[0];
