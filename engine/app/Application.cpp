@@ -39,7 +39,9 @@ double ThreadCpuMicros() {
 }
 
 std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    // Only an absolute one, as the XDG rules ask: a relative one would move the player's
+    // progress with the folder the game was started from.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
         return std::string(xdg) + "/harf";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::string(home) + "/.local/share/harf";

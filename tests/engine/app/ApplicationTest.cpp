@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/anim/Tween.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Paths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -160,6 +162,34 @@ TEST(ApplicationTest, AnExceptionOutOfAFrameIsLoggedWithItsSceneAndTheGameGoesOn
     EXPECT_EQ(counter->updates, 2);
     EXPECT_EQ(counter->lates, 2);
     EXPECT_EQ(app.scenes().Find("B")->GetComponent<Thrower>()->updates, 2);
+}
+
+// The XDG rule: a relative XDG_DATA_HOME is ignored, or the data folder, and the player's
+// progress in it, would change with the folder the game was started from.
+TEST(ApplicationTest, DefaultDataFolderFollowsXdgAndIgnoresARelativeOne) {
+    const auto home = std::filesystem::temp_directory_path() / "harf-app-home";
+    const char* savedHome = std::getenv("HOME");
+    const char* savedXdg = std::getenv("XDG_DATA_HOME");
+    const std::string oldHome = savedHome ? savedHome : "", oldXdg = savedXdg ? savedXdg : "";
+    ::setenv("HOME", home.c_str(), 1);
+    const struct {
+        std::string xdg;
+        std::filesystem::path expected;
+    } cases[] = {{"relative/share", home / ".local/share/harf"},
+                 {"", home / ".local/share/harf"},
+                 {(home / "xdg").string(), home / "xdg/harf"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xdg);
+        ::setenv("XDG_DATA_HOME", c.xdg.c_str(), 1);
+        CommandLine cl;
+        cl.headless = true;
+        Application app(cl);
+        EXPECT_EQ(Paths::PersistentDataPath(), c.expected.string());
+    }
+    savedHome ? ::setenv("HOME", oldHome.c_str(), 1) : ::unsetenv("HOME");
+    savedXdg ? ::setenv("XDG_DATA_HOME", oldXdg.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+    std::error_code ec;
+    std::filesystem::remove_all(home, ec);
 }
 
 }  // namespace
