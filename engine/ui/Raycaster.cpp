@@ -38,6 +38,7 @@ struct PointerState {
     Weak<Button> lastClicked;
     bool claimed = false;
     bool onPressed = false;  // the pointer lies on the pressed button
+    Vec2 downAt{};
     long long clicks = 0;
 };
 
@@ -48,6 +49,11 @@ PointerState& pointer() {
 
 Button* ButtonAbove(Graphic* g) {
     return g ? g->node().GetComponentInParent<Button>() : nullptr;
+}
+
+bool Strayed(Vec2 from, Vec2 to) {
+    const float dx = to.x - from.x, dy = to.y - from.y;
+    return dx * dx + dy * dy > UiPointer::kTapSlop * UiPointer::kTapSlop;
 }
 
 }  // namespace
@@ -81,6 +87,10 @@ bool UiPointer::Process(bool wentDown, bool held, bool wentUp, Vec2 canvasPoint)
         Button* b = ButtonAbove(hit);
         s.pressed = b && b->IsInteractable() ? Weak<Button>(*b) : Weak<Button>();
         s.onPressed = s.pressed.get() != nullptr;
+        s.downAt = canvasPoint;
+    } else if ((held || wentUp) && s.pressed.get() && Strayed(s.downAt, canvasPoint)) {
+        // Once a drag, for the rest of the press: sliding back is no tap either.
+        s.pressed = {};
     } else if (held && s.pressed.get()) {
         s.onPressed = ButtonAbove(Raycaster::Raycast(canvasPoint)) == s.pressed.get();
     }

@@ -23,14 +23,17 @@ class Raycaster {
 
 // Pointer dispatch to the UI, once per frame before gameplay updates. A press that lands on a
 // raycast target belongs to the UI until release (gameplay then leaves the pointer alone); a
-// release over the same button that was pressed clicks it.
+// release over the same button that was pressed clicks it, unless the pointer was dragged on
+// the way: a swipe that starts on a button (a full-screen backdrop) is no tap on it.
 class UiPointer {
   public:
+    // How far (canvas units) a held pointer may stray from where it went down and still tap.
+    static constexpr float kTapSlop = 16;
     // Returns whether the UI holds the pointer this frame.
     static bool Process(bool wentDown, bool held, bool wentUp, Vec2 canvasPoint);
     static bool claimed();
-    // The button a press in progress would click if released now: pressed, and the pointer
-    // still on it. Null otherwise. It is drawn pressed meanwhile.
+    // The button a press in progress would click if released now: pressed, not dragged, and
+    // the pointer still on it. Null otherwise. It is drawn pressed meanwhile.
     static Button* pressed();
     // The button clicked by the last release, if it still exists.
     static Button* lastClicked();

@@ -75,10 +75,11 @@ TEST_F(ScriptDriverTest, CommandsAnswerWithTheirState) {
     EXPECT_EQ(a["y"], 640);
     EXPECT_EQ(clicks, 1);
 
-    // The same by hand; the button's top-left corner is at (260, 590).
+    // The same by hand, the finger a little unsteady; the button's top-left corner is at
+    // (260, 590).
     EXPECT_EQ(Run("down 265 595")["ui"], true);
-    Run("move 300 600");
-    Run("up 300 600");
+    Run("move 272 600");
+    Run("up 272 600");
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(Run("down 10 10")["ui"], false) << "nothing there: gameplay gets the pointer";
     Run("up 10 10");

@@ -54,9 +54,11 @@ class UiTest : public EngineFixture {
         button = scene->Find("Canvas/Bar/Button")->GetComponent<Button>();
         clicks = button->onClick.Add([this] { ++clickCount; });
     }
-    // One press-and-release through the dispatch, in canvas units (y up).
-    bool Tap(Vec2 down, Vec2 up) {
+    // One press, held over `via`, released at `up`, through the dispatch, in canvas units
+    // (y up).
+    bool Press(Vec2 down, Vec2 via, Vec2 up) {
         const bool claimed = UiPointer::Process(true, true, false, down);
+        UiPointer::Process(false, true, false, via);
         UiPointer::Process(false, false, true, up);
         return claimed;
     }
@@ -205,50 +207,65 @@ TEST_F(UiTest, AMaskKeepsPointerHitsInsideItsRectangle) {
 TEST_F(UiTest, ClickNeedsPressAndReleaseOnTheSameInteractableButton) {
     struct Case {
         const char* name;
-        Vec2 down, up;
+        Vec2 down, via, up;
         bool interactable, groupInteractable;
         bool claimed;
         int clicks;
     };
-    const Vec2 on{50, 1110}, onLabel{20, 1095}, bar{500, 1110}, empty{300, 300};
-    for (const Case& c : {Case{"tap", on, onLabel, true, true, true, 1},
-                          Case{"slid off", on, bar, true, true, true, 0},
-                          Case{"slid on", bar, on, true, true, true, 0},
-                          Case{"not interactable", on, on, false, true, true, 0},
-                          Case{"group off", on, on, true, false, true, 0},
-                          Case{"empty space", empty, empty, true, true, false, 0}}) {
+    // Within the tap slop of `on`, and a drag's length away, all on the button.
+    const Vec2 on{50, 1110}, onLabel{40, 1100}, farOn{100, 1135};
+    const Vec2 bar{500, 1110}, empty{300, 300};
+    for (const Case& c : {Case{"tap", on, on, onLabel, true, true, true, 1},
+                          Case{"finger trembles", on, onLabel, on, true, true, true, 1},
+                          Case{"dragged over it", on, farOn, farOn, true, true, true, 0},
+                          Case{"dragged and back", on, farOn, on, true, true, true, 0},
+                          Case{"slid off", on, bar, bar, true, true, true, 0},
+                          Case{"slid off and back", on, bar, on, true, true, true, 0},
+                          Case{"slid on", bar, bar, on, true, true, true, 0},
+                          Case{"not interactable", on, on, on, false, true, true, 0},
+                          Case{"group off", on, on, on, true, false, true, 0},
+                          Case{"empty space", empty, empty, empty, true, true, false, 0}}) {
         SCOPED_TRACE(c.name);
         clickCount = 0;
         button->SetInteractable(c.interactable);
         CanvasGroup* g = scene->Find("Canvas")->GetComponent<CanvasGroup>();
         if (!g) g = &scene->Find("Canvas")->AddComponent<CanvasGroup>();
         g->SetInteractable(c.groupInteractable);
-        EXPECT_EQ(Tap(c.down, c.up), c.claimed);
+        EXPECT_EQ(Press(c.down, c.via, c.up), c.claimed);
         EXPECT_EQ(clickCount, c.clicks);
         EXPECT_FALSE(UiPointer::claimed()) << "released";
     }
-    EXPECT_EQ(UiPointer::clickCount(), 1);
+    EXPECT_EQ(UiPointer::clickCount(), 2);
 }
 
 // A held press shows on its button exactly while a release there would click it.
 TEST_F(UiTest, AButtonIsShownPressedWhileTheHeldPointerIsOnIt) {
-    const Vec2 on{50, 1110}, onLabel{20, 1095}, bar{500, 1110};
+    const Vec2 on{50, 1110}, onLabel{40, 1100}, bar{500, 1110};
     EXPECT_EQ(UiPointer::pressed(), nullptr);
     UiPointer::Process(true, true, false, on);
     EXPECT_EQ(UiPointer::pressed(), button);
+    UiPointer::Process(false, true, false, onLabel);
+    EXPECT_EQ(UiPointer::pressed(), button) << "trembling on it";
+    button->SetInteractable(false);
+    EXPECT_EQ(UiPointer::pressed(), nullptr) << "no longer interactable";
+    button->SetInteractable(true);
+    EXPECT_EQ(UiPointer::pressed(), button) << "interactable again";
+    UiPointer::CancelPress();
+    EXPECT_EQ(UiPointer::pressed(), nullptr) << "cancelled (a list dragged by it)";
+    UiPointer::Process(false, false, true, on);
+
+    // Slid off it, the press is a drag: back on the button it stays one.
+    UiPointer::Process(true, true, false, on);
     const struct {
         Vec2 at;
         bool pressed;
-    } moves[] = {{onLabel, true}, {bar, false}, {on, true}};
+    } moves[] = {{onLabel, true}, {bar, false}, {on, false}};
     for (const auto& m : moves) {
         UiPointer::Process(false, true, false, m.at);
         EXPECT_EQ(UiPointer::pressed() == button, m.pressed) << m.at.x << " " << m.at.y;
     }
-    button->SetInteractable(false);
-    EXPECT_EQ(UiPointer::pressed(), nullptr) << "no longer interactable";
-    button->SetInteractable(true);
-    UiPointer::CancelPress();
-    EXPECT_EQ(UiPointer::pressed(), nullptr) << "cancelled (a list dragged by it)";
+    UiPointer::Process(false, false, true, on);
+    EXPECT_EQ(clickCount, 0);
     UiPointer::Process(true, true, false, on);
     UiPointer::Process(false, false, true, on);
     EXPECT_EQ(UiPointer::pressed(), nullptr) << "released";
