@@ -1,6 +1,7 @@
 #include "game/DictionaryPanelView.h"
 
 #include <string>
+#include "game/DictionaryCardFit.h"
 #include "game/ExistingDBScript.h"
 #include "game/PanelScrollbar.h"
 
@@ -22,9 +23,13 @@ using engine::Vec2;
 using ViewKit::Fill;
 using ViewKit::Stretch;
 
+// The card at its tallest; a shorter text gets a shorter card, down to the header and about
+// three lines.
 constexpr Vec2 kCardSize{640, 820};
 constexpr float kHeaderHeight = 120;
+constexpr float kViewportTop = kHeaderHeight + 40;
 constexpr Vec2 kViewportSize{540, 600};
+constexpr float kMinViewportHeight = 160;
 
 // A rectangle anchored at a point of its parent (anchor = pivot), offset from it.
 engine::RectTransform& Place(engine::Node& node, Vec2 anchor, Vec2 size, Vec2 offset) {
@@ -105,7 +110,7 @@ engine::Node& DictionaryPanelView::Build(engine::Node& canvas, engine::Node* lin
         .SetText("×");
 
     engine::Node& viewport = card.AddChild("Viewport");  // 7
-    Place(viewport, {0.5f, 1}, kViewportSize, {-10, -(kHeaderHeight + 40)});
+    Place(viewport, {0.5f, 1}, kViewportSize, {-10, -kViewportTop});
     viewport.AddComponent<engine::RectMask>();
     engine::Node& body = viewport.AddChild("Body");  // 8
     Place(body, {0.5f, 1}, kViewportSize, {0, 0});
@@ -121,7 +126,7 @@ engine::Node& DictionaryPanelView::Build(engine::Node& canvas, engine::Node* lin
         .SetWrap(false);
 
     engine::Node& bar = card.AddChild("Scrollbar");  // 11
-    Place(bar, {1, 1}, {10, kViewportSize.y}, {-26, -(kHeaderHeight + 40)});
+    Place(bar, {1, 1}, {10, kViewportSize.y}, {-26, -kViewportTop});
     Fill(bar, "", Color::FromHex("#0e3b3c").WithAlpha(0.12f));
     engine::Node& handle = bar.AddChild("Handle");  // 12
     Place(handle, {0.5f, 1}, {10, kViewportSize.y}, {0, 0});
@@ -131,6 +136,14 @@ engine::Node& DictionaryPanelView::Build(engine::Node& canvas, engine::Node* lin
     scroll.handle = &handle;
     scroll.designFontSize = 32;
     scroll.minFontSize = 18;
+
+    auto& fit = card.AddComponent<DictionaryCardFit>();
+    fit.viewport = &viewport;
+    fit.track = &bar;
+    fit.body = body.GetComponent<engine::Label>();
+    fit.frameHeight = kCardSize.y - kViewportSize.y;
+    fit.minViewportHeight = kMinViewportHeight;
+    fit.maxViewportHeight = kViewportSize.y;
 
     Speaker(card, ink);
 

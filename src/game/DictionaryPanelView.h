@@ -4,9 +4,10 @@ namespace engine {
 class Node;
 }
 
-// The game screen's dictionary panel: a dimmed backdrop and a card with the word as title, the
-// meaning or clue as a scrollable body, a close button and a speaker button that says the
-// word (hidden for a clue). Built closed. The dictionary
+// The game screen's dictionary panel: a dimmed backdrop (a tap on it closes the panel, a swipe
+// does not) and a card, as tall as its text allows, with the word as title, the meaning or
+// clue as a scrollable body, a close button and a speaker button that says the word (hidden
+// for a clue). Built closed. The dictionary
 // buttons find the content object, body and title by their depth-first positions 1, 8, 10.
 class DictionaryPanelView {
   public:

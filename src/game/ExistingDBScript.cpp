@@ -12,6 +12,7 @@
 #include "engine/platform/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/DictionaryCardFit.h"
 #include "game/LineWord.h"
 #include "game/MainController.h"
 #include "game/PanelScrollbar.h"
@@ -51,6 +52,7 @@ void ExistingDBScript::Awake() {
     if (DictionaryPanel_obj) {
         childernObj = Hierarchy(*DictionaryPanel_obj);
         SC_value = DictionaryPanel_obj->GetComponentInChildren<PanelScrollbar>(true);
+        card_ = DictionaryPanel_obj->GetComponentInChildren<DictionaryCardFit>(true);
     }
     if (auto* button = node().GetComponent<engine::Button>())
         click_ = button->onClick.Add([this] { ShowDictionary(); });
@@ -141,6 +143,7 @@ void ExistingDBScript::Lay(const std::vector<Record>& records, Field field) {
     body->SetText(text);
     // The font is chosen for this text alone (not left at the size an earlier, longer text
     // needed), and before the lines are read: the reordered lines must be the ones shown.
+    if (card_) card_->Expand();
     if (SC_value) SC_value->FitContent();
     body->ForceMeshUpdate();
     loopcount = body->lineCount();
@@ -155,7 +158,9 @@ void ExistingDBScript::Lay(const std::vector<Record>& records, Field field) {
         std::replace(text.begin(), text.end(), '|', ' ');
         body->SetText(text);
     }
-    // The items on lines of their own may run past the viewport: it clips and scrolls them.
+    // The card takes the height of the text as shown; items on lines of their own may run
+    // past its tallest viewport, which clips and scrolls them.
+    if (card_) card_->Fit();
     if (SC_value) SC_value->SetValue(1);
 }
 

@@ -13,6 +13,7 @@ class Label;
 class Node;
 class Scene;
 }  // namespace engine
+class DictionaryCardFit;
 class PanelScrollbar;
 
 // On every row's dictionary button: opens the game screen's dictionary panel with the row's
@@ -67,5 +68,6 @@ class ExistingDBScript : public engine::Component {
     void SetSpeaker(bool shown);
     engine::Label* LabelAt(int index) const;
 
+    DictionaryCardFit* card_ = nullptr;
     engine::Subscription click_;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Raycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "game/DictionaryPanelView.h"
 #include "game/LineWord.h"
@@ -48,17 +49,19 @@ class DictionaryPanel : public GameScreenFixture {
   protected:
     void SetUp() override {
         GameScreenFixture::SetUp();
-        // A long meaning of ten items, and a word with a clue but no meaning.
-        std::string longMeaning;
+        // A long meaning of ten items (more than the card holds), one of four, and a word
+        // with a clue but no meaning.
+        std::string longMeaning, shortList;
         for (int k = 0; k < 10; ++k) {
             if (k) longMeaning += " - ";
             longMeaning += items[k];
+            if (k == 3) shortList = longMeaning;
         }
         ASSERT_EQ(
             datatest::Exec((folders.assets() / datatest::kName).string(), HARF_DB_PASSPHRASE,
                            "INSERT INTO DIC (field1, field2, field3) VALUES ('طويل', "
                            "'طَوِيل', '" +
-                               longMeaning +
+                               longMeaning + "'), ('وسط', 'وَسَط', '" + shortList +
                                "');"
                                "INSERT INTO hints (field1, field2) VALUES ('سحن', 'لون|الوجه');"),
             0);
@@ -199,6 +202,81 @@ TEST_F(DictionaryPanel, ClueMasksTheWordAndAMissingMeaningKeepsTheLastText) {
     script.ShowDictionary();
     EXPECT_EQ(Panel()["body"], clue);
     EXPECT_EQ(Panel()["title"], "s");
+}
+
+// Each time it opens the card takes its text's height: the header and a few lines for a short
+// meaning, the tallest card, scrolled, for one that runs past it. It stays centred and the
+// header's parts stay at its top.
+TEST_F(DictionaryPanel, TheCardFitsItsText) {
+    enum Fits { Smallest, Between, Tallest };
+    const struct {
+        const char* word;
+        Fits fits;
+    } opens[] = {{"طويل", Tallest},
+                 {"فرح", Smallest},
+                 {"وسط", Between},
+                 {"فرح", Smallest},
+                 {"طويل", Tallest}};
+    const std::string card = "Canvas/DictionaryPanel/Content/Card";
+    auto rect = [&](const std::string& path) {
+        return scene.Find(path)->GetComponent<engine::RectTransform>()->canvasRect();
+    };
+    for (const auto& open : opens) {
+        SCOPED_TRACE(open.word);
+        ExistingDBScript& script =
+            Button(Utf8::Decode(open.word), open.word, std::string("t") + open.word);
+        script.ShowDictionary();
+        const engine::Rect c = rect(card), viewport = rect(card + "/Viewport");
+        const float text =
+            static_cast<engine::Node*>(script.childernObj[ExistingDBScript::kBodyIndex])
+                ->GetComponent<engine::Label>()
+                ->preferredHeight();
+        EXPECT_FLOAT_EQ(c.height - viewport.height, 220);
+        EXPECT_FLOAT_EQ(rect(card + "/Scrollbar").height, viewport.height);
+        switch (open.fits) {
+            case Smallest:
+                EXPECT_FLOAT_EQ(c.height, 380);
+                EXPECT_LT(text, viewport.height);
+                break;
+            case Between:
+                EXPECT_GT(c.height, 380);
+                EXPECT_LT(c.height, 820);
+                EXPECT_FLOAT_EQ(viewport.height, text);
+                break;
+            case Tallest:
+                EXPECT_FLOAT_EQ(c.height, 820);
+                EXPECT_GT(text, viewport.height);
+                break;
+        }
+        EXPECT_EQ(script.SC_value->overflow() > 0, open.fits == Tallest);
+        EXPECT_EQ(script.SC_value->value(), 1.0f);
+        EXPECT_FLOAT_EQ(c.center().y, 640 + 20);
+        EXPECT_FLOAT_EQ(rect(card + "/Header").yMax(), c.yMax());
+        EXPECT_FLOAT_EQ(rect(card + "/CloseButton").yMax(), c.yMax() - 22);
+        EXPECT_FLOAT_EQ(rect(card + "/TitleBar").yMax(), c.yMax());
+        EXPECT_FLOAT_EQ(viewport.yMax(), c.yMax() - 160);
+        DictionaryPanelView::Close(*panel);
+    }
+}
+
+// A swipe that starts beside the card (over the wheel) leaves the panel open, also when it
+// ends where it began; a tap there closes it.
+TEST_F(DictionaryPanel, ADragOnTheBackdropLeavesThePanelOpenATapClosesIt) {
+    using engine::UiPointer;
+    UiPointer::Reset();
+    ExistingDBScript& script = Button(U"فرح", "فرح", "x");
+    script.ShowDictionary();
+    const engine::Vec2 under{360, 120}, across{560, 200};  // canvas units, y up
+    for (const engine::Vec2 end : {across, under}) {
+        UiPointer::Process(true, true, false, under);
+        UiPointer::Process(false, true, false, across);
+        UiPointer::Process(false, false, true, end);
+        EXPECT_FALSE(Panel().empty()) << "a swipe to " << end.x << " " << end.y;
+    }
+    UiPointer::Process(true, true, false, under);
+    UiPointer::Process(false, false, true, under);
+    EXPECT_TRUE(Panel().empty()) << "a tap";
+    UiPointer::Reset();
 }
 
 }  // namespace
