@@ -46,14 +46,18 @@ StopSignals::StopSignals(bool interruptCaller) {
         // Woken now and then to see whether it is still wanted.
         const timespec tick{0, 100'000'000};
         while (!done_)
-            if (const int signal = sigtimedwait(&set, nullptr, &tick); signal > 0)
+            if (const int signal = sigtimedwait(&set, nullptr, &tick); signal > 0 && !done_)
                 gReceived = signal;
     });
 }
 
 StopSignals::~StopSignals() {
     done_ = true;
-    if (watcher_.joinable()) watcher_.join();
+    if (watcher_.joinable()) {
+        // Woken at once rather than at its next tick: an exit would otherwise wait for it.
+        pthread_kill(watcher_.native_handle(), SIGHUP);
+        watcher_.join();
+    }
     pthread_sigmask(SIG_SETMASK, &previousMask_, nullptr);
 }
 
