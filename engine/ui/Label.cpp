@@ -39,6 +39,12 @@ void Label::SetWrap(bool wrap) {
     Invalidate();
 }
 
+void Label::SetLineSpacing(float spacing) {
+    if (spacing == lineSpacing_) return;
+    lineSpacing_ = spacing;
+    Invalidate();
+}
+
 float Label::RectWidth() const {
     const auto* rect = node().GetComponent<RectTransform>();
     return rect ? rect->size().x : 0;
@@ -46,7 +52,7 @@ float Label::RectWidth() const {
 
 void Label::ForceMeshUpdate() {
     laidOutWidth_ = RectWidth();
-    layout_.Build(Utf8::Decode(text_), font_, fontSize_, laidOutWidth_, wrap_);
+    layout_.Build(Utf8::Decode(text_), font_, fontSize_, laidOutWidth_, wrap_, lineSpacing_);
     dirty_ = false;
     ++version_;
 }

@@ -27,6 +27,9 @@ class Label : public Graphic {
     // Wrap at the rectangle's width (else only '\n' breaks lines).
     bool wrap() const { return wrap_; }
     void SetWrap(bool wrap);
+    // Between lines, in font sizes (TextLayout::Build); 0 is the font's own line skip.
+    float lineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float spacing);
 
     // Lays the text out now, for the rectangle as it is.
     void ForceMeshUpdate();
@@ -54,6 +57,7 @@ class Label : public Graphic {
     HAlign hAlign_ = HAlign::Center;
     VAlign vAlign_ = VAlign::Middle;
     bool wrap_ = true;
+    float lineSpacing_ = TextLayout::kLineSpacing;
 
     bool dirty_ = true;
     float laidOutWidth_ = -1;

@@ -96,15 +96,30 @@ void TextLayout::FitAdvancesToRuns() {
     }
 }
 
-void TextLayout::Build(std::u32string text, FontFace face, int size, float maxWidth, bool wrap) {
+void TextLayout::SetLineMetrics() {
+    TTF_Font* primary = FontCache::Shared().Get(ArabicFace(face_), size_);
+    lineSkip_ = primary ? static_cast<float>(TTF_FontLineSkip(primary)) : size_ * 1.2f;
+    float spacing = lineSpacing_;
+    if (spacing > 0 && std::any_of(text_.begin(), text_.end(), IsMark))
+        spacing = std::max(spacing, kMarkedLineSpacing);
+    // Whole pixels, so that every line of a paragraph is drawn alike.
+    linePitch_ = spacing > 0 ? std::min(lineSkip_, std::round(spacing * size_)) : lineSkip_;
+}
+
+float TextLayout::height() const {
+    return lines_.empty() ? 0 : lineSkip_ + linePitch_ * static_cast<float>(lines_.size() - 1);
+}
+
+void TextLayout::Build(std::u32string text, FontFace face, int size, float maxWidth, bool wrap,
+                       float lineSpacing) {
     text_ = std::move(text);
     face_ = face;
     size_ = std::max(1, size);
+    lineSpacing_ = lineSpacing;
     faces_.resize(text_.size());
     advances_.resize(text_.size());
     lines_.clear();
-    TTF_Font* primary = FontCache::Shared().Get(ArabicFace(face), size_);
-    lineHeight_ = primary ? static_cast<float>(TTF_FontLineSkip(primary)) : size_ * 1.2f;
+    SetLineMetrics();
 
     FontFace previous = ArabicFace(face);
     for (size_t i = 0; i < text_.size(); ++i) {
@@ -168,8 +183,7 @@ void TextLayout::MeasureLines() {
 TextLayout TextLayout::AtSize(int size) const {
     TextLayout out = *this;
     out.size_ = std::max(1, size);
-    TTF_Font* primary = FontCache::Shared().Get(ArabicFace(face_), out.size_);
-    out.lineHeight_ = primary ? static_cast<float>(TTF_FontLineSkip(primary)) : out.size_ * 1.2f;
+    out.SetLineMetrics();
     for (size_t i = 0; i < text_.size(); ++i)
         out.advances_[i] = Advance(faces_[i], out.size_, text_[i]);
     out.FitAdvancesToRuns();
@@ -206,7 +220,7 @@ SDL_Surface* TextLayout::Render(HAlign align) const {
         float pen = 0;
         if (align == HAlign::Center) pen = (w - line.width) / 2;
         if (align == HAlign::Right) pen = w - line.width;
-        const int top = static_cast<int>(std::lround(lineHeight_ * li));
+        const int top = static_cast<int>(std::lround(linePitch_ * li));
         const int end = line.firstChar + line.charCount;
         int k = line.firstChar;
         while (k < end) {

@@ -25,14 +25,27 @@ struct TextLine {
 // a line. Draws nothing itself; Render rasterises the result.
 class TextLayout {
   public:
-    // maxWidth <= 0 or wrap false: only '\n' breaks lines.
-    void Build(std::u32string text, FontFace face, int size, float maxWidth, bool wrap);
+    // From one line's top to the next, in font sizes. The Arabic faces' line skip (about 2 for
+    // the interface face) is room for marks stacked higher than any text of the game has, and
+    // spread paragraphs thin. Plain lines keep clear of each other at 1.55, from the tallest
+    // hamza to the lowest yeh; a text carrying vowel marks needs room for a damma over a hamza
+    // above a kasra under the line before.
+    static constexpr float kLineSpacing = 1.55f;
+    static constexpr float kMarkedLineSpacing = 1.85f;
+
+    // maxWidth <= 0 or wrap false: only '\n' breaks lines. lineSpacing in font sizes, at least
+    // kMarkedLineSpacing for a text with marks and never more than the font's line skip (what
+    // 0 asks for); a single line is as tall either way.
+    void Build(std::u32string text, FontFace face, int size, float maxWidth, bool wrap,
+               float lineSpacing = kLineSpacing);
 
     const std::u32string& text() const { return text_; }
     const std::vector<TextLine>& lines() const { return lines_; }
     float width() const;  // widest line
-    float height() const { return lineHeight_ * static_cast<float>(lines_.size()); }
-    float lineHeight() const { return lineHeight_; }
+    // The first line's full line skip, then one pitch per further line.
+    float height() const;
+    // From one line's top to the next.
+    float linePitch() const { return linePitch_; }
     // The face drawing text_[i].
     FontFace faceAt(size_t i) const { return faces_[i]; }
 
@@ -49,6 +62,7 @@ class TextLayout {
 
   private:
     void MeasureLines();
+    void SetLineMetrics();
     // Scales each run's glyph advances to the width the font draws the run at.
     void FitAdvancesToRuns();
 
@@ -58,7 +72,9 @@ class TextLayout {
     std::vector<TextLine> lines_;
     FontFace face_ = FontFace::ArabicUi;
     int size_ = 0;
-    float lineHeight_ = 0;
+    float lineSpacing_ = kLineSpacing;
+    float lineSkip_ = 0;
+    float linePitch_ = 0;
 };
 
 }  // namespace engine

@@ -1,15 +1,19 @@
 #include "engine/ui/TextLayout.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/platform/ArabicShaper.h"
 #include "engine/platform/Utf8.h"
+#include "engine/ui/FontCache.h"
 #include "engine/ui/ShapedLines.h"
 
 namespace engine {
@@ -101,6 +105,92 @@ TEST(TextLayout, RendersVisibleGlyphsWithoutAWindow) {
             if ((pixels[y * surface->pitch / 4 + x] >> 24) > 128) ++opaque;
     EXPECT_GT(opaque, 50);
     EXPECT_LT(opaque, surface->w * surface->h / 2);
+}
+
+using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+Surface Rendered(const TextLayout& layout) {
+    return {layout.Render(HAlign::Left), SDL_FreeSurface};
+}
+
+// The rows a surface has ink on, first and last, and its coverage summed.
+struct Ink {
+    int top = -1, bottom = -1;
+    long coverage = 0;
+};
+
+Ink InkOf(const SDL_Surface& surface) {
+    Ink ink;
+    const auto* pixels = static_cast<const Uint32*>(surface.pixels);
+    for (int y = 0; y < surface.h; ++y)
+        for (int x = 0; x < surface.w; ++x) {
+            const Uint32 alpha = pixels[y * surface.pitch / 4 + x] >> 24;
+            ink.coverage += alpha;
+            if (!alpha) continue;
+            if (ink.top < 0) ink.top = y;
+            ink.bottom = y;
+        }
+    return ink;
+}
+
+// Two lines of a paragraph, the one with the lowest marks over the one with the highest: at the
+// default spacing no row holds ink of both, and the block holds every pixel of each line.
+TEST(TextLayout, ParagraphLinesNeitherTouchNorClip) {
+    struct Case {
+        const char* name;
+        const char* deep;
+        const char* tall;
+        bool vowelled;
+    };
+    const Case cases[] = {
+        {"plain", "في قيم حجج", "أطلق لأ إنسان", false},
+        {"vowelled", "جِيٍّ ضِّيٍّ فِي", "أُلْقِيَ تَأَنََّى لَأُمِّ", true},
+    };
+    for (const Case& c : cases)
+        for (FontFace face : {FontFace::ArabicUi, FontFace::ArabicBold})
+            for (int size : {22, 30, 44}) {
+                SCOPED_TRACE(std::string(c.name) + " face " + std::to_string(int(face)) + " size " +
+                             std::to_string(size));
+                const std::u32string deep = Utf8::Decode(ArabicShaper::shape(c.deep, true, false));
+                const std::u32string tall = Utf8::Decode(ArabicShaper::shape(c.tall, true, false));
+                TextLayout block, first, second;
+                block.Build(deep + U"\n" + tall, face, size, 0, false);
+                first.Build(deep, face, size, 0, false);
+                second.Build(tall, face, size, 0, false);
+                const Surface surface = Rendered(block);
+                const Ink above = InkOf(*Rendered(first)), below = InkOf(*Rendered(second));
+                ASSERT_NE(surface, nullptr);
+                EXPECT_EQ(surface->h, static_cast<int>(std::ceil(block.height())));
+                EXPECT_LT(above.bottom, block.linePitch() + below.top) << "the lines touch";
+                EXPECT_EQ(InkOf(*surface).coverage, above.coverage + below.coverage)
+                    << "ink lost to clipping or overlap";
+                // The vowelled Naskh needs all of its line skip; everything else, less.
+                if (c.vowelled && face == FontFace::ArabicBold)
+                    EXPECT_EQ(block.linePitch(), first.height());
+                else
+                    EXPECT_LT(block.linePitch(), first.height()) << "as loose as the line skip";
+            }
+}
+
+// A single line is as tall as the font's line skip at any spacing; 0 asks for the line skip
+// between lines too.
+TEST(TextLayout, ALineIsAsTallAsItsFontsLineSkip) {
+    const int skip = TTF_FontLineSkip(FontCache::Shared().Get(FontFace::ArabicUi, kSize));
+    const int skipAtTwice =
+        TTF_FontLineSkip(FontCache::Shared().Get(FontFace::ArabicUi, 2 * kSize));
+    ASSERT_GT(skip, 0);
+    for (float spacing : {TextLayout::kLineSpacing, 1.0f, 0.0f}) {
+        TextLayout layout;
+        layout.Build(U"ab", FontFace::ArabicUi, kSize, 0, false, spacing);
+        EXPECT_EQ(layout.height(), skip) << spacing;
+        layout.Build(U"a\nb\nc", FontFace::ArabicUi, kSize, 0, false, spacing);
+        const float pitch = spacing > 0 ? std::round(spacing * kSize) : skip;
+        EXPECT_EQ(layout.linePitch(), pitch) << spacing;
+        EXPECT_EQ(layout.height(), skip + 2 * pitch) << spacing;
+        EXPECT_EQ(layout.AtSize(2 * kSize).linePitch(),
+                  spacing > 0 ? std::round(spacing * 2 * kSize) : skipAtTwice)
+            << "drawn at twice the size";
+    }
 }
 
 TEST(ShapedLines, BreaksInReadingOrderAndShapesEachLine) {
