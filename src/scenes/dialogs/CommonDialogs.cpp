@@ -74,8 +74,8 @@ Node& BuildRateUsScreen(Node& parent) {
 Node& BuildAboutDialog(Node& parent) {
     Frame f = Make<Dialog>(parent, "About", {600, 540}, "حول اللعبة");
     auto* d = f.root->GetComponent<Dialog>();
-    Text(*f.panel, "Name", "حرف", {0, 130}, {400, 90}, 64, Teal, engine::FontFace::ArabicBold);
-    d->message = Message(*f.panel, "لعبة كلمات عربية\nاسحب الحروف وكوّن الكلمات", 20);
+    Text(*f.panel, "Name", "حرف", {0, 110}, {400, 90}, 64, Teal, engine::FontFace::ArabicBold);
+    d->message = Message(*f.panel, "لعبة كلمات عربية\nاسحب الحروف وكوّن الكلمات", -2);
     MakeButton(*f.panel, "Mail", "راسلنا", {130, -180}, {230, 92}, Accent, Ink, [d] {
         d->PlayButton();
         d->AboutUs();
