@@ -19,7 +19,7 @@ class DailyPanelLayout : public engine::Component {
     engine::Node* shadow = nullptr;
     engine::Node* playButton = nullptr;  // hidden once every challenge is done
     float doneHeight = 470;
-    float doneShift = -170;  // how far the remaining content moves down in the small card
+    float doneShift = -150;  // how far the remaining content moves down in the small card
 
     void LateUpdate() override;
     std::string TypeName() const override { return "DailyPanelLayout"; }

@@ -111,15 +111,15 @@ Node& BuildRandomPanel(Node& canvas, FirstSceneController& home) {
 }
 
 Node& BuildDailyPanel(Node& canvas, FirstSceneController& home) {
-    Node& card = MenuLook::BuildPanel(canvas, "DailyMenu", "التحدي اليومي", {620, 760});
-    home.ChallengNumber = &Text(card, "ChallengNumber", "", {0, 250}, {540, 70}, 44, Ink,
+    Node& card = MenuLook::BuildPanel(canvas, "DailyMenu", "التحدي اليومي", {620, 720});
+    home.ChallengNumber = &Text(card, "ChallengNumber", "", {0, 230}, {540, 70}, 44, Ink,
                                 engine::FontFace::ArabicBold);
-    Text(card, "Subtitle", "خمسة تحديات تتجدد كل يوم", {0, 190}, {540, 50}, 28, Muted);
+    Text(card, "Subtitle", "خمسة تحديات تتجدد كل يوم", {0, 170}, {540, 50}, 28, Muted);
     std::array<Node**, 5> markers = {&home.P1, &home.P2, &home.P3, &home.P4, &home.P5};
     for (int i = 0; i < 5; ++i) {
         // Right to left: challenge 1 on the right.
         Node& slot = Place(card.AddChild("Slot" + std::to_string(i + 1)),
-                           {220.0f - 110.0f * static_cast<float>(i), 90}, {88, 88});
+                           {220.0f - 110.0f * static_cast<float>(i), 70}, {88, 88});
         Fill(slot, "@circle", Muted.WithAlpha(0.35f));
         // The challenge's number on the slot, its word length beneath (read also once done).
         Text(slot, "Number", std::to_string(i + 1), {0, 2}, {88, 88}, 34, Ink,
@@ -130,17 +130,17 @@ Node& BuildDailyPanel(Node& canvas, FirstSceneController& home) {
         Text(done, "Check", "\u2713", {0, 2}, {88, 88}, 44, Card, engine::FontFace::Latin);
         *markers[static_cast<std::size_t>(i)] = &done;
     }
-    Node& available = Place(card.AddChild("DL_Available"), {0, -55}, {540, 120});
+    Node& available = Place(card.AddChild("DL_Available"), {0, -85}, {540, 120});
     Text(available, "Text", "تحدٍّ جديد بانتظارك", {0, 20}, {540, 60}, 34, Teal);
     home.ChallengeValue = &Text(available, "ChallengeValue", "", {0, -30}, {300, 46}, 26, Muted);
     home.DL_Available = &available;
-    Node& notAvailable = Place(card.AddChild("DL_NotAvailable"), {0, -55}, {540, 120});
+    Node& notAvailable = Place(card.AddChild("DL_NotAvailable"), {0, -85}, {540, 120});
     Text(notAvailable, "Text", "عد لاحقاً لتحديات جديدة", {0, 0}, {540, 60}, 34, Muted);
     notAvailable.SetActive(false);
     home.DL_NotAvailable = &notAvailable;
     FirstSceneController* h = &home;
     engine::Button& play =
-        MenuLook::BigButton(card, "Daily_Play_btn", "", "\u25B6", {0, -230}, DeepRuby, Card, [h] {
+        MenuLook::BigButton(card, "Daily_Play_btn", "", "\u25B6", {0, -250}, DeepRuby, Card, [h] {
             PlayClick();
             h->OnButtonClick_Daily(FirstSceneController::kGameSceneArg);
         });
