@@ -104,11 +104,11 @@ Node& BuildSettingsDialog(Node& parent) {
 }
 
 Node& BuildHowtoPlayDialog(Node& parent) {
-    Frame f = Make<Dialog>(parent, "HowtoPlay", {640, 900}, "طريقة اللعب");
+    Frame f = Make<Dialog>(parent, "HowtoPlay", {640, 960}, "طريقة اللعب");
     Node& panel = *f.panel;
 
     // A small wheel with a swipe over ك ت ب.
-    Node& wheel = Place(panel.AddChild("Wheel"), {0, 200}, {280, 280});
+    Node& wheel = Place(panel.AddChild("Wheel"), {0, 230}, {280, 280});
     Fill(wheel, "@circle", {0.122f, 0.42f, 0.388f, 0.9f});
     const struct {
         const char* letter;
@@ -126,7 +126,7 @@ Node& BuildHowtoPlayDialog(Node& parent) {
              engine::FontFace::ArabicBold);
     }
     // The word that the swipe spells, landing in its row.
-    Node& row = Place(panel.AddChild("Row"), {0, 10}, {270, 80});
+    Node& row = Place(panel.AddChild("Row"), {0, 40}, {270, 80});
     const char* cells[] = {"ب", "ت", "ك"};
     for (int i = 0; i < 3; ++i) {
         Node& cell =
@@ -139,7 +139,7 @@ Node& BuildHowtoPlayDialog(Node& parent) {
         "اسحب إصبعك على الحروف لتكوّن كلمة", "كل كلمة صحيحة تأخذ مكانها في الشبكة",
         "الكلمات الإضافية والمراحل تمنحك الياقوت", "استعمل الياقوت لشراء التلميحات"};
     for (int i = 0; i < 4; ++i) {
-        const float y = -95.0f - 72.0f * i;
+        const float y = -65.0f - 72.0f * i;
         Node& badge = Place(panel.AddChild("Step" + std::to_string(i)), {250, y}, {52, 52});
         Fill(badge, "@circle", i == 2 ? DeepRuby : Accent);
         Text(badge, "N", std::to_string(i + 1), {0, 2}, {52, 52}, 28, i == 2 ? Card : Ink,
@@ -148,7 +148,7 @@ Node& BuildHowtoPlayDialog(Node& parent) {
             .SetAlignment(engine::HAlign::Right, engine::VAlign::Middle);
     }
     auto* d = f.root->GetComponent<Dialog>();
-    MakeButton(panel, "Got", "فهمت", {0, -390}, {260, 86}, Accent, Ink, [d] {
+    MakeButton(panel, "Got", "فهمت", {0, -394}, {260, 86}, Accent, Ink, [d] {
         d->PlayButton();
         d->Close();
     });
