@@ -81,10 +81,10 @@ Display BuildDisplay(engine::Node& parent, const char* name, const std::string& 
     Fill(root, "", Color::FromHex("#000000").WithAlpha(0.55f), true);  // blocks the game beneath
 
     engine::Node& card = root.AddChild("content");
-    Place(card, {600, 640}, {0, 40});
+    Place(card, {600, 680}, {0, 20});
     Fill(card, "@rounded:36", kCream, true);
     engine::Node& band = card.AddChild("Band");
-    Place(band, {600, 150}, {0, 245});
+    Place(band, {600, 150}, {0, 265});
     Fill(band, "@rounded:36", kAccent);
     engine::Node& titleNode = band.AddChild("Title");
     Stretch(titleNode);
@@ -92,7 +92,7 @@ Display BuildDisplay(engine::Node& parent, const char* name, const std::string& 
 
     // Without a number for the level pill (a random level) the subtitle takes the pill's band.
     engine::Node& sub = card.AddChild("Subtitle");
-    Place(sub, {560, 70}, {0, numbered ? 125.0f : 90.0f});
+    Place(sub, {560, 70}, {0, numbered ? 125.0f : 100.0f});
     Text(sub, engine::FontFace::ArabicUi, 36, kInk, subtitle);
 
     engine::Node& levelPill = card.AddChild("LevelName");
@@ -132,7 +132,7 @@ Display BuildDisplay(engine::Node& parent, const char* name, const std::string& 
                 dialog.PlayButton();
                 goMode(dialog);
             });
-    ButtonNode(card, "HomeButton", {76, 76}, {-245, 245}, kInk.WithAlpha(0.85f), kCream, 40,
+    ButtonNode(card, "HomeButton", {76, 76}, {-245, 265}, kInk.WithAlpha(0.85f), kCream, 40,
                "\u2302")
         .GetComponent<engine::Button>()
         ->onClick.AddForever([&dialog] {
@@ -168,7 +168,7 @@ engine::Node& BuildFlower(engine::Node& parent) {
 // confetti that falls over the card.
 engine::Node& BuildPackEnd(engine::Node& card) {
     engine::Node& banner = card.AddChild("PackEnd");
-    Place(banner, {540, 120}, {0, 400});
+    Place(banner, {540, 120}, {0, 420});
     // The ruby a shade deeper, so its cream texts read at 4.5:1 or more.
     Fill(banner, "@rounded:40", Color::FromHex("#c03048"));
     engine::Node& title = banner.AddChild("Title");
