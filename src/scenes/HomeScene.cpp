@@ -67,8 +67,8 @@ Node& BuildModePanel(Node& canvas) {
 }
 
 Node& BuildRandomPanel(Node& canvas, FirstSceneController& home) {
-    Node& card = MenuLook::BuildPanel(canvas, "RandomMenu", "مستويات عشوائية", {620, 640});
-    Text(card, "Prompt", "اختر عدد الحروف", {0, 190}, {540, 60}, 34, Ink);
+    Node& card = MenuLook::BuildPanel(canvas, "RandomMenu", "مستويات عشوائية", {620, 600});
+    Text(card, "Prompt", "اختر عدد الحروف", {0, 170}, {540, 60}, 34, Ink);
     auto chosen = std::make_shared<std::array<engine::Image*, 5>>();
     auto paint = [chosen] {
         // Nothing chosen yet: the play button takes 3 letters, so 3 is marked.
@@ -84,7 +84,7 @@ Node& BuildRandomPanel(Node& canvas, FirstSceneController& home) {
     };
     for (int L = 3; L <= 7; ++L) {
         engine::Button& b = MakeButton(card, "Length" + std::to_string(L), "",
-                                       {-220.0f + 110.0f * static_cast<float>(L - 3), 60}, {96, 96},
+                                       {-220.0f + 110.0f * static_cast<float>(L - 3), 40}, {96, 96},
                                        Teal, Card, nullptr);
         Text(b.node(), "Digit", std::to_string(L), {0, 2}, {96, 96}, 44, Card,
              engine::FontFace::Latin);
@@ -96,9 +96,9 @@ Node& BuildRandomPanel(Node& canvas, FirstSceneController& home) {
             PlayClick();
         });
     }
-    Text(card, "Letters", "حروف", {0, -20}, {300, 50}, 28, Muted);
+    Text(card, "Letters", "حروف", {0, -40}, {300, 50}, 28, Muted);
     FirstSceneController* h = &home;
-    MenuLook::BigButton(card, "Play", "العب", "\u25B6", {0, -170}, Accent, Ink, [h, paint] {
+    MenuLook::BigButton(card, "Play", "العب", "\u25B6", {0, -190}, Accent, Ink, [h, paint] {
         // A length must be stored before the game screen draws a set.
         const int length = PC::GetInt(PC::R_Length);
         if (length < 3 || length > 7) h->RandomLevel_Length(3);
