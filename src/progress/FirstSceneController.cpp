@@ -147,6 +147,11 @@ void FirstSceneController::DL_Btn() {
     for (engine::Node* m : markers) SetShown(m, true);
 }
 
+void FirstSceneController::OnChallengesRenewed() {
+    // An open daily panel would still name the old challenge while play starts the first one.
+    if (DailyMenu && DailyMenu->activeSelf()) DL_Btn();
+}
+
 void FirstSceneController::OpenLoadingScreen() {
     if (DialogController::instance)
         DialogController::instance->ShowDialog(Loading_dialogType, Loading_dialogShow);

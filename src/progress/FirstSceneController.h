@@ -61,6 +61,8 @@ class FirstSceneController : public engine::Component {
     void RandomLevel_Length(int L);
     void OnButtonClick_Daily(int index);
     void DL_Btn();
+    // The challenges were renewed while the home screen is up.
+    void OnChallengesRenewed();
     // What the daily panel shows for "DL_available": "التحدي 2 من 5" (shaped) for 3 .. 7, else
     // the value itself.
     static std::string ChallengeCaption(int available);

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/LocalNotifications.h"
 #include "progress/DailyChallenge.h"
+#include "progress/FirstSceneController.h"
 
 namespace PC = PrefCatalog;
 
@@ -143,6 +144,7 @@ void NotificationsScript::ScheduleNotification(double delaySeconds) {
 
 void NotificationsScript::ShowCoinNotification() {
     DailyChallenge::Renew(Rng());
+    if (FirstSceneController::instance) FirstSceneController::instance->OnChallengesRenewed();
     if (coinNotification) coinNotification->SetActive(true);
 }
 

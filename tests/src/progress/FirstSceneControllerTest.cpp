@@ -4,8 +4,10 @@
 #include "common/CryptoPlayerPrefsX.h"
 #include "common/Prefs.h"
 #include "engine/platform/ArabicShaper.h"
+#include "engine/platform/LocalNotifications.h"
 #include "engine/ui/Label.h"
 #include "progress/DailyChallenge.h"
+#include "progress/NotificationsScript.h"
 #include "ui/EscapReceiveMsg.h"
 
 namespace PC = PrefCatalog;
@@ -149,6 +151,35 @@ TEST_F(FirstSceneTest, DailyPanelFollowsTheChallengeCounter) {
         EXPECT_EQ(Markers(c), "10000");
         EXPECT_TRUE(c.Daily_Play_btn->activeSelf());
     }
+}
+
+TEST_F(FirstSceneTest, RenewalWhileTheDailyPanelIsOpenShowsTheFirstChallenge) {
+    engine::RecordingNotifications recorder;
+    auto renew = [&](int available, bool panelOpen) -> FirstSceneController& {
+        Set(PC::DL_available, available);
+        FirstSceneController& c = Home();
+        auto& timer = root->AddComponent<NotificationsScript>();
+        timer.notifications = &recorder;
+        timer.random = &random;
+        c.DailyMenu->SetActive(panelOpen);
+        if (panelOpen) c.DL_Btn();
+        timer.ShowCoinNotification();
+        return c;
+    };
+    for (int available : {5, 0}) {
+        SCOPED_TRACE(available);
+        FirstSceneController& c = renew(available, true);
+        EXPECT_EQ(c.dailyTextValue(), "ابدأ التحدي");
+        EXPECT_EQ(c.challengNumberValue(), "التحدي الأول");
+        EXPECT_EQ(Markers(c), "00000");
+        EXPECT_TRUE(c.Daily_Play_btn->activeSelf());
+        EXPECT_EQ(Int(PC::Daily), 1);
+    }
+    // A closed panel is drawn when it opens; the mode stays as the last button left it.
+    Set(PC::Daily, 0);
+    renew(0, false);
+    EXPECT_EQ(Int(PC::DL_available), 3);
+    EXPECT_EQ(Int(PC::Daily), 0);
 }
 
 TEST_F(FirstSceneTest, DailyPlayStartsTheGameScreenOnlyWithAnOpenChallenge) {
