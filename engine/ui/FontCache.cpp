@@ -2,8 +2,6 @@
 
 #include <SDL_ttf.h>
 
-#include <fstream>
-
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -17,19 +15,9 @@ FontCache& FontCache::Shared() {
     return cache;
 }
 
-const std::vector<unsigned char>& FontCache::FileOf(FontFace face) {
-    auto [it, added] = files_.try_emplace(face);
-    const std::string& path = FontRegistry::PathOf(face);
-    if (added && !path.empty()) {
-        std::ifstream in(path, std::ios::binary | std::ios::ate);
-        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-        if (size > 0) {
-            it->second.resize(static_cast<std::size_t>(size));
-            in.seekg(0);
-            if (!in.read(reinterpret_cast<char*>(it->second.data()), size)) it->second.clear();
-        }
-    }
-    return it->second;
+const MappedFile& FontCache::FileOf(FontFace face) {
+    if (auto it = files_.find(face); it != files_.end()) return it->second;
+    return files_.try_emplace(face, FontRegistry::PathOf(face)).first->second;
 }
 
 TTF_Font* FontCache::Get(FontFace face, int size) {
@@ -43,7 +31,7 @@ TTF_Font* FontCache::Get(FontFace face, int size) {
     TTF_Font* font = nullptr;
     const std::string& path = FontRegistry::PathOf(face);
     if (!path.empty()) {
-        const std::vector<unsigned char>& file = FileOf(face);
+        const MappedFile& file = FileOf(face);
         SDL_RWops* bytes =
             file.empty() ? nullptr : SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
         font = bytes ? TTF_OpenFontRW(bytes, 1, size) : TTF_OpenFont(path.c_str(), size);

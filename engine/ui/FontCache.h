@@ -3,9 +3,9 @@
 #include <map>
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include "engine/platform/FontRegistry.h"
+#include "engine/platform/MappedFile.h"
 
 struct _TTF_Font;
 
@@ -22,15 +22,15 @@ class FontCache {
     bool Provides(FontFace face, int size, char32_t cp);
 
   private:
-    // The face's file, read once: every size opens from these bytes instead of reading the
+    // The face's file, mapped once: every size opens from these bytes instead of reading the
     // file again through many small seeks and reads. Empty when it cannot be read.
-    const std::vector<unsigned char>& FileOf(FontFace face);
+    const MappedFile& FileOf(FontFace face);
 
     struct Closer {
         void operator()(_TTF_Font* font) const;
     };
     // Declared before the fonts, which read from them until they are closed.
-    std::map<FontFace, std::vector<unsigned char>> files_;
+    std::map<FontFace, MappedFile> files_;
     std::map<std::pair<FontFace, int>, std::unique_ptr<_TTF_Font, Closer>> fonts_;
 };
 
