@@ -439,7 +439,8 @@ void Renderer::RasteriseLabel(Label& label, LabelTexture& entry, int pixelSize, 
     // New text in white stays as rasterised (its edges are not quite white), as a mask is
     // until it is first recoloured.
     const bool bakeNow = shapes_.bakesColors() && !keepTextMasks_;
-    if (bakeNow && (recoloured || rgb != 0xffffff)) Tint(surface, rgb);
+    if (bakeNow && (recoloured || rgb != 0xffffff))
+        Tint(*surface, rgb, static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4);
     entry.texture = SDL_CreateTextureFromSurface(target_, surface);
     entry.width = surface->w;
     entry.height = surface->h;
@@ -456,11 +457,15 @@ void Renderer::RasteriseLabel(Label& label, LabelTexture& entry, int pixelSize, 
         SDL_FreeSurface(surface);
 }
 
-void Renderer::Tint(SDL_Surface* glyphs, std::uint32_t rgb) {
-    for (int y = 0; y < glyphs->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(glyphs->pixels) +
-                                              static_cast<size_t>(y) * glyphs->pitch);
-        for (int x = 0; x < glyphs->w; ++x) row[x] = (row[x] & 0xff000000u) | rgb;
+// Each texel of the glyphs in rgb, their coverage kept in its alpha, into out (which may be the
+// glyphs' own pixels).
+void Renderer::Tint(const SDL_Surface& glyphs, std::uint32_t rgb, std::uint32_t* out,
+                    int outStride) {
+    for (int y = 0; y < glyphs.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs.pixels) +
+                                                          static_cast<size_t>(y) * glyphs.pitch);
+        std::uint32_t* to = out + static_cast<size_t>(y) * outStride;
+        for (int x = 0; x < glyphs.w; ++x) to[x] = (row[x] & 0xff000000u) | rgb;
     }
 }
 
@@ -468,13 +473,8 @@ void Renderer::Tint(SDL_Surface* glyphs, std::uint32_t rgb) {
 void Renderer::BakeLabelColor(LabelTexture& entry, std::uint32_t rgb) {
     if (!entry.mask || rgb == entry.bakedRgb) return;
     SDL_Surface* mask = entry.mask;
-    std::vector<Uint32> texels(static_cast<size_t>(mask->w) * mask->h);
-    for (int y = 0; y < mask->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(mask->pixels) +
-                                                          static_cast<size_t>(y) * mask->pitch);
-        for (int x = 0; x < mask->w; ++x)
-            texels[static_cast<size_t>(y) * mask->w + x] = (row[x] & 0xff000000u) | rgb;
-    }
+    std::vector<std::uint32_t> texels(static_cast<size_t>(mask->w) * mask->h);
+    Tint(*mask, rgb, texels.data(), mask->w);
     SDL_UpdateTexture(entry.texture, nullptr, texels.data(), mask->w * 4);
     list_.Touch(entry.texture);
     entry.bakedRgb = rgb;

@@ -109,7 +109,8 @@ class Renderer {
     void DrawLabel(Label& label, const Placement& at);
     void RasteriseLabel(Label& label, LabelTexture& entry, int pixelSize, std::uint32_t rgb,
                         bool recoloured = false);
-    static void Tint(SDL_Surface* glyphs, std::uint32_t rgb);
+    static void Tint(const SDL_Surface& glyphs, std::uint32_t rgb, std::uint32_t* out,
+                     int outStride);
     void BakeLabelColor(LabelTexture& entry, std::uint32_t rgb);
     static void Release(LabelTexture& entry);
     void DrawLine(const LineRenderer& line);
