@@ -10,11 +10,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ShapedLines.h"
 
+engine::RectTransform* ShowRemoveAds::StatementRect() const {
+    return RemoveadsStatment ? RemoveadsStatment->node().GetComponent<engine::RectTransform>()
+                             : nullptr;
+}
+
 void ShowRemoveAds::Start() {
-    if (const auto* rt = RemoveadsStatment
-                             ? RemoveadsStatment->node().GetComponent<engine::RectTransform>()
-                             : nullptr)
-        statementAt_ = rt->anchoredPosition();
+    if (const auto* rt = StatementRect()) statementAt_ = rt->anchoredPosition();
     Refresh();
     // A pack bought while the panel shows (in the shop) changes what it can offer.
     changed_ = CurrencyController::onBalanceChanged.Add([this] { Refresh(); });
@@ -38,9 +40,7 @@ void ShowRemoveAds::Refresh() {
     // With no button under it the statement takes the panel's middle, not its top.
     const bool button =
         (StoreBtn && StoreBtn->activeSelf()) || (RemoveAdsBtn && RemoveAdsBtn->activeSelf());
-    if (auto* rt = RemoveadsStatment
-                       ? RemoveadsStatment->node().GetComponent<engine::RectTransform>()
-                       : nullptr)
+    if (auto* rt = StatementRect())
         rt->SetAnchoredPosition(button ? statementAt_ : engine::Vec2{0, 0});
 }
 
@@ -60,7 +60,7 @@ void ShowRemoveAds::YesBtn() {
 void ShowRemoveAds::SetStatement(const std::string& text) {
     if (!RemoveadsStatment) return;
     // Broken into lines at the label's width, each in reading order.
-    const auto* rt = RemoveadsStatment->node().GetComponent<engine::RectTransform>();
+    const auto* rt = StatementRect();
     const float width = rt ? rt->size().x : 0;
     RemoveadsStatment->SetText(
         width > 0 ? engine::ShapedLines::Shape(text, RemoveadsStatment->font(),

@@ -9,6 +9,7 @@
 namespace engine {
 class Label;
 class Node;
+class RectTransform;
 }  // namespace engine
 
 // The panel that trades rubies for switching adverts off; its state follows the balance and
@@ -35,6 +36,7 @@ class ShowRemoveAds : public engine::Component {
     static bool Removed();
     void Refresh();
     void SetStatement(const std::string& text);
+    engine::RectTransform* StatementRect() const;
 
     engine::Subscription changed_;
     engine::Vec2 statementAt_;  // where the statement stands above a button
