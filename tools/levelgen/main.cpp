@@ -1,7 +1,7 @@
 // levelgen: builds the encrypted level database from the Arabic lexical data, or checks one.
 //   levelgen --out FILE [--thesaurus F] [--spelling F] [--affixes F] [--dictionary-index F]
 //            [--second-spelling F --second-affixes F] [--frequency F] [--editorial F]
-//            [--blocklist F] [--seed N] [--levels-per-pack N] [--group3-packs N]
+//            [--blocklist F] [--subtitles F]... [--seed N] [--levels-per-pack N] [--group3-packs N]
 //            [--reuse-wheels 0|1] [--unreviewed-answers 0|1] [--corpus-on-wheels 0|1]
 //   levelgen --check FILE [--blocklist F] [--max-uses N]
 #include <cstdlib>
@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ContentCheck.h"
 #include "ContentRules.h"
@@ -20,6 +21,7 @@
 #include "LevelBuilder.h"
 #include "Lexicon.h"
 #include "Speller.h"
+#include "SubtitleCounts.h"
 #include "UsageEvidence.h"
 #include "WordSources.h"
 #include "data/DataService.h"
@@ -37,6 +39,8 @@ struct Arguments {
     // list, our inflections) is a bonus word only when this one takes it too. None: not asked.
     std::string secondSpelling, secondAffixes;
     std::string frequency;
+    // Lists of the forms people write most, with their counts (repeatable).
+    std::vector<std::string> subtitles;
     std::string editorial = HARF_LEVELGEN_DATA "/editorial.tsv";
     std::string blocklist = HARF_LEVELGEN_DATA "/blocklist.txt";
     int maxUses = rules::kMaxCampaignUses;  // for --check; 0: no cap
@@ -47,7 +51,7 @@ struct Arguments {
 int Usage() {
     std::cerr << "usage: levelgen --out FILE [--thesaurus F] [--spelling F] [--affixes F] "
                  "[--dictionary-index F] [--second-spelling F --second-affixes F] [--frequency F] "
-                 "[--editorial F] [--blocklist F] "
+                 "[--editorial F] [--blocklist F] [--subtitles F]... "
                  "[--seed N] [--levels-per-pack N] [--group3-packs N] [--reuse-wheels 0|1] "
                  "[--unreviewed-answers 0|1] [--corpus-on-wheels 0|1]\n"
                  "       levelgen --check FILE [--blocklist F] [--max-uses N]\n";
@@ -84,6 +88,8 @@ int main(int argc, char** argv) {
             a.editorial = value;
         else if (arg == "--blocklist")
             a.blocklist = value;
+        else if (arg == "--subtitles")
+            a.subtitles.push_back(value);
         else if (arg == "--reuse-wheels")
             a.options.reuseWheels = value == "1";
         else if (arg == "--unreviewed-answers")
@@ -114,6 +120,7 @@ int main(int argc, char** argv) {
         }
         UsageEvidence evidence;
         if (!a.frequency.empty()) evidence = UsageEvidence::FromWordList(a.frequency);
+        const SubtitleCounts subtitles = SubtitleCounts::FromLists(a.subtitles);
         Speller speller(a.affixes, a.spelling);
         Editorial editorial = Editorial::FromFiles(a.editorial, a.blocklist);
         Lexicon lexicon = Lexicon::Build({a.thesaurus, &evidence, &speller, &editorial});
