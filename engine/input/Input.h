@@ -26,6 +26,13 @@ enum class Key {
 // 1..9 for a digit key, else 0.
 int DigitOf(Key key);
 
+// The pointer is a finger (a phone build), not a mouse.
+#if defined(__ANDROID__)
+inline constexpr bool kTouchPlatform = true;
+#else
+inline constexpr bool kTouchPlatform = false;
+#endif
+
 // The primary pointer (mouse button 0 or the first touch), the back key, and the keyboard:
 // text as the layout types it (an Arabic layout types Arabic letters) and a few keys. Events
 // are queued

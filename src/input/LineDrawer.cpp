@@ -125,6 +125,20 @@ void LineDrawer::Update() {
         BuildPoints();
     } else if (in.GetPointerUp()) {
         isDragging = false;
+        if (clickAddsLetter && in.GetPointerDown()) {
+            // Pressed and released within one frame, as a quick click or a trackpad tap
+            // makes: the hold that would have picked the letter never showed, so the press
+            // is looked at here, and counts only when it was on the letter it came up on.
+            mousePoint = ScreenToWorld(in.pointerPosition());
+            mousePoint.z = kPointerDepth;
+            engine::Vec3 downPoint = ScreenToWorld(in.pointerDownPosition());
+            downPoint.z = kPointerDepth;
+            const int nearest = GetNearestPosition(mousePoint, letterPositions);
+            if (nearest >= 0 &&
+                engine::Vec3::Distance(letterPositions[nearest], mousePoint) < RADIUS &&
+                engine::Vec3::Distance(letterPositions[nearest], downPoint) < RADIUS)
+                currentIndexes.assign(1, nearest);
+        }
         const bool click =
             clickAddsLetter && currentIndexes.size() == 1 &&
             engine::Vec3::Distance(letterPositions[currentIndexes[0]], mousePoint) < RADIUS;

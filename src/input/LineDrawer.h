@@ -48,7 +48,8 @@ class LineDrawer : public engine::Component {
     // ---- keyboard and mouse play: a word built a letter at a time, without dragging; the
     // preview, the marks, the line between the letters and the check are a swipe's ----
     // A press and release on one letter adds it to that word instead of checking a
-    // one-letter word.
+    // one-letter word, also when both come in one frame. Right for a mouse; on a touch
+    // screen a tap is a release and is checked.
     bool clickAddsLetter = false;
     // Adds the slot to the typed word (not during a swipe); false when it is already in the
     // word or no slot.

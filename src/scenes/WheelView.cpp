@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/platform/ArabicShaper.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
@@ -134,8 +135,9 @@ void BuildLine(Node& parent, const WheelLayout& layout, WheelView& view) {
     drawer.CheckAnswer = [](const std::u32string& word) {
         if (WordRegion::instance) WordRegion::instance->CheckAnswer(word);
     };
-    // With a mouse, a click on a letter adds it to the word, as typing it does.
-    drawer.clickAddsLetter = true;
+    // With a mouse, a click on a letter adds it to the word, as typing it does; a tap on a
+    // touch screen is a release, checked as one.
+    drawer.clickAddsLetter = !engine::kTouchPlatform;
     auto& keys = n.AddComponent<KeyboardPlay>();
     keys.lineDrawer = &drawer;
     keys.pan = view.pan;

@@ -1,10 +1,10 @@
 #include <string>
 
 #include "InputRig.h"
+#include "engine/platform/Utf8.h"
 #include "engine/render/LineRenderer.h"
 #include "input/KeyboardPlay.h"
 #include "input/LineDrawer.h"
-#include "engine/platform/Utf8.h"
 #include "input/Pan.h"
 
 namespace {
@@ -132,6 +132,39 @@ TEST_F(KeyboardPlayTest, ClicksAddLettersAndASwipeReplacesTheTypedWord) {
     FrameWith(Ptr::Move, {100, 1100});
     FrameWith(Ptr::Up, {100, 1100});
     EXPECT_EQ(checked.back(), U"ب");
+}
+
+TEST_F(KeyboardPlayTest, AClickWithinOneFrameAddsItsLetterWithAMouseAndIsATapOnATouchScreen) {
+    // Press and release queued before the same frame, as a quick click or a trackpad tap.
+    auto quick = [this](Vec2 down, Vec2 up) {
+        auto& in = engine::Input::Main();
+        in.InjectPointerDown(engine::Canvas::ToTopLeft(down));
+        in.InjectPointerUp(engine::Canvas::ToTopLeft(up));
+        in.BeginFrame();
+        engine::Frame::Step();
+    };
+    quick(Slot(3), Slot(3));
+    Press(Key::Digit1);
+    quick(Slot(2), Slot(2));
+    quick(Slot(2), Slot(2));  // already in the word
+    EXPECT_EQ(drawer->currentIndexes, (std::vector<int>{3, 0, 2}));
+    EXPECT_TRUE(checked.empty()) << "a click checks nothing";
+    EXPECT_EQ(preview->GetText(), U"بأا");
+
+    // Pressed on one letter and let go on another within the frame: no click, the word goes.
+    quick(Slot(1), Slot(0));
+    EXPECT_EQ(checked.size(), 1u);
+    EXPECT_FALSE(drawer->typing());
+
+    quick(Slot(4), Slot(4));
+    Press(Key::Enter);
+    EXPECT_EQ(checked.back(), U"ى");
+
+    // A touch screen checks a tap as a release: nothing was selected, an empty word.
+    drawer->clickAddsLetter = false;
+    quick(Slot(4), Slot(4));
+    EXPECT_EQ(checked.back(), U"");
+    EXPECT_TRUE(drawer->currentIndexes.empty());
 }
 
 TEST_F(KeyboardPlayTest, KeysPlayNothingWhileADialogIsOpenOrAFingerIsDown) {
