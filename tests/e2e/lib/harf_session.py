@@ -13,9 +13,10 @@ import tempfile
 
 
 class Session:
-    def __init__(self, harf, build_dir, data_dir, database=None, window=False):
+    def __init__(self, harf, build_dir, data_dir, database=None, window=False, display=None):
         """database: the level database to package (default: the small test fixture);
-        window: a real window on a virtual display (xvfb-run), software renderer."""
+        window: a real window on a virtual display (xvfb-run), software renderer;
+        display: a real window, software renderer, on this X display (":N") the caller runs."""
         self.data_dir = data_dir
         # Named without "..", so the assets stay reachable when a test removes the data folder.
         self.assets = os.path.abspath(os.path.join(data_dir, "..", "assets"))
@@ -24,7 +25,12 @@ class Session:
         shutil.copy(db, os.path.join(self.assets, "DictionaryDB2.db"))
         args = ["--seed", "5", "--data-dir", data_dir, "--assets", self.assets, "--script", "-"]
         env = dict(os.environ)
-        if window:
+        if display:
+            command = [harf] + args
+            env["DISPLAY"] = display
+            env["HARF_RENDERER"] = "software"
+            env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+        elif window:
             command = ["xvfb-run", "-a", "-s", "-screen 0 900x1400x24", harf] + args
             env["HARF_RENDERER"] = "software"
             # The display libraries keep a few allocations until exit; theirs, not ours.
@@ -87,12 +93,12 @@ def workspace():
 
 
 @contextlib.contextmanager
-def fresh_session(database=None, window=False):
+def fresh_session(database=None, window=False, display=None):
     """A game on an empty data folder for the script's HARF BUILD_DIR; yields (session, root)
     and always quits the game and removes the folder, whatever the script raised."""
     harf, build = main_args()
     root, data = workspace()
-    s = Session(harf, build, data, database, window)
+    s = Session(harf, build, data, database, window, display)
     try:
         yield s, root
     finally:
