@@ -133,7 +133,7 @@ void WinDialog::CheckUnlock() {
 }
 
 bool WinDialog::NewPlayer() {
-    return C::GetInt(C::levels_won) <= kQuietWins && Prefs::unlockedLevel() <= kQuietWins + 1;
+    return InterstitialHeldBack(C::GetInt(C::levels_won));
 }
 
 void WinDialog::ShowInterstitial() {

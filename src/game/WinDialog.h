@@ -53,8 +53,11 @@ class WinDialog : public Dialog {
 
     void CheckUnlock();
     void NextClick();
-    // The player has won at most kQuietWins levels.
+    // The player has won at most kQuietWins levels, in any mode and by any path (a pack end
+    // reached from the lists counts as the win it is, not as the address it leaves).
     static bool NewPlayer();
+    // The rule itself: levels won so far, this one included.
+    static bool InterstitialHeldBack(int levelsWon) { return levelsWon <= kQuietWins; }
     void GotolevelSeleciton();
 
   private:

@@ -286,4 +286,36 @@ TEST_F(WinDialogTest, GroupKeysAdvanceWithTheirFrontierWins) {
     }
 }
 
+TEST_F(WinDialogTest, NoInterstitialBeforeTheFourthWinWhateverThePath) {
+    struct Case {
+        const char* name;
+        int levelsWon;  // this win included
+        Address current, unlocked;
+        bool shown;
+    };
+    for (const Case& c : {
+             Case{"first win, level 1", 1, {0, 0, 2}, {0, 0, 2}, false},
+             Case{"first win a pack end reached from the lists", 1, {0, 3, 17}, {0, 3, 17}, false},
+             Case{"third win far into a later group", 3, {1, 20, 120}, {1, 20, 120}, false},
+             Case{"fourth win", 4, {0, 1, 5}, {0, 1, 5}, true},
+             Case{"fourth win replaying level 1", 4, {0, 0, 2}, {0, 2, 9}, true},
+         }) {
+        SCOPED_TRACE(c.name);
+        C::SetInt(C::levels_won, c.levelsWon);
+        Prefs::currentWorld(c.current.world);
+        Prefs::currentSubWorld(c.current.subWorld);
+        Prefs::currentLevel(c.current.level);
+        Prefs::unlockedWorld(c.unlocked.world);
+        Prefs::unlockedSubWorld(c.unlocked.subWorld);
+        Prefs::unlockedLevel(c.unlocked.level);
+        WinDialog& d = ShowDisplay(20);
+        int adverts = 0;
+        d.showAD = [&] { ++adverts; };
+        d.NextClick();
+        EXPECT_EQ(adverts, c.shown ? 1 : 0);
+        EXPECT_EQ(engine::Log::Contains("Interstitial held back"), !c.shown);
+        engine::Log::Clear();
+    }
+}
+
 }  // namespace
