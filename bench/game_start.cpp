@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "common/PrefCatalog.h"
 #include "common/Prefs.h"
@@ -104,6 +105,27 @@ void BM_GameStartLaterLaunch(benchmark::State& state) {
     for (auto _ : state) StartGameScene(s);
 }
 BENCHMARK(BM_GameStartLaterLaunch)->Unit(benchmark::kMillisecond);
+
+// A later start of a level whose stored bonus list holds n words, as a player who keeps
+// coming back to one level finds it: the start must not grow with the list.
+void BM_GameStartStoredBonusWords(benchmark::State& state) {
+    Setup& s = Folders();
+    FreshPlayer();
+    StartGameScene(s);
+    static const std::u32string letters = engine::Utf8::Decode("ابتثجحخدذرزسشصضطظعغفقكلمنهوي");
+    std::vector<std::string> words;
+    for (int i = 0; i < state.range(0); ++i) {
+        std::u32string w;
+        for (int k = 0, n = i; k < 4; ++k, n /= static_cast<int>(letters.size()))
+            w += letters[n % letters.size()];
+        words.push_back(engine::Utf8::Encode(w));
+    }
+    if (!words.empty())
+        Prefs::SetExtraWords(Prefs::currentWorld(), Prefs::currentSubWorld(), Prefs::currentLevel(),
+                             words);
+    for (auto _ : state) StartGameScene(s);
+}
+BENCHMARK(BM_GameStartStoredBonusWords)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Words of the level being played: the corpus holds them, and an answer already shown only
 // changes the preview colour, so every iteration runs the same full corpus look-up path.

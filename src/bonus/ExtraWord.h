@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "game/BonusCollector.h"
 #include "ui/LinkSettings.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class WebRequest;
 // answers. Keeps and stores the level's list, flies each new word to the bonus button, pays a
 // ruby for longer words, advances the reward progress and lists the words as buttons that open
 // their page on the dictionary web site.
-class ExtraWord : public engine::Component {
+class ExtraWord : public engine::Component, public BonusCollector {
   public:
     static ExtraWord* instance;
 
@@ -52,7 +53,7 @@ class ExtraWord : public engine::Component {
     // The random word set being played; unset: the game screen controller's choice.
     std::function<int()> randomWordSet;
 
-    void ProcessWorld(const std::u32string& word);
+    void ProcessWorld(const std::u32string& word) override;
     void AddNewExtraWord(const std::u32string& word);
     void AddNewButton_Dictionary(const std::u32string& Word);
     void UpdateUI();

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "common/CPlayerPrefs.h"
-#include "common/MonoUtils.h"
 #include "common/PrefCatalog.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
@@ -13,9 +12,7 @@
 #include "engine/platform/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/LineWord.h"
 #include "game/RevealCounters.h"
-#include "game/WordRegion.h"
 #include "ui/CUtils.h"
 #include "ui/Sound.h"
 
@@ -58,33 +55,26 @@ void Cell::ShowRevealedLook(bool revealed) {
     if (letterText) letterText->SetColor(letterColor);
 }
 
-void Cell::Animate() {
+void Cell::Animate(Vec3 begin, Vec3 fromScale) {
     if (!letterText) return;
     engine::Node& label = letterText->node();
-    WordRegion* region = WordRegion::instance;
-    const Vec3 begin = region ? region->PreviewPosition() : label.position();
     originLetterScale = label.localScale();
     const Vec3 target = node().position();
     const Vec3 middle = CUtils::GetMiddlePoint(begin, target, -0.3f);
 
     ShowText();
     letterText->SetColor(flyingLetterColor);
-    if (MonoUtils::instance && MonoUtils::instance->textFlyTransform)
-        label.SetParent(*MonoUtils::instance->textFlyTransform, true);
+    if (flyLayer) label.SetParent(*flyLayer, true);
     label.SetPosition(begin);
-    if (region) label.SetLocalScale(region->PreviewTextScale());
+    label.SetLocalScale(fromScale);
 
-    Tween::MovePath(label, {begin, middle, target}, 0.2f)
+    Tween::MovePath(label, {begin, middle, target}, kFlightTime)
         .OnComplete(*this, &Cell::OnMoveToComplete);
-    Tween::ScaleTo(label, originLetterScale, 0.2f);
+    Tween::ScaleTo(label, originLetterScale, kFlightTime);
 }
 
 void Cell::OnMoveToComplete() {
     ++RevealCounters::TotalCellsCout_init;
-    if (row && row->LetterLanded()) {
-        row->ReduceCellSize(false);
-        RevealCounters::TotalCellsCout_init = 0;
-    }
     Pop();
 }
 
@@ -111,10 +101,6 @@ void Cell::ShowHint() {
 }
 
 void Cell::OnMoveToComplete_hint() {
-    if (row && static_cast<int>(row->cells.size()) - 1 == row->track_cells_count) {
-        row->ReduceCellSize(true);
-        engine::Log::Info("Here reduce size");
-    }
     Pop();
 }
 
@@ -125,9 +111,9 @@ void Cell::HintClick_Handler() {
 
 void Cell::TestFunction() {
     if (!hintClicked || isShown) return;
-    if (WordRegion::instance && row) WordRegion::instance->HintClick_Madrik(*row, *this);
+    if (picks && row) picks->HintClick_Madrik(*row, *this);
     if (Qmark) Qmark->SetActive(false);
-    if (WordRegion::instance) WordRegion::instance->DeactivateQmarks();
+    if (picks) picks->DeactivateQmarks();
 }
 
 void Cell::DisableQmark() {

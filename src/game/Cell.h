@@ -14,7 +14,19 @@ class Animator;
 class Image;
 }  // namespace engine
 
+class Cell;
 class LineWord;
+
+// Where a cell the player picked for a hint is reported: the grid that built its row.
+class CellPicks {
+  public:
+    virtual void HintClick_Madrik(LineWord& row, Cell& cell) = 0;
+    // Ends the picked-letter mode on every cell.
+    virtual void DeactivateQmarks() = 0;
+
+  protected:
+    ~CellPicks() = default;
+};
 
 // One letter box of an answer row. Its origin is its centre.
 class Cell : public engine::Component {
@@ -34,15 +46,21 @@ class Cell : public engine::Component {
     bool isShown = false;
     bool hintClicked = false;
     engine::Vec3 originLetterScale{1, 1, 1};
+    // Seconds a swiped letter flies.
+    static constexpr float kFlightTime = 0.2f;
 
-    // The row that built this cell.
+    // ---- handed in by the row that builds the cell ----
     LineWord* row = nullptr;
+    CellPicks* picks = nullptr;
+    // Where the letter flies above everything while it travels to the box.
+    engine::Node* flyLayer = nullptr;
 
     void ShowAppearAnim();
     void DisAppearAnim();
     void ShowText();
-    // The letter's flight from the word preview into the box.
-    void Animate();
+    // The letter's flight from the word preview (its world position and its label's scale)
+    // into the box.
+    void Animate(engine::Vec3 from, engine::Vec3 fromScale);
     void OnMoveToComplete();
     void OnScaleUpComplete();
     // Reveals the letter in place (hints).

@@ -18,7 +18,6 @@
 #include "game/ExistingDBScript.h"
 #include "game/GridLayout.h"
 #include "game/RevealCounters.h"
-#include "game/WordRegion.h"
 #include "ui/WordSpeaker.h"
 
 using engine::Vec2;
@@ -53,19 +52,17 @@ void LineWord::SetLineWidth() {
     engine::EnsureRectTransform(node()).SetSize({lineWidth, cellSize});
 }
 
-void LineWord::Build() {
-    MonoUtils* utils = MonoUtils::instance;
+void LineWord::Build(const MonoUtils& templates, CellPicks* picks) {
+    const MonoUtils* utils = &templates;
     numLetters = static_cast<int>(answer.size());
-    if (!utils) {
-        engine::Log::Error("LineWord: no template holder in the scene");
-        return;
-    }
     for (int k = 0; k < numLetters; ++k) {
         engine::Node& cellNode = engine::Instantiate(utils->cell, node());
         Cell* cell = cellNode.GetComponent<Cell>();
         if (!cell) continue;
         cell->letter = answer.substr(k, 1);
         cell->row = this;
+        cell->picks = picks;
+        cell->flyLayer = utils->textFlyTransform;
         if (cell->letterText) {
             const float s = cellSize / 80.0f;
             cell->letterText->node().SetLocalScale({s, s, s});
@@ -120,40 +117,27 @@ void LineWord::SetProgress_daily(const std::string& progress) {
     SetProgress(progress);
 }
 
-void LineWord::ShowAnswer() {
+void LineWord::ShowAnswer(engine::Vec3 from, engine::Vec3 fromScale) {
     engine::Log::Info("show Answer");
     for (Cell* cell : cells) cell->isShown = true;
-    Found();
+    isShown = true;
     RevealCounters::TotalCells = static_cast<int>(cells.size());
-    landed_ = 0;
-    revealing_ = true;
-    StartRoutine(RevealRoutine());
+    StartRoutine(RevealRoutine(from, fromScale));
 }
 
-engine::Routine LineWord::RevealRoutine() {
-    for (Cell* cell : cells) {
-        cell->Animate();
-        co_await engine::Wait(0.1f);
+engine::Routine LineWord::RevealRoutine(engine::Vec3 from, engine::Vec3 fromScale) {
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        cells[k]->Animate(from, fromScale);
+        co_await engine::Wait(k + 1 < cells.size() ? 0.1f : Cell::kFlightTime);
     }
-}
-
-bool LineWord::LetterLanded() {
-    if (!revealing_) return false;
-    if (++landed_ < static_cast<int>(cells.size())) return false;
-    landed_ = 0;
-    revealing_ = false;
-    return true;
-}
-
-void LineWord::RememberWord() {
-    buttonWord_ = answer;
-    buttonText_ = WordRegion::instance ? WordRegion::instance->ShapedHarakat(answer) : answer;
+    RevealCounters::TotalCellsCout_init = 0;
+    ReduceCellSize(false);
 }
 
 void LineWord::ReduceCellSize(bool Bool_val) {
+    // After a hint the grid has already taken the hinted word as its last one.
+    (void)Bool_val;
     for (Cell* cell : cells) cell->DisAppearAnim();
-    if (Bool_val && WordRegion::instance) WordRegion::instance->updateValues();
-    RememberWord();
     Invoke(0.5f, [this] { activateButton(); });
 }
 
@@ -161,30 +145,24 @@ void LineWord::activateButton() {
     if (!MyButton) return;
     if (MyButton->childCount() > 0) MyButton->child(0).SetActive(true);
     if (myText) myText->SetText({});
-    StartRoutine(TypeText(buttonText_));
+    StartRoutine(TypeText(vowelledShown));
     ShowButton(false);
-    if (WordSpeaker* speaker = WordSpeaker::OfSound(); speaker && WordRegion::instance)
-        speaker->SpeakFound(WordRegion::instance->Harakat(buttonWord_));
-}
-
-void LineWord::Found() {
-    isShown = true;
-    if (answer.size() >= 4 && WordRegion::instance) WordRegion::instance->CreditRubies(2);
+    if (WordSpeaker* speaker = WordSpeaker::OfSound())
+        speaker->SpeakFound(vowelled.empty() ? answer : vowelled);
 }
 
 void LineWord::ShowButton(bool typeText) {
     SetButtonLive(*MyButton, true);
     if (auto* anim = MyButton->GetComponent<engine::Animator>()) anim->Play("ButtonAppearAnim");
     if (auto* lookup = MyButton->GetComponent<ExistingDBScript>()) {
-        lookup->TmpStr = engine::Utf8::Encode(buttonWord_);
-        lookup->titleText = engine::Utf8::Encode(buttonText_);
+        lookup->TmpStr = engine::Utf8::Encode(answer);
+        lookup->titleText = engine::Utf8::Encode(vowelledShown);
     }
-    if (typeText && myText) myText->SetText(engine::Utf8::Encode(buttonText_));
+    if (typeText && myText) myText->SetText(engine::Utf8::Encode(vowelledShown));
     if (hintBTN) hintBTN->SetActive(false);
 }
 
 void LineWord::ShowFoundAtOnce() {
-    RememberWord();
     if (MyButton) ShowButton(true);
     for (Cell* cell : cells) cell->DisAppearAnim();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ class Node;
 }  // namespace engine
 
 class Cell;
+class CellPicks;
+class MonoUtils;
 
 // One answer row: its letter boxes laid out right to left, the dictionary button that replaces
 // them once the word is found, and the clue button. Its origin is its lower-left corner.
@@ -30,11 +33,18 @@ class LineWord : public engine::Component {
     engine::Node* MyButton = nullptr;
     engine::Node* hintBTN = nullptr;
 
+    // ---- handed in by the grid before Build ----
+    // The answer with its vowel marks, as spoken, and shaped for display (typed on the button).
+    std::u32string vowelled;
+    std::u32string vowelledShown;
+
     void SetLineWidth();
-    void Build();
+    // The cells from the templates; a picked cell reports to picks.
+    void Build(const MonoUtils& templates, CellPicks* picks);
     void SetProgress(const std::string& progress);
     void SetProgress_daily(const std::string& progress);
-    void ShowAnswer();
+    // The letters fly in from the word preview: its world position and its label's scale.
+    void ShowAnswer(engine::Vec3 from, engine::Vec3 fromScale);
     void ReduceCellSize(bool Bool_val);
     void activateButton();
     engine::Routine TypeText(std::u32string message);
@@ -43,12 +53,10 @@ class LineWord : public engine::Component {
     void ShowHint();
     void ShowHint_Madrik(Cell& cell);
 
-    // Counts a landed letter of this row's own reveal; true when it was the row's last one.
-    bool LetterLanded();
     // The word this row's button looks up, and the vowelled display form typed on it. Each row
     // keeps its own, so reveals that overlap in time do not take each other's word.
-    const std::u32string& buttonWord() const { return buttonWord_; }
-    const std::u32string& buttonText() const { return buttonText_; }
+    const std::u32string& buttonWord() const { return answer; }
+    const std::u32string& buttonText() const { return vowelledShown; }
     bool buttonShown() const;
     // The found state at once, without the fly-in (restored progress).
     void ShowFoundAtOnce();
@@ -60,16 +68,9 @@ class LineWord : public engine::Component {
     void Describe(nlohmann::json& out) const override;
 
   private:
-    engine::Routine RevealRoutine();
-    // The row has just been found, by a swipe or by the hint that showed its last letter: a
-    // word of 4 or more letters pays 2 rubies now, inside the caller's flush that stores the
-    // row, so a quit or a kill can neither lose nor repeat them.
-    void Found();
+    // Letters take off one after another; once the last has landed the boxes give way.
+    engine::Routine RevealRoutine(engine::Vec3 from, engine::Vec3 fromScale);
+    // After a hint showed one of the cells: the last one finishes the row.
+    void Hinted();
     void ShowButton(bool typeText);
-    void RememberWord();
-
-    int landed_ = 0;
-    bool revealing_ = false;
-    std::u32string buttonWord_;
-    std::u32string buttonText_;
 };

@@ -456,6 +456,13 @@ std::optional<std::string> MainController::CheckWordinCorpus(const std::string& 
         return std::nullopt;
     }
 }
+
+std::optional<std::u32string> MainController::Find(const std::u32string& swiped) {
+    auto found = CheckWordinCorpus(engine::Utf8::Encode(swiped));
+    if (!found) return std::nullopt;
+    return engine::Utf8::Decode(*found);
+}
+
 int MainController::GetNumValues(int w, int s) {
     return ds ? ds->Getnumlevels_db(w, s) : 0;
 }

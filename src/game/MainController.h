@@ -14,6 +14,7 @@
 #include "engine/core/Event.h"
 #include "game/BaseController.h"
 #include "game/RevealCounters.h"
+#include "game/WordCorpus.h"
 #include "ui/DialogShow.h"
 #include "ui/DialogType.h"
 #include "ui/Music.h"
@@ -30,7 +31,7 @@ class Random;
 
 // The game scene's controller: assembles the level of the chosen mode, hands it to the wheel
 // and then the grid, pays the rewards of a win and shows the mode's win display.
-class MainController : public BaseController {
+class MainController : public BaseController, public WordCorpus {
   public:
     enum class Mode { Campaign, Random, Daily };
 
@@ -118,6 +119,8 @@ class MainController : public BaseController {
 
     // Forwarders to the level database.
     std::optional<std::string> CheckWordinCorpus(const std::string& word);
+    // The corpus look-up as the answer check asks it.
+    std::optional<std::u32string> Find(const std::u32string& swiped) override;
     int GetNumValues(int world, int subWorld);
     std::vector<int> GetLevelNumbers(int world, int subWorld);
     int get_HI_level_value(int world, int subWorld);

@@ -9,7 +9,7 @@
 #include "common/MonoUtils.h"
 #include "common/PrefCatalog.h"
 #include "common/Prefs.h"
-#include "data/WordFold.h"
+#include "economy/CurrencyController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -18,10 +18,14 @@
 #include "engine/platform/Utf8.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/BonusCollector.h"
 #include "game/Cell.h"
 #include "game/Compliment.h"
 #include "game/GridLayout.h"
 #include "game/LineWord.h"
+#include "input/Pan.h"
+#include "input/WordPreview.h"
+#include "ui/Sound.h"
 
 WordRegion* WordRegion::instance = nullptr;
 std::u32string WordRegion::Answer;
@@ -109,9 +113,11 @@ void WordRegion::Load(const GameLevel& level) {
         LineWord* row = rowNode.GetComponent<LineWord>();
         if (!row) continue;
         row->answer = UpperCase(answers[i]);
+        row->vowelled = Harakat(row->answer);
+        row->vowelledShown = ShapedHarakat(row->answer);
         row->cellSize = cellSize;
         row->SetLineWidth();
-        row->Build();
+        row->Build(*utils, this);
         rowNode.SetLocalScale({1, 1, 1});
         rowNode.SetLocalPosition({0, 0, 0});
         lines.push_back(row);
@@ -132,10 +138,15 @@ void WordRegion::Load(const GameLevel& level) {
         if (row->isShown) row->ShowFoundAtOnce();
     }
 
+    std::vector<std::u32string> rowAnswers;
+    for (const LineWord* row : lines) rowAnswers.push_back(row->answer);
+    round_.Load(std::move(rowAnswers));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i]->isShown) round_.MarkFound(static_cast<int>(i));
+
     SetLinesPosition();
 
-    const int n =
-        links.wheelLetterCount ? links.wheelLetterCount() : static_cast<int>(gameLevel.word.size());
+    const int n = wheel ? wheel->numLetters : static_cast<int>(gameLevel.word.size());
     if (n >= 3 && n <= 7) hintCost = 30 - 3 * n;
     RefreshLabels();
 }
@@ -175,44 +186,54 @@ void WordRegion::SetLinesPosition() {
 }
 
 void WordRegion::CheckAnswer(const std::u32string& checkWord) {
-    // Folded, so that an answer written with a hamza seat is found from the wheel's bare alef.
-    const std::u32string folded = WordFold::Fold(checkWord);
-    auto it = std::find_if(lines.begin(), lines.end(), [&](const LineWord* row) {
-        return WordFold::Fold(row->answer) == folded;
-    });
-    if (it != lines.end()) {
-        LineWord& row = **it;
-        if (row.isShown) {
-            if (links.SetExistColor) links.SetExistColor();
+    const Round::Outcome outcome = round_.Check(checkWord);
+    switch (outcome.kind) {
+        case Round::Kind::AlreadyFound:
+            if (preview) preview->SetExistColor();
             return;
+        case Round::Kind::Answer:
+            RevealAnswer(outcome.row);
+            return;
+        case Round::Kind::Bonus:
+            if (bonus) bonus->ProcessWorld(outcome.word);
+            break;
+        case Round::Kind::Miss: {
+            const int shown = preview ? preview->textLength() : static_cast<int>(checkWord.size());
+            if (shown >= 2 && preview) preview->SetWrongColor();
+            break;
         }
-        // The row, its 2 rubies and what a win settles reach the disk in one flush.
-        CPlayerPrefs::Batch flush;
-        final_result_without_harakat = row.answer;
-        AddLevelAchievements(static_cast<int>(row.answer.size()));
-        final_result = ShapedHarakat(row.answer);
-        if (links.SetAnswerColor) links.SetAnswerColor();
-        row.ShowAnswer();
-        CheckGameComplete();
-        if (&row == lines.back() && compliment) compliment->ShowRandom();
-        if (links.PlayMatch) links.PlayMatch();
-        return;
     }
+    if (preview) preview->FadeOut();
+}
 
-    std::optional<std::u32string> inCorpus;
-    if (links.CheckWordinCorpus && !checkWord.empty())
-        inCorpus = links.CheckWordinCorpus(checkWord);
-    const bool lengthFits =
-        inCorpus && std::find(word_length.begin(), word_length.end(),
-                              static_cast<int>(checkWord.size())) != word_length.end();
-    if (lengthFits) {
-        if (links.ProcessWorld) links.ProcessWorld(checkWord);
-    } else {
-        const int shown = links.previewTextLength ? links.previewTextLength()
-                                                  : static_cast<int>(checkWord.size());
-        if (shown >= 2 && links.SetWrongColor) links.SetWrongColor();
-    }
-    if (links.FadeOut) links.FadeOut();
+void WordRegion::RevealAnswer(int index) {
+    LineWord& row = *lines[static_cast<std::size_t>(index)];
+    // The row, its 2 rubies and what a win settles reach the disk in one flush.
+    CPlayerPrefs::Batch flush;
+    final_result_without_harakat = row.answer;
+    AddLevelAchievements(static_cast<int>(row.answer.size()));
+    final_result = row.vowelledShown;
+    if (preview) preview->SetAnswerColor();
+    row.ShowAnswer(PreviewPosition(), PreviewTextScale());
+    RowFound(index);
+    CheckGameComplete();
+    if (&row == lines.back() && compliment) compliment->ShowRandom();
+    if (Sound::instance) Sound::instance->Play(Sound::Others::Match, 1);
+}
+
+void WordRegion::RowFound(int index) {
+    round_.MarkFound(index);
+    if (const int rubies = round_.FoundReward(index)) CurrencyController::CreditBalance(rubies);
+}
+
+int WordRegion::RowOf(const LineWord& row) const {
+    const auto it = std::find(lines.begin(), lines.end(), &row);
+    return it == lines.end() ? -1 : static_cast<int>(it - lines.begin());
+}
+
+void WordRegion::NoteHinted(const LineWord& row) {
+    const int index = RowOf(row);
+    if (row.isShown && index >= 0 && !round_.IsFound(index)) RowFound(index);
 }
 
 WordRegion::SaveRule WordRegion::ProgressRule() const {
@@ -223,7 +244,7 @@ WordRegion::SaveRule WordRegion::ProgressRule() const {
 }
 
 bool WordRegion::IsGameComplete() const {
-    return std::all_of(lines.begin(), lines.end(), [](const LineWord* r) { return r->isShown; });
+    return round_.IsComplete();
 }
 
 void WordRegion::CheckGameComplete() {
@@ -303,26 +324,19 @@ void WordRegion::ClearLevelProgress_daily() {
 }
 
 void WordRegion::HintClick_Madrik(LineWord& row, Cell& cell) {
-    if (links.HintClickMadrik) links.HintClickMadrik(row, cell);
+    PickedLetterHint(row, cell);
 }
 
 engine::Vec3 WordRegion::PreviewPosition() const {
-    return links.previewPosition ? links.previewPosition() : node().position();
+    return preview ? preview->anchorPosition() : node().position();
 }
 
 engine::Vec3 WordRegion::PreviewTextScale() const {
-    return links.previewTextScale ? links.previewTextScale() : engine::Vec3{1, 1, 1};
-}
-
-void WordRegion::CreditRubies(int amount) {
-    if (links.CreditBalance) links.CreditBalance(amount);
+    return preview ? preview->textScale() : engine::Vec3{1, 1, 1};
 }
 
 void WordRegion::DeactivateQmarks() {
-    if (links.DeactivateQmarks)
-        links.DeactivateQmarks();
-    else
-        Cell::DisableEveryQmark(node());
+    Cell::DisableEveryQmark(node());
 }
 
 void WordRegion::AddLevelAchievements(int delta) {

@@ -9,6 +9,9 @@
 #include "data/GameLevel.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/Cell.h"
+#include "game/Round.h"
+#include "input/AnswerCheck.h"
 
 namespace engine {
 class Label;
@@ -16,31 +19,22 @@ class Node;
 class RectTransform;
 }  // namespace engine
 
+class BonusCollector;
 class Cell;
 class Compliment;
 class LineWord;
+class Pan;
+class WordCorpus;
+class WordPreview;
 
 // The answer grid: one row per answer, laid out in one to three columns; checks swiped words,
 // saves the partial progress of the level and reports its completion.
-class WordRegion : public engine::Component {
+class WordRegion : public engine::Component, public AnswerCheck, public CellPicks {
   public:
-    // What the grid asks of the rest of the game screen. The scene wires these to the game
-    // screen controller, the wheel, the preview, the bonus-word collector and the ruby balance;
-    // an unset entry does nothing (and a corpus look-up finds nothing).
+    // What the round cannot settle itself: the level's win goes to the game screen
+    // controller (unset: only logged).
     struct Links {
-        std::function<int()> wheelLetterCount;  // unset: the level's letter count
-        std::function<std::optional<std::u32string>(const std::u32string&)> CheckWordinCorpus;
-        std::function<void(const std::u32string&)> ProcessWorld;  // bonus-word collector
         std::function<void()> OnComplete;
-        std::function<void(int)> CreditBalance;
-        std::function<void()> PlayMatch;
-        std::function<void()> DeactivateQmarks;  // unset: every cell of the scene
-        std::function<void(LineWord&, Cell&)> HintClickMadrik;
-        // The word preview.
-        std::function<void()> SetExistColor, SetAnswerColor, SetWrongColor, FadeOut;
-        std::function<int()> previewTextLength;
-        std::function<engine::Vec3()> previewPosition;   // world
-        std::function<engine::Vec3()> previewTextScale;  // local scale of its label
     };
 
     static WordRegion* instance;
@@ -67,11 +61,16 @@ class WordRegion : public engine::Component {
     engine::RectTransform* rt = nullptr;
     int hintCost = 15;
 
+    // ---- handed in by the scene; each may stay unset ----
+    WordPreview* preview = nullptr;
+    BonusCollector* bonus = nullptr;
+    // The wheel whose letter count prices a hint; unset: the level's letter count.
+    const Pan* wheel = nullptr;
     Links links;
 
     void Load(const GameLevel& level);
     void SetLinesPosition();
-    void CheckAnswer(const std::u32string& checkWord);
+    void CheckAnswer(const std::u32string& checkWord) override;
     void CheckGameComplete();
     void updateValues();
     static std::u32string Reverse(const std::u32string& text);
@@ -84,12 +83,12 @@ class WordRegion : public engine::Component {
     void ClearLevelProgress();
     void ClearLevelProgress_daily();
 
-    // Hint entry point of a picked cell (the hint operations fill it in through links).
-    void HintClick_Madrik(LineWord& row, Cell& cell);
+    // A cell the player picked for a hint: its letter is bought and shown.
+    void HintClick_Madrik(LineWord& row, Cell& cell) override;
     // ---- hints (WordRegionHints.cpp) ----
     // The row hint: the next hidden letter of the first unfinished row.
     void HintClick();
-    // The paid reveal of a picked cell; the scene links HintClick_Madrik to it.
+    // The paid reveal of a picked cell.
     void PickedLetterHint(LineWord& row, Cell& cell);
 
     // ---- used by rows and cells ----
@@ -99,8 +98,11 @@ class WordRegion : public engine::Component {
     std::u32string Harakat(const std::u32string& word) const;
     engine::Vec3 PreviewPosition() const;
     engine::Vec3 PreviewTextScale() const;
-    void CreditRubies(int amount);
-    void DeactivateQmarks();
+    void DeactivateQmarks() override;
+    // Where bonus words are looked up; unset: no word is a bonus word.
+    void SetCorpus(WordCorpus* corpus) { round_.SetCorpus(corpus); }
+    // The round being played: the answers of the rows and which are found.
+    const Round& round() const { return round_; }
 
     bool IsGameComplete() const;
     // The record of revealed cells, one string per row.
@@ -118,4 +120,13 @@ class WordRegion : public engine::Component {
     SaveRule ProgressRule() const;
     std::vector<std::string> FetchProgress();
     void AddLevelAchievements(int delta);
+    void RevealAnswer(int row);
+    // The row has just been found (swiped, hinted): the round knows, and a long word pays now,
+    // inside the caller's flush that stores the row.
+    void RowFound(int row);
+    // After a hint: a row whose last letter it showed is found.
+    void NoteHinted(const LineWord& row);
+    int RowOf(const LineWord& row) const;
+
+    Round round_;
 };

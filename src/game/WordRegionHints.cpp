@@ -38,7 +38,9 @@ void WordRegion::HintClick() {
         auto row =
             std::find_if(lines.begin(), lines.end(), [](const LineWord* r) { return !r->isShown; });
         if (row != lines.end()) {
+            Answer = (*row)->answer;
             (*row)->ShowHint();
+            NoteHinted(**row);
             updateValues();
             CurrencyController::DebitBalance(hintCost);
             // Counted first: a winning hint moves the stored address on to the next level.
@@ -52,7 +54,9 @@ void WordRegion::HintClick() {
 void WordRegion::PickedLetterHint(LineWord& row, Cell& cell) {
     if (!ShortOfRubies(hintCost)) {
         CPlayerPrefs::Batch flush;
+        Answer = row.answer;
         row.ShowHint_Madrik(cell);
+        NoteHinted(row);
         updateValues();
         CurrencyController::DebitBalance(hintCost);
         PrefCatalog::SetInt(PrefCatalog::LevelAchievements,

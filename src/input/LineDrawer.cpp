@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "input/AnswerCheck.h"
 #include "input/TextPreview.h"
 
 LineDrawer* LineDrawer::instance = nullptr;
@@ -168,7 +169,7 @@ void LineDrawer::EndRelease() {
     currentIndexes.clear();
     ClearLine();
     const std::u32string word = textPreview ? textPreview->GetText() : std::u32string();
-    if (CheckAnswer) CheckAnswer(word);
+    if (answerCheck) answerCheck->CheckAnswer(word);
 }
 
 void LineDrawer::ShowTyped() {

@@ -12,6 +12,7 @@ class Input;
 class LineRenderer;
 }  // namespace engine
 
+class AnswerCheck;
 class TextPreview;
 
 // The swipe handler: every frame it reads the primary pointer, selects wheel slots (by number,
@@ -38,8 +39,8 @@ class LineDrawer : public engine::Component {
     // ---- what the handler asks of the rest of the screen; unset entries do nothing ----
     // A dialog is open: the handler then ignores the pointer.
     std::function<bool()> IsDialogShowing;
-    // The answer check, called on every release with the word as swiped.
-    std::function<void(const std::u32string&)> CheckAnswer;
+    // Given every released word as swiped.
+    AnswerCheck* answerCheck = nullptr;
     // Screen pixels to world; unset: a 720 x 1280 screen showing the reference canvas.
     std::function<engine::Vec3(engine::Vec2)> screenToWorld;
     // Where the pointer comes from; unset: the process's input.

@@ -140,3 +140,11 @@ float TextPreview::alpha() const {
 int TextPreview::textLength() const {
     return text ? static_cast<int>(Utf8::Length(text->text())) : 0;
 }
+
+engine::Vec3 TextPreview::anchorPosition() const {
+    return ConectText ? ConectText->node().position() : node().position();
+}
+
+engine::Vec3 TextPreview::textScale() const {
+    return ConectText ? ConectText->node().localScale() : engine::Vec3{1, 1, 1};
+}

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "input/WordPreview.h"
 
 namespace engine {
 class AudioClip;
@@ -24,7 +25,7 @@ class RectTransform;
 //
 // `text` holds the spelled word reversed (GetText turns it back: that is what the answer check
 // receives); `ConectText` holds it shaped for display.
-class TextPreview : public engine::Component {
+class TextPreview : public engine::Component, public WordPreview {
   public:
     static TextPreview* instance;
 
@@ -52,12 +53,12 @@ class TextPreview : public engine::Component {
     void ClearText();
     void SetText(std::string_view value);
     std::u32string GetText() const;
-    void SetAnswerColor();
+    void SetAnswerColor() override;
     void SetValidColor();
     void SetDefaultColor();
-    void SetExistColor();
-    void SetWrongColor();
-    void FadeOut();
+    void SetExistColor() override;
+    void SetWrongColor() override;
+    void FadeOut() override;
     void FadeIn();
     void OnUpdate(float value);
 
@@ -67,7 +68,10 @@ class TextPreview : public engine::Component {
     bool visible() const;
     float alpha() const;
     // Characters in `text`.
-    int textLength() const;
+    int textLength() const override;
+    // Where the shaped word stands (the preview's own position without it).
+    engine::Vec3 anchorPosition() const override;
+    engine::Vec3 textScale() const override;
 
     void Awake() override;
     void OnDestroy() override;

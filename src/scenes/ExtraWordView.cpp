@@ -296,10 +296,7 @@ ExtraWord& ExtraWordView::Build(Node& canvas, WordRegion& grid, MonoUtils& utils
         collector.progressBadge = badge->GetComponent<Label>();
     holder.AddComponent<ExtraWordDialogInstaller>();
 
-    engine::Weak<ExtraWord> c(collector);
-    grid.links.ProcessWorld = [c](const std::u32string& word) {
-        if (ExtraWord* live = c.get()) live->ProcessWorld(word);
-    };
+    grid.bonus = &collector;
     if (auto* b = button.GetComponent<engine::Button>())
         b->onClick.AddForever([] {
             if (DialogController::instance)

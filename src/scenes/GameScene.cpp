@@ -4,7 +4,6 @@
 #include "data/GameLevel.h"
 #include "economy/AdSpaceCaption.h"
 #include "economy/CurrencyBallance.h"
-#include "economy/CurrencyController.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
@@ -26,6 +25,7 @@
 #include "game/MainController.h"
 #include "game/RevealCounters.h"
 #include "game/WordRegion.h"
+#include "input/LineDrawer.h"
 #include "input/Pan.h"
 #include "input/TextPreview.h"
 #include "scenes/AdvertGuard.h"
@@ -39,7 +39,6 @@
 #include "scenes/WinDisplaysView.h"
 #include "ui/ButtonPause.h"
 #include "ui/ShrinkToFit.h"
-#include "ui/Sound.h"
 #include "ui/ViewKit.h"
 
 using engine::Color;
@@ -276,34 +275,12 @@ void BuildSideButtons(Node& canvas, GameSceneParts& parts) {
              .node();
 }
 
-// The grid's links to the wheel and the preview of this screen, the sound and the balance.
+// The grid checks the wheel's words, shows their outcome on its preview and prices hints by
+// its letters.
 void LinkGridToInput(WordRegion& grid, const WheelView& wheel) {
-    auto& links = grid.links;
-    engine::Weak<Pan> pan(wheel.pan);
-    links.wheelLetterCount = [pan] { return pan ? pan->numLetters : 0; };
-    links.CreditBalance = [](int n) { CurrencyController::CreditBalance(n); };
-    links.PlayMatch = [] {
-        if (Sound::instance) Sound::instance->Play(Sound::Others::Match, 1);
-    };
-    engine::Weak<TextPreview> preview(wheel.preview);
-    auto onPreview = [preview](void (TextPreview::*op)()) {
-        return [preview, op] {
-            if (TextPreview* p = preview.get()) (p->*op)();
-        };
-    };
-    links.SetExistColor = onPreview(&TextPreview::SetExistColor);
-    links.SetAnswerColor = onPreview(&TextPreview::SetAnswerColor);
-    links.SetWrongColor = onPreview(&TextPreview::SetWrongColor);
-    links.FadeOut = onPreview(&TextPreview::FadeOut);
-    links.previewTextLength = [preview] { return preview ? preview->textLength() : 0; };
-    links.previewPosition = [preview, &grid] {
-        if (preview && preview->ConectText) return preview->ConectText->node().position();
-        return grid.node().position();
-    };
-    links.previewTextScale = [preview] {
-        if (preview && preview->ConectText) return preview->ConectText->node().localScale();
-        return engine::Vec3{1, 1, 1};
-    };
+    grid.wheel = wheel.pan;
+    grid.preview = wheel.preview;
+    wheel.lineDrawer->answerCheck = &grid;
 }
 
 // A level given by hand has no controller: a win is only logged, the pick button raises the
@@ -327,14 +304,8 @@ void BuildController(GameSceneParts& parts, LevelDatabase& database) {
     controller.donotDestroyOnLoad = PersistentServicesObject;
 
     MainController* c = &controller;
-    auto& links = parts.grid->links;
-    links.CheckWordinCorpus = [c](const std::u32string& w) -> std::optional<std::u32string> {
-        auto found = c->CheckWordinCorpus(engine::Utf8::Encode(w));
-        if (!found) return std::nullopt;
-        return engine::Utf8::Decode(*found);
-    };
-    links.OnComplete = [c] { c->OnComplete(); };
-    links.DeactivateQmarks = [c] { c->Deactivate_Qmark(); };
+    parts.grid->SetCorpus(&controller);
+    parts.grid->links.OnComplete = [c] { c->OnComplete(); };
     parts.pick.button->onClick.AddForever([c] { c->Throw_HintClick_event(); });
     parts.home.button->onClick.AddForever([c] { c->LoadHome(); });
     WinDisplaysView::Build(*parts.canvas, controller);

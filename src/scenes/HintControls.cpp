@@ -75,9 +75,6 @@ void HintControls::Wire(engine::Node& canvas, WordRegion& grid, MonoUtils& utils
     if (engine::Node* hint = canvas.Find("HintButton"))
         if (auto* button = hint->GetComponent<engine::Button>())
             button->onClick.AddForever([&grid] { grid.HintClick(); });
-    grid.links.HintClickMadrik = [&grid](LineWord& row, Cell& cell) {
-        grid.PickedLetterHint(row, cell);
-    };
     // Every row's clue button opens the masked clue of its row.
     if (utils.HintBtn) {
         utils.HintBtn = [inner = utils.HintBtn](engine::Node& parent) -> engine::Node& {

@@ -19,7 +19,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GridTemplates.h"
-#include "game/WordRegion.h"
 #include "input/KeyboardPlay.h"
 #include "input/LineDrawer.h"
 #include "input/Pan.h"
@@ -131,9 +130,6 @@ void BuildLine(Node& parent, const WheelLayout& layout, WheelView& view) {
     drawer.screenToWorld = ScreenToWorld;
     drawer.IsDialogShowing = [] {
         return DialogController::instance && DialogController::instance->IsDialogShowing();
-    };
-    drawer.CheckAnswer = [](const std::u32string& word) {
-        if (WordRegion::instance) WordRegion::instance->CheckAnswer(word);
     };
     // With a mouse, a click on a letter adds it to the word, as typing it does; a tap on a
     // touch screen is a release, checked as one.

@@ -1,25 +1,62 @@
 #include "GridFixture.h"
 #include "engine/anim/Animator.h"
+#include "game/BonusCollector.h"
 #include "game/Compliment.h"
+#include "game/WordCorpus.h"
+#include "input/WordPreview.h"
+#include "ui/AudioPlayer.h"
+#include "ui/Sound.h"
 
 namespace {
 
-// Every call the grid makes to the rest of the screen, in order.
-struct Calls {
+// Every call the grid makes to the rest of the screen, in order: the preview, the corpus, the
+// bonus-word collector, the match sound and the controller.
+struct Calls : WordPreview, WordCorpus, BonusCollector {
     std::vector<std::string> log;
-    void Attach(WordRegion& g, std::optional<std::u32string> corpusWord) {
-        auto note = [this](std::string what) { return [this, what] { log.push_back(what); }; };
-        g.links.SetExistColor = note("exist");
-        g.links.SetAnswerColor = note("answer");
-        g.links.SetWrongColor = note("wrong");
-        g.links.FadeOut = note("fade");
-        g.links.PlayMatch = note("match");
-        g.links.OnComplete = note("complete");
-        g.links.CheckWordinCorpus = [this, corpusWord](const std::u32string&) {
-            log.push_back("corpus");
-            return corpusWord;
-        };
-        g.links.ProcessWorld = [this](const std::u32string&) { log.push_back("bonus"); };
+    std::optional<std::u32string> corpusWord;
+    std::vector<std::u32string> collected;
+    int shownLength = -1;  // what the preview shows; -1: as many as swiped
+    std::u32string lastSwiped;
+    RecordingAudioPlayer* player = nullptr;
+
+    void SetAnswerColor() override { log.push_back("answer"); }
+    void SetExistColor() override { log.push_back("exist"); }
+    void SetWrongColor() override { log.push_back("wrong"); }
+    void FadeOut() override { log.push_back("fade"); }
+    int textLength() const override {
+        return shownLength >= 0 ? shownLength : static_cast<int>(lastSwiped.size());
+    }
+    engine::Vec3 anchorPosition() const override { return {1, 2, 3}; }
+    engine::Vec3 textScale() const override { return {2, 2, 2}; }
+    std::optional<std::u32string> Find(const std::u32string&) override {
+        log.push_back("corpus");
+        return corpusWord;
+    }
+    void ProcessWorld(const std::u32string& w) override {
+        log.push_back("bonus");
+        collected.push_back(w);
+    }
+
+    void Attach(WordRegion& g, engine::Node& root, std::optional<std::u32string> corpus) {
+        corpusWord = std::move(corpus);
+        g.preview = this;
+        g.SetCorpus(this);
+        g.bonus = this;
+        g.links.OnComplete = [this] { log.push_back("complete"); };
+        if (!player) {
+            auto& n = root.AddChild("Sound");
+            player = &n.AddComponent<RecordingAudioPlayer>();
+            auto& sound = n.AddComponent<Sound>();
+            sound.audioSource = player;
+            sound.otherClips = {"match", "win"};
+        }
+    }
+    void Check(WordRegion& g, const std::u32string& word) {
+        lastSwiped = word;
+        const std::size_t before = player->played().size();
+        g.CheckAnswer(word);
+        for (std::size_t i = before; i < player->played().size(); ++i)
+            log.push_back(player->played()[i].clip);
     }
 };
 
@@ -46,26 +83,32 @@ TEST_F(CheckAnswerTest, OutcomeOfEverySwipedWord) {
          bonus4,
          {"corpus", "bonus", "fade"},
          0},
+        // A real word is never called wrong, whatever the lengths of the answers.
         {"corpus word of no answer's length",
          -1,
          U("كتابة"),
          false,
          U("كتابة"),
-         {"corpus", "wrong", "fade"},
+         {"corpus", "bonus", "fade"},
          0},
-        {"two letters, not a word", -1, U("كت"), false, {}, {"corpus", "wrong", "fade"}, 0},
-        {"one letter", -1, U("ك"), false, {}, {"corpus", "fade"}, 0},
+        {"three letters, not a word", -1, U("كتت"), false, {}, {"corpus", "wrong", "fade"}, 0},
+        {"two letters are no bonus word", -1, U("من"), false, U("من"), {"wrong", "fade"}, 0},
+        {"one letter", -1, U("ك"), false, {}, {"fade"}, 0},
         {"empty release", -1, U(""), false, {}, {"fade"}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         store->SetInt("LevelAchievements", 10);
+        CPlayerPrefs::DeleteKey("level_progress0");
+        if (c.alreadyShown) {
+            ASSERT_TRUE(CryptoPlayerPrefsX::SetStringArray(
+                "level_progress0", std::vector<std::string>{"000", "1111", "0000"}));
+        }
         WordRegion& g = Load(LevelOf({3, 4, 4}));
-        if (c.alreadyShown) g.lines[c.word]->SetProgress("1111");
         Calls calls;
-        calls.Attach(g, c.corpus);
+        calls.Attach(g, *root, c.corpus);
         const std::u32string word = c.word >= 0 ? g.lines[c.word]->answer : c.notAnswer;
-        g.CheckAnswer(word);
+        calls.Check(g, word);
         EXPECT_EQ(calls.log, c.calls);
         EXPECT_EQ(store->GetInt("LevelAchievements"), 10 + c.counterDelta);
         EXPECT_EQ(g.lines[0]->isShown, false);
@@ -99,7 +142,7 @@ TEST_F(CheckAnswerTest, SwipesAreComparedFolded) {
         level.Word_harakat = {c.answer + U("َ")};
         WordRegion& g = Load(level);
         Calls calls;
-        calls.Attach(g, {});
+        calls.Attach(g, *root, {});
         g.CheckAnswer(c.swiped);
         EXPECT_EQ(g.lines[0]->isShown, c.found);
         if (c.found) {
@@ -110,21 +153,19 @@ TEST_F(CheckAnswerTest, SwipesAreComparedFolded) {
     }
 }
 
-// A bonus word is collected as swiped: the corpus answers with its folded spelling.
-TEST_F(CheckAnswerTest, BonusWordIsCollectedAsSwiped) {
+// A bonus word goes to the collector as the corpus spells it, not as it was swiped.
+TEST_F(CheckAnswerTest, BonusWordIsCollectedInTheCorpusSpelling) {
     WordRegion& g = Load(LevelOf({3, 4, 4}));
     Calls calls;
-    calls.Attach(g, U("اكل"));
-    std::u32string collected;
-    g.links.ProcessWorld = [&](const std::u32string& w) { collected = w; };
-    g.CheckAnswer(U("أكل"));
-    EXPECT_EQ(collected, U("أكل"));
+    calls.Attach(g, *root, U("أكل"));
+    g.CheckAnswer(U("اكل"));
+    EXPECT_EQ(calls.collected, std::vector<std::u32string>{U("أكل")});
 }
 
 TEST_F(CheckAnswerTest, LastAnswerSavesThenClearsAndReportsOnce) {
     WordRegion& g = Load(LevelOf({3, 3, 4}));
     Calls calls;
-    calls.Attach(g, {});
+    calls.Attach(g, *root, {});
     g.CheckAnswer(g.lines[0]->answer);
     EXPECT_EQ(CryptoPlayerPrefsX::GetStringArray("level_progress0"),
               (std::vector<std::string>{"111", "000", "0000"}));

@@ -13,7 +13,6 @@ class HintsTest : public GridFixture {
         Prefs::currentLevel(2);
         CurrencyController::SetBalance(rubies);
         WordRegion& g = Load(LevelOf(lengths));
-        g.links.HintClickMadrik = [&g](LineWord& r, Cell& c) { g.PickedLetterHint(r, c); };
         g.links.OnComplete = [this] { ++completions; };
         return g;
     }
@@ -149,7 +148,6 @@ TEST_F(HintsTest, ALongWordFoundPaysItsRubiesInTheFlushThatStoresItsRow) {
                          Case{How::PickedLetter, 4, 2}, Case{How::Swipe, 3, 0}}) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.how) << " " << c.length);
         WordRegion& g = Start({c.length, 6}, 1000);  // the second row keeps the level unwon
-        g.links.CreditBalance = [](int n) { CurrencyController::CreditBalance(n); };
         LineWord& row = *g.lines[0];
         if (c.how != How::Swipe)
             for (int k = 0; k + 1 < c.length; ++k) g.PickedLetterHint(row, *row.cells[k]);

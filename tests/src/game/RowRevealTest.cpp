@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "GridFixture.h"
+#include "economy/CurrencyController.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -14,11 +15,11 @@ std::string Text(const engine::Label* label) {
     return label ? label->text() : "";
 }
 
+// Rubies paid since it was made.
 struct Recorder {
-    int rubies = 0;
-    void Attach(WordRegion& g) {
-        g.links.CreditBalance = [this](int n) { rubies += n; };
-    }
+    int start = CurrencyController::GetBalance();
+    void Attach(WordRegion&) {}
+    int rubies() const { return CurrencyController::GetBalance() - start; }
 };
 
 TEST_F(RowRevealTest, SwipedAnswerFliesInThenGivesWayToItsTypedButton) {
@@ -71,13 +72,13 @@ TEST_F(RowRevealTest, SwipedAnswerFliesInThenGivesWayToItsTypedButton) {
     EXPECT_EQ(Text(row.myText), engine::Utf8::Encode(full));
     EXPECT_FALSE(row.MyButton->child(0).activeSelf());
     EXPECT_EQ(row.MyButton->GetComponent<ExistingDBScript>()->TmpStr, engine::Utf8::Encode(answer));
-    EXPECT_EQ(rec.rubies, 2) << "a word of 4 or more letters pays 2 rubies";
+    EXPECT_EQ(rec.rubies(), 2) << "a word of 4 or more letters pays 2 rubies";
 
     // A 3-letter word pays nothing at its button.
     g.CheckAnswer(g.lines[0]->answer);
     Seconds(2.0f);
     EXPECT_TRUE(g.lines[0]->buttonShown());
-    EXPECT_EQ(rec.rubies, 2);
+    EXPECT_EQ(rec.rubies(), 2);
 }
 
 TEST_F(RowRevealTest, TwoAnswersSwipedTwoFramesApartBothFinishWithTheirOwnWords) {
@@ -103,7 +104,7 @@ TEST_F(RowRevealTest, TwoAnswersSwipedTwoFramesApartBothFinishWithTheirOwnWords)
             EXPECT_EQ(c->letterText->node().parent(), &c->node()) << "every letter landed home";
         }
     }
-    EXPECT_EQ(rec.rubies, 4);
+    EXPECT_EQ(rec.rubies(), 4);
     EXPECT_FALSE(g.lines[0]->buttonShown());
 }
 
@@ -147,8 +148,19 @@ TEST_F(RowRevealTest, RestoredProgressStrings) {
 
 TEST_F(RowRevealTest, PickedLetterHooksOfTheCell) {
     WordRegion& g = Load(LevelOf({3, 4}));
-    std::vector<std::pair<LineWord*, Cell*>> picked;
-    g.links.HintClickMadrik = [&](LineWord& r, Cell& c) { picked.emplace_back(&r, &c); };
+    struct Picks : CellPicks {
+        WordRegion* grid = nullptr;
+        std::vector<std::pair<LineWord*, Cell*>> picked;
+        void HintClick_Madrik(LineWord& r, Cell& c) override { picked.emplace_back(&r, &c); }
+        void DeactivateQmarks() override { grid->DeactivateQmarks(); }
+    } picks;
+    picks.grid = &g;
+    for (LineWord* r : g.lines)
+        for (Cell* c : r->cells) {
+            EXPECT_EQ(c->picks, &g) << "cells report picks to their grid";
+            c->picks = &picks;
+        }
+    auto& picked = picks.picked;
     LineWord& row = *g.lines[1];
     row.cells[1]->isShown = true;
 
@@ -176,15 +188,13 @@ TEST_F(RowRevealTest, PickedLetterHooksOfTheCell) {
 
 TEST_F(RowRevealTest, HintingTheLastHiddenCellFinishesTheRow) {
     WordRegion& g = Load(LevelOf({3, 3}));
+    CurrencyController::SetBalance(100);
     LineWord& row = *g.lines[0];
-    WordRegion::Answer = row.answer;
-    row.cells[0]->ShowHint();
-    row.track_cells_count = 1;
-    row.cells[1]->ShowHint();
-    row.track_cells_count = 2;
+    g.PickedLetterHint(row, *row.cells[0]);
+    g.PickedLetterHint(row, *row.cells[1]);
     Seconds(1.0f);
     EXPECT_FALSE(row.buttonShown());
-    row.cells[2]->ShowHint();
+    g.PickedLetterHint(row, *row.cells[2]);
     EXPECT_TRUE(engine::Log::Contains("Here reduce size"));
     EXPECT_EQ(g.final_result_without_harakat, row.answer);
     Seconds(0.6f);

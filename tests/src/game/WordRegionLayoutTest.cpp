@@ -1,5 +1,6 @@
 #include "GridFixture.h"
 #include "engine/ui/RectTransform.h"
+#include "input/Pan.h"
 
 namespace {
 
@@ -198,10 +199,13 @@ TEST_F(WordRegionLayoutTest, HintPriceFollowsTheWheelWhenItHasThreeToSevenLetter
     for (auto [letters, price] : cases) {
         WordRegion& g = MakeGrid(600, 400);
         g.hintCost = 40;
-        g.links.wheelLetterCount = [letters = letters] { return letters; };
+        Pan& wheel = root->AddChild("Wheel").AddComponent<Pan>();
+        wheel.numLetters = letters;
+        g.wheel = &wheel;
         g.Load(LevelOf({3, 3, 4}));
         EXPECT_EQ(g.hintCost, price) << letters << " letters";
         g.node().Destroy();
+        wheel.node().Destroy();
         engine::Frame::Flush();
     }
 }

@@ -19,7 +19,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "input/AnswerCheck.h"
 #include "input/TextPreview.h"
+
+// Keeps every word the swipe handler hands on.
+struct RecordedChecks : AnswerCheck {
+    std::vector<std::u32string>* into = nullptr;
+    void CheckAnswer(const std::u32string& w) override { into->push_back(w); }
+};
 
 // A root canvas with a word preview on it, an in-memory preference store and fresh engine
 // clocks; pointer frames are injected through the process's input as the backend would.

@@ -25,7 +25,8 @@ class KeyboardPlayTest : public InputRig {
         drawer = &n.AddComponent<LineDrawer>();
         drawer->textPreview = preview;
         drawer->clickAddsLetter = true;
-        drawer->CheckAnswer = [this](const std::u32string& w) { checked.push_back(w); };
+        recorder.into = &checked;
+        drawer->answerCheck = &recorder;
         for (const Vec3& p : Pan::SlotLocalPositions(5))
             drawer->letterPositions.push_back(World({kCentre.x + p.x, kCentre.y + p.y}));
         preview->word =
@@ -49,6 +50,7 @@ class KeyboardPlayTest : public InputRig {
 
     engine::LineRenderer* line = nullptr;
     LineDrawer* drawer = nullptr;
+    RecordedChecks recorder;
     KeyboardPlay* keys = nullptr;
     std::vector<std::u32string> checked;
 };

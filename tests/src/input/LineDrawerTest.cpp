@@ -27,7 +27,8 @@ class LineDrawerTest : public InputRig {
         line = &n.AddComponent<engine::LineRenderer>();
         drawer = &n.AddComponent<LineDrawer>();
         drawer->textPreview = preview;
-        drawer->CheckAnswer = [this](const std::u32string& w) { checked.push_back(w); };
+        recorder.into = &checked;
+        drawer->answerCheck = &recorder;
         // Five slots round kCentre; the letter of slot s is 'A' + s.
         for (const Vec3& p : Pan::SlotLocalPositions(5))
             drawer->letterPositions.push_back(World(Slot(p)));
@@ -38,6 +39,7 @@ class LineDrawerTest : public InputRig {
 
     engine::LineRenderer* line = nullptr;
     LineDrawer* drawer = nullptr;
+    RecordedChecks recorder;
     std::vector<std::u32string> checked;
 };
 
