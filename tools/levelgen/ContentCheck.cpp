@@ -119,6 +119,19 @@ std::vector<std::u32string> Tokens(const std::u32string& item) {
     return tokens;
 }
 
+// A word of a meaning or clue reads as one: a corpus word, with the punctuation of a sentence
+// clue around it (قَالَ: لَا، «لِمَاذَا؟»), a bound preposition written with its tatweel (بِـ), or
+// a word longer than any swipe, which the corpus does not hold (بِالْمَفَاتِيح).
+template <typename InCorpus>
+bool TextWord(std::u32string_view token, const InCorpus& inCorpus) {
+    token = text::WithoutPunctuation(token);
+    if (token.empty()) return true;  // an ellipsis standing for the answer
+    // Tokens come without marks and tatweel: بِـ is left as ب.
+    if (token.size() == 1) return std::u32string_view(U"بلك").find(token[0]) != token.npos;
+    if (!text::AllLetters(token)) return false;
+    return token.size() > rules::kMaxCorpusLetters || inCorpus(std::u32string(token));
+}
+
 // A meaning item that is only the answer in its own plural (سَمَك: أَسْمَاك, بَقَر: أَبْقَار)
 // explains nothing. Words come as Tokens() gives them: without marks, hamzas kept, so the
 // verbal noun إِفْعَال (بَصَر: إِبْصَار) is told from the plural أَفْعَال.
@@ -215,7 +228,7 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
     for (const Row& r : dicRows) meanings[r[0]] = r[2];
     for (const Row& r : hintRows) clues[r[0]] = r[1];
     Editorial blocked;
-    if (!blockList.empty()) blocked = Editorial::FromFiles("/dev/null", blockList);
+    if (!blockList.empty()) blocked = Editorial::FromFiles({}, blockList);
     std::set<std::string> corpus;
     for (const Row& r : corpusRows) {
         std::u32string w = text::Decode(r[0]);
@@ -241,7 +254,7 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
                 continue;
             }
             for (const std::u32string& token : Tokens(item)) {
-                if (!text::AllLetters(token) || !inCorpus(token)) {
+                if (!TextWord(token, inCorpus)) {
                     check.Fail(what + " of " + word + " has an item that is no word: " + shown);
                     break;
                 }

@@ -1,6 +1,9 @@
 #include "Editorial.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
 
 #include "Text.h"
@@ -30,7 +33,22 @@ bool Comment(const std::string& line) {
 
 }  // namespace
 
-Editorial Editorial::FromFiles(const std::string& entries, const std::string& blocked) {
+std::vector<std::string> Editorial::EntryFiles(const std::string& main, const std::string& folder) {
+    std::vector<std::string> files{main};
+    std::error_code error;
+    if (folder.empty() || !std::filesystem::is_directory(folder, error)) return files;
+    std::vector<std::string> more;
+    for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
+        if (item.path().extension() == ".tsv" && item.is_regular_file(error))
+            more.push_back(item.path().string());
+    }
+    if (error) throw std::runtime_error("cannot list editorial folder " + folder);
+    std::sort(more.begin(), more.end());
+    files.insert(files.end(), more.begin(), more.end());
+    return files;
+}
+
+Editorial Editorial::FromFiles(const std::vector<std::string>& files, const std::string& blocked) {
     Editorial e;
     std::ifstream words(blocked, std::ios::binary);
     if (!words) throw std::runtime_error("cannot read block list " + blocked);
@@ -44,39 +62,60 @@ Editorial Editorial::FromFiles(const std::string& entries, const std::string& bl
         if (unaccepted) e.unaccepted_.insert(folded);
         e.blocked_.insert(std::move(folded));
     }
-    std::ifstream in(entries, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read editorial data " + entries);
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (Comment(line)) continue;
-        std::vector<std::u32string> f = SplitOn(text::Decode(text::Trim(line)), U'\t');
-        const std::string where = entries + ":" + std::to_string(number);
-        if (f.size() == 2 && f[1] == U"-") {
-            e.rejected_.insert(f[0]);
-            continue;
-        }
-        if (f.size() < 4 || f.size() > 5)
-            throw std::runtime_error(where + ": expected 4 or 5 fields");
-        EditorialEntry entry;
-        entry.vowelled = f[1];
-        entry.meaning = SplitOn(f[2], U'،');
-        entry.clue = SplitOn(f[3], U'،');
-        entry.everyday = f.size() == 5 && f[4] == U"everyday";
-        if (text::Plain(entry.vowelled) != f[0])
-            throw std::runtime_error(where + ": the vowelled form is not the word");
-        if (std::string fault = vowelling::Fault(entry.vowelled); !fault.empty())
-            throw std::runtime_error(where + ": " + fault);
-        if (entry.meaning.empty() || entry.clue.empty())
-            throw std::runtime_error(where + ": no meaning or no clue");
-        for (const auto* items : {&entry.meaning, &entry.clue}) {
-            std::set<std::u32string> keys;
-            for (const std::u32string& item : *items) {
-                if (!keys.insert(text::ItemKey(item)).second)
-                    throw std::runtime_error(where + ": an item said twice: " + text::Encode(item));
+    std::map<std::u32string, std::string> givenAt;  // where each word was first given
+    for (const std::string& entries : files) {
+        std::ifstream in(entries, std::ios::binary);
+        if (!in) throw std::runtime_error("cannot read editorial data " + entries);
+        for (int number = 1; std::getline(in, line); ++number) {
+            if (Comment(line)) continue;
+            std::vector<std::u32string> f = SplitOn(text::Decode(text::Trim(line)), U'\t');
+            const std::string where = entries + ":" + std::to_string(number);
+            if (!f.empty()) {
+                auto [at, fresh] = givenAt.emplace(f[0], where);
+                if (!fresh)
+                    throw std::runtime_error(where + ": " + text::Encode(f[0]) +
+                                             " is given twice (first at " + at->second + ")");
             }
-            if (std::string fault = vowelling::TextFault(*items); !fault.empty())
+            if (f.size() == 2 && f[1] == U"-") {
+                e.rejected_.insert(f[0]);
+                continue;
+            }
+            if (f.size() < 4 || f.size() > 5)
+                throw std::runtime_error(where + ": expected 4 or 5 fields");
+            EditorialEntry entry;
+            entry.vowelled = f[1];
+            entry.meaning = SplitOn(f[2], U'،');
+            entry.clue = SplitOn(f[3], U'،');
+            entry.everyday = f.size() == 5 && f[4] == U"everyday";
+            // A blocked word in a meaning is mostly a homograph (بَغَى, wronged): the item goes,
+            // its siblings say the same, and the build says so.
+            for (auto* items : {&entry.meaning, &entry.clue}) {
+                std::erase_if(*items, [&](const std::u32string& item) {
+                    if (!e.Blocked(item)) return false;
+                    std::cerr << "levelgen: " << where
+                              << ": item with a blocked word left out: " << text::Encode(item)
+                              << "\n";
+                    return true;
+                });
+            }
+            if (text::Plain(entry.vowelled) != f[0])
+                throw std::runtime_error(where + ": the vowelled form is not the word");
+            if (std::string fault = vowelling::Fault(entry.vowelled); !fault.empty())
                 throw std::runtime_error(where + ": " + fault);
+            if (entry.meaning.empty() || entry.clue.empty())
+                throw std::runtime_error(where + ": no meaning or no clue");
+            for (const auto* items : {&entry.meaning, &entry.clue}) {
+                std::set<std::u32string> keys;
+                for (const std::u32string& item : *items) {
+                    if (!keys.insert(text::ItemKey(item)).second)
+                        throw std::runtime_error(where +
+                                                 ": an item said twice: " + text::Encode(item));
+                }
+                if (std::string fault = vowelling::TextFault(*items); !fault.empty())
+                    throw std::runtime_error(where + ": " + fault);
+            }
+            e.entries_[f[0]] = std::move(entry);
         }
-        e.entries_[f[0]] = std::move(entry);
     }
     return e;
 }

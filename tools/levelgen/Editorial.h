@@ -22,7 +22,12 @@ class Editorial {
     // reading, a fragment). blocked: one word a line; a line "!word" marks a word no swipe is
     // paid for either (obscene, a slur: it shares its letters with no common word). Throws
     // std::runtime_error on an unreadable file or a malformed line (with its number).
-    static Editorial FromFiles(const std::string& entries, const std::string& blocked);
+    // Entry files are read in order; a word given twice, in one file or in two, is an error
+    // naming both places, since one of the two reviews would silently be lost.
+    static Editorial FromFiles(const std::vector<std::string>& entries, const std::string& blocked);
+    // The main entry file, then every *.tsv of the folder by name (none if it is missing or
+    // the folder name is empty).
+    static std::vector<std::string> EntryFiles(const std::string& main, const std::string& folder);
 
     const EditorialEntry* Find(const std::u32string& plain) const;
     // The word, folded, or any word of a multi-word item is blocked.

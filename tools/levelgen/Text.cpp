@@ -60,4 +60,11 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+std::u32string_view WithoutPunctuation(std::u32string_view word) {
+    constexpr std::u32string_view kPunctuation = U":.…!؟?«»\"'،؛()";
+    while (!word.empty() && kPunctuation.find(word.front()) != word.npos) word.remove_prefix(1);
+    while (!word.empty() && kPunctuation.find(word.back()) != word.npos) word.remove_suffix(1);
+    return word;
+}
+
 }  // namespace text

@@ -24,5 +24,7 @@ std::u32string Fold(std::u32string_view word);
 std::u32string ItemKey(std::u32string_view item);
 
 std::string_view Trim(std::string_view s);
+// A word of a sentence without the punctuation around it (قَالَ: لَا، «لِمَاذَا؟»).
+std::u32string_view WithoutPunctuation(std::u32string_view word);
 
 }  // namespace text

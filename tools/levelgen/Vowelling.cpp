@@ -112,7 +112,13 @@ std::string TextFault(const std::vector<std::u32string>& items) {
         while (start <= item.size()) {
             size_t at = item.find(U' ', start);
             if (at == std::u32string::npos) at = item.size();
-            if (at > start) words.push_back(item.substr(start, at - start));
+            // Punctuation around a word (a colon, an ellipsis standing for the answer in a
+            // fill-in clue) is no letter of it.
+            std::u32string_view word(item.data() + start, at - start);
+            while (!word.empty() && !text::IsLetter(word.front())) word.remove_prefix(1);
+            while (!word.empty() && !text::IsLetter(word.back()) && !text::IsMark(word.back()))
+                word.remove_suffix(1);
+            if (!word.empty()) words.emplace_back(word);
             start = at + 1;
         }
     }
@@ -120,10 +126,13 @@ std::string TextFault(const std::vector<std::u32string>& items) {
     for (const std::u32string& w : words) anyVowelled |= HasVowels(w);
     if (!anyVowelled) return {};
     for (const std::u32string& word : words) {
-        if (!HasVowels(word))
-            return "a word without marks beside vowelled ones: " + text::Encode(word);
         std::vector<Letter> w = Split(word);
         if (w.empty()) return "a mark without a letter: " + text::Encode(word);
+        // آل or ما need no mark: every letter before the last is a long vowel.
+        bool needsMarks = false;
+        for (size_t i = 0; i + 1 < w.size(); ++i) needsMarks |= !IsLongVowel(w, i);
+        if (!HasVowels(word) && needsMarks)
+            return "a word without marks beside vowelled ones: " + text::Encode(word);
         for (size_t i = 0; i + 1 < w.size(); ++i) {
             if (w[i].Vowels() > 0 || IsLongVowel(w, i)) continue;
             // The article's lam goes unmarked before a sun letter, which takes the shadda.

@@ -141,7 +141,7 @@ void AddItemWords(const Lexicon& lexicon, std::set<std::u32string>& words) {
             std::u32string token;
             for (char32_t c : text::Decode(t) + U' ') {
                 if (c == U' ' || c == U'-') {
-                    std::u32string f = text::Fold(token);
+                    std::u32string f = text::Fold(text::WithoutPunctuation(token));
                     if (f.size() >= rules::kMinCorpusLetters &&
                         f.size() <= rules::kMaxCorpusLetters && text::AllLetters(f))
                         words.insert(f);

@@ -1,7 +1,8 @@
 // levelgen: builds the encrypted level database from the Arabic lexical data, or checks one.
 //   levelgen --out FILE [--thesaurus F] [--spelling F] [--affixes F] [--dictionary-index F]
 //            [--second-spelling F --second-affixes F] [--frequency F] [--editorial F]
-//            [--blocklist F] [--subtitles F]... [--seed N] [--levels-per-pack N] [--group3-packs N]
+//            [--editorial-dir D] [--blocklist F] [--subtitles F]... [--seed N]
+//            [--levels-per-pack N] [--group3-packs N]
 //            [--reuse-wheels 0|1] [--unreviewed-answers 0|1] [--corpus-on-wheels 0|1]
 //   levelgen --check FILE [--blocklist F] [--max-uses N]
 #include <cstdlib>
@@ -29,6 +30,9 @@
 
 namespace {
 
+constexpr const char* kEditorial = HARF_LEVELGEN_DATA "/editorial.tsv";
+constexpr const char* kEditorialDir = HARF_LEVELGEN_DATA "/editorial";
+
 struct Arguments {
     std::string out, check;
     std::string thesaurus = "/usr/share/mythes/th_ar_EG_v2.dat";
@@ -41,7 +45,10 @@ struct Arguments {
     std::string frequency;
     // Lists of the forms people write most, with their counts (repeatable).
     std::vector<std::string> subtitles;
-    std::string editorial = HARF_LEVELGEN_DATA "/editorial.tsv";
+    std::string editorial = kEditorial;
+    // More reviewed entries, one file per editor; with another --editorial and no folder
+    // named, none (a test's own entries stay its own).
+    std::optional<std::string> editorialDir;
     std::string blocklist = HARF_LEVELGEN_DATA "/blocklist.txt";
     int maxUses = rules::kMaxCampaignUses;  // for --check; 0: no cap
     BuildOptions options;
@@ -86,6 +93,8 @@ int main(int argc, char** argv) {
             a.frequency = value;
         else if (arg == "--editorial")
             a.editorial = value;
+        else if (arg == "--editorial-dir")
+            a.editorialDir = value;
         else if (arg == "--blocklist")
             a.blocklist = value;
         else if (arg == "--subtitles")
@@ -122,7 +131,9 @@ int main(int argc, char** argv) {
         if (!a.frequency.empty()) evidence = UsageEvidence::FromWordList(a.frequency);
         const SubtitleCounts subtitles = SubtitleCounts::FromLists(a.subtitles);
         Speller speller(a.affixes, a.spelling);
-        Editorial editorial = Editorial::FromFiles(a.editorial, a.blocklist);
+        if (!a.editorialDir) a.editorialDir = a.editorial == kEditorial ? kEditorialDir : "";
+        Editorial editorial =
+            Editorial::FromFiles(Editorial::EntryFiles(a.editorial, *a.editorialDir), a.blocklist);
         Lexicon lexicon = Lexicon::Build({a.thesaurus, &evidence, &speller, &editorial});
         LevelContent content = BuildLevels(lexicon, a.options);
         std::optional<Speller> second;

@@ -290,3 +290,31 @@ TEST(LevelContent, SpelledOnlyWordsNeedTheSecondSpeller) {
     }
     EXPECT_TRUE(std::includes(without.begin(), without.end(), corpus.begin(), corpus.end()));
 }
+
+// The editors' files in the folder add their entries after the main file's; a word given twice,
+// in one file or across two, stops the build naming both places.
+TEST(LevelContent, EditorialFolderAddsEntriesAndRefusesAWordGivenTwice) {
+    Folders f;
+    const fs::path folder = f.data() / "editorial";
+    fs::create_directories(folder);
+    {
+        std::ofstream out(folder / "b.tsv");
+        out << "# more\nغبطة\tغِبْطَة\tسُرُور، فَرْحَة\tفَرْحَة\n";
+    }
+    const std::string db = (f.data() / "more.db").string();
+    ToolRun built = Tool("--out " + db + kInputs + " --editorial-dir " + folder.string());
+    ASSERT_EQ(built.status, 0) << built.output;
+    EXPECT_TRUE(Column(db, "select field3 from DIC where field1 = 'غبطة'").count("سُرُور - فَرْحَة"));
+    {
+        std::ofstream out(folder / "a.tsv");
+        out << "# first by name\n\nجيد\tجَيِّد\tحَسَن\tطَيِّب\n";
+    }
+    ToolRun twice = Tool("--out " + (f.data() / "twice.db").string() + kInputs +
+                         " --editorial-dir " + folder.string());
+    EXPECT_NE(twice.status, 0);
+    EXPECT_NE(twice.output.find("a.tsv:3: جيد is given twice (first at " + kFixtures +
+                                "/editorial.tsv:2)"),
+              std::string::npos)
+        << twice.output;
+    EXPECT_FALSE(fs::exists(f.data() / "twice.db"));
+}
