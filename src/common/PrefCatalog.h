@@ -36,6 +36,9 @@ using T = PrefType;
 inline constexpr int kMaxSubWorld = 9999;
 inline constexpr int kMaxLevel = 999999;
 inline constexpr int kMaxCount = 100000000;
+// The most one bonus claim pays: the reward's target is 5 words, then 10, and a claim pays
+// 2 rubies for every 5 words.
+inline constexpr int kMaxClaimRubies = 4;
 
 // Campaign address: the level to build next, and the furthest point reached.
 inline constexpr PrefKey current_world{"current_world", T::Int, L::Enciphered, 0, {}, false, 0, 2};
@@ -59,9 +62,9 @@ inline constexpr PrefKey extra_target{"extra_target", T::Int, L::Enciphered, 5, 
 inline constexpr PrefKey total_extra_added{
     "total_extra_added", T::Int, L::Enciphered, 0, {}, false, 0, kMaxCount};
 // Rubies of a bonus claim still in flight: a claim cut short by the end of the process is paid
-// at the next start.
+// at the next start, never more than one claim pays.
 inline constexpr PrefKey rubies_in_flight{
-    "rubies_in_flight", T::Int, L::Enciphered, 0, {}, false, 0, kMaxCount};
+    "rubies_in_flight", T::Int, L::Enciphered, 0, {}, false, 0, kMaxClaimRubies};
 // Ruby balance.
 inline constexpr PrefKey coins{"coins", T::Int, L::Enciphered, 10, {}, false, 0, kMaxCount};
 // Settings. The letter cell reads sound_enabled with its own default, false.
@@ -77,6 +80,10 @@ inline constexpr PrefKey extra_words_{"extra_words_", T::StringList, L::List, 0,
 inline constexpr PrefKey extra_words__{"extra_words__", T::StringList, L::List, 0, {}, true};
 inline constexpr PrefKey level_progress{"level_progress", T::StringList, L::List, 0, {}, true};
 inline constexpr PrefKey level_progress_daily{"level_progress_daily", T::StringList, L::List};
+// The answers a daily challenge drew from its larger word set, in grid order, kept with its
+// record: a return draws the same rows, so each restored row is the word that was found.
+inline constexpr PrefKey level_progress_daily_words{"level_progress_daily_words", T::StringList,
+                                                    L::List};
 inline constexpr PrefKey numhint_used_{"numhint_used_", T::Int, L::Plain, 0, {}, true, 0,
                                        kMaxCount};
 inline constexpr PrefKey numof_enter_scene_{
@@ -149,6 +156,7 @@ inline constexpr std::array all = {
     extra_words__,
     level_progress,
     level_progress_daily,
+    level_progress_daily_words,
     numhint_used_,
     numof_enter_scene_,
     DailyChallenge,

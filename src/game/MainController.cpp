@@ -7,6 +7,7 @@
 
 #include "common/AdvertService.h"
 #include "common/CPlayerPrefs.h"
+#include "common/CryptoPlayerPrefsX.h"
 #include "common/PrefCatalog.h"
 #include "common/Prefs.h"
 #include "data/DataError.h"
@@ -27,6 +28,7 @@
 #include "game/Cell.h"
 #include "game/PackCelebration.h"
 #include "game/RewardCounter.h"
+#include "game/SavedProgress.h"
 #include "game/WinDialog.h"
 #include "game/WordRegion.h"
 #include "input/Pan.h"
@@ -156,6 +158,7 @@ bool MainController::AssembleLevel() {
         if (RandomLenght > kRoundWords && static_cast<int>(set.size()) >= RandomLenght) {
             answers.clear();
             for (int row : Random_Values) answers.push_back(set[row]);
+            if (auto kept = KeptDailyDraw(set)) answers = std::move(*kept);
         }
         gameLevel.validWords = Decode(set);
         gameLevel.Word_harakat = Decode(ds->SelectValidWords_RL(GenerateRandomValue));
@@ -188,6 +191,20 @@ bool MainController::AssembleLevel() {
         return false;
     }
     return true;
+}
+
+std::optional<std::vector<std::string>> MainController::KeptDailyDraw(
+    const std::vector<std::string>& set) const {
+    // A challenge left unfinished is played on with the words its record was made on.
+    if (mode_ != Mode::Daily || !CPlayerPrefs::HasKey(std::string(C::level_progress_daily.name)))
+        return std::nullopt;
+    auto kept = SavedProgress::KeptDraw(
+        CryptoPlayerPrefsX::GetStringArray(std::string(C::level_progress_daily_words.name)), set,
+        kRoundWords);
+    if (!kept)
+        engine::Log::Warning("The daily record's words are not of challenge set " +
+                             std::to_string(GenerateRandomValue) + "; drawn afresh");
+    return kept;
 }
 
 void MainController::Start() {

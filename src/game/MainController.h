@@ -89,6 +89,9 @@ class MainController : public BaseController, public WordCorpus {
     int GenerateRandomValue = 0;
     int RandomLenght = 0;
     std::vector<int> Random_Values;
+    // The answers an unfinished daily challenge was drawn with, when its record keeps them.
+    std::optional<std::vector<std::string>> KeptDailyDraw(
+        const std::vector<std::string>& set) const;
 
     MainController();
     ~MainController() override;

@@ -23,6 +23,7 @@
 #include "game/Compliment.h"
 #include "game/GridLayout.h"
 #include "game/LineWord.h"
+#include "game/SavedProgress.h"
 #include "input/Pan.h"
 #include "input/WordPreview.h"
 #include "ui/Sound.h"
@@ -102,9 +103,9 @@ void WordRegion::Load(const GameLevel& level) {
     startFirstColX = layout.startFirstColX;
     hasLongLine = layout.hasLongLine;
 
-    const std::vector<std::string> progress = FetchProgress();
     const bool daily = PrefCatalog::GetInt(PrefCatalog::Daily) == 1;
     const bool random = PrefCatalog::GetInt(PrefCatalog::RandomLevels) == 1;
+    const std::vector<std::string> progress = CheckedProgress(FetchProgress(), lengths, daily);
 
     MonoUtils* utils = MonoUtils::instance;
     if (!utils) engine::Log::Error("WordRegion: no template holder in the scene");
@@ -168,6 +169,32 @@ std::vector<std::string> WordRegion::FetchProgress() {
     }
     if (random) progress.clear();
     return progress;
+}
+
+std::vector<std::string> WordRegion::CheckedProgress(const std::vector<std::string>& record,
+                                                     const std::vector<int>& cells, bool daily) {
+    SavedProgress::Fit fit = SavedProgress::Check(record, cells);
+    if (fit.problem.empty() && daily && !fit.rows.empty() && DailyWords() != KeptDailyWords())
+        fit = {{}, "drawn for other words"};
+    if (fit.problem.empty()) return fit.rows;
+    engine::Log::Warning(std::string("Saved progress of the ") +
+                         (daily ? "daily challenge" : "level") + " dropped: " + fit.problem);
+    if (daily)
+        ClearLevelProgress_daily();
+    else
+        ClearLevelProgress();
+    return {};
+}
+
+std::vector<std::string> WordRegion::DailyWords() const {
+    std::vector<std::string> words;
+    for (const auto& answer : gameLevel.answers) words.push_back(Utf8(answer));
+    return words;
+}
+
+std::vector<std::string> WordRegion::KeptDailyWords() {
+    return CryptoPlayerPrefsX::GetStringArray(
+        std::string(PrefCatalog::level_progress_daily_words.name));
 }
 
 void WordRegion::SetLinesPosition() {
@@ -305,6 +332,9 @@ void WordRegion::SaveLevelProgress() {
 void WordRegion::SaveLevelProgress_daily() {
     CryptoPlayerPrefsX::SetStringArray(std::string(PrefCatalog::level_progress_daily.name),
                                        ProgressRecord());
+    if (const std::vector<std::string> words = DailyWords(); words != KeptDailyWords())
+        CryptoPlayerPrefsX::SetStringArray(
+            std::string(PrefCatalog::level_progress_daily_words.name), words);
 }
 
 std::vector<std::string> WordRegion::GetLevelProgress() const {
@@ -321,6 +351,7 @@ void WordRegion::ClearLevelProgress() {
 
 void WordRegion::ClearLevelProgress_daily() {
     CPlayerPrefs::DeleteKey(std::string(PrefCatalog::level_progress_daily.name));
+    CPlayerPrefs::DeleteKey(std::string(PrefCatalog::level_progress_daily_words.name));
 }
 
 void WordRegion::HintClick_Madrik(LineWord& row, Cell& cell) {

@@ -119,6 +119,12 @@ class WordRegion : public engine::Component, public AnswerCheck, public CellPick
     enum class SaveRule { None, Campaign, Daily };
     SaveRule ProgressRule() const;
     std::vector<std::string> FetchProgress();
+    // The record as it may be restored on rows of these cell counts; a record that does not
+    // fit is dropped, from the store as well, and logged.
+    std::vector<std::string> CheckedProgress(const std::vector<std::string>& record,
+                                             const std::vector<int>& cells, bool daily);
+    std::vector<std::string> DailyWords() const;
+    static std::vector<std::string> KeptDailyWords();
     void AddLevelAchievements(int delta);
     void RevealAnswer(int row);
     // The row has just been found (swiped, hinted): the round knows, and a long word pays now,

@@ -291,7 +291,7 @@ TEST_F(CheckAnswerTest, ContinuingTakesTheLastSavedGroupWithoutTheFrontierTest) 
 
 TEST_F(CheckAnswerTest, RecordShorterThanTheGridRestoresWhatItCovers) {
     ASSERT_TRUE(CryptoPlayerPrefsX::SetStringArray("level_progress0",
-                                                   std::vector<std::string>{"111", "01"}));
+                                                   std::vector<std::string>{"111", "0100"}));
     WordRegion& g = Load(LevelOf({3, 4, 5}));
     EXPECT_EQ(g.ProgressRecord(), (std::vector<std::string>{"111", "0100", "00000"}));
 }
