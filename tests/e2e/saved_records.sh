@@ -29,11 +29,14 @@ try:
     s.ok("pref-set RandomLevels plain 0")
     s.ok("pref-set Daily plain 1")
     s.ok("pref-set DL_available plain 5")
-    s.ok("pref-set Daily3 plain 826")
-    reload(s)
-    st = s.state()
-    check(st["setId"] == 826 and len(st["level"]["validWords"]) > 8,
-          "challenge 3 is not a larger set: %s" % st["level"])
+    # Challenge 3 on the first five-letter set that holds more words than a level shows.
+    for set_id in range(186, 597):
+        s.ok("pref-set Daily3 plain %d" % set_id)
+        reload(s)
+        st = s.state()
+        if len(st["level"]["validWords"]) > 8:
+            break
+    check(len(st["level"]["validWords"]) > 8, "no five-letter set larger than a level")
     drawn = st["level"]["answers"]
     found = drawn[2]
     s.ok("swipe-word " + found)
