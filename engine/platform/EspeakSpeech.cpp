@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/platform/ArabicMarks.h"
 
 #ifdef HARF_HAVE_ESPEAK
 #include <espeak-ng/speak_lib.h>
@@ -93,7 +94,8 @@ std::optional<SpeechPcm> EspeakSpeech::Speak(std::string_view text, std::string_
     SpeechPcm pcm;
     pcm.sampleRate = sampleRate_;
     Collect into{&pcm.samples, cancel};
-    const std::string z(text);  // the library wants the terminating zero
+    // The library wants the terminating zero, and the shadda before its vowel.
+    const std::string z = ShaddaBeforeVowel(text);
     const espeak_ERROR error = espeak_Synth(z.c_str(), z.size() + 1, 0, POS_CHARACTER, 0,
                                             espeakCHARS_UTF8, nullptr, &into);
     if (error != EE_OK) {

@@ -241,13 +241,29 @@ std::vector<std::string> DataService::SelectValidWords_RL(int ClassVal) {
                                   &RandomLevels::field7);
 }
 
-std::optional<std::string> DataService::SearchValueinCorpus(const std::string& val) {
-    // The corpus stores folded words, so the look-up stays one indexed equality.
-    const std::string folded = WordFold::Fold(std::string_view(val));
-    return FirstOrNull<Corpus>(
-        Statement(_connection.get(), "select distinct field1 from Corpus where field1 = ?",
-                  {std::string_view(folded)}),
-        &Corpus::field1);
+std::optional<DataService::CorpusWord> DataService::FindCorpusWord(const std::string& swiped) {
+    const std::u32string letters = WordFold::Unmarked(engine::Utf8::Decode(swiped));
+    const std::string folded = engine::Utf8::Encode(WordFold::Fold(letters));
+    // Every spelling of the folded key, commonest first: a handful of rows of one index range.
+    Statement rows(_connection.get(),
+                   "select field3, field4 from Corpus where field1 = ? order by field2 desc",
+                   {std::string_view(folded)});
+    std::optional<CorpusWord> found;
+    while (rows.Step()) {
+        Corpus row = MapRow<Corpus>(rows);
+        const std::u32string spelling = engine::Utf8::Decode(row.field3);
+        if (!WordFold::Spells(letters, spelling)) continue;
+        const bool exact = spelling == WordFold::Unmarked(letters);
+        if (!found || exact) found = CorpusWord{std::move(row.field3), std::move(row.field4)};
+        if (exact) break;
+    }
+    return found;
+}
+
+std::optional<std::string> DataService::SearchValueinCorpus(const std::string& swiped) {
+    std::optional<CorpusWord> word = FindCorpusWord(swiped);
+    if (!word) return std::nullopt;
+    return std::move(word->spelling);
 }
 
 int DataService::Getnumlevels_db(int val1, int val2) {

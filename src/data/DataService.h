@@ -39,8 +39,18 @@ class DataService {
     std::vector<std::string> SelectAnswers_RL(int ClassVal);
     std::vector<std::string> SelectValidWords_RL(int ClassVal);
 
-    // The corpus word when the corpus holds the word folded (see WordFold), as stored.
-    std::optional<std::string> SearchValueinCorpus(const std::string& val);
+    // A corpus word a swipe was found as: how the corpus writes it and, when a reading is
+    // known, its vowelled form (marks in the order the synthesiser reads them).
+    struct CorpusWord {
+        std::string spelling;
+        std::string vowelled;  // empty: no reading known; the word is not spoken
+    };
+    // The corpus word the swiped word spells (WordFold::Spells: a bare ا may stand for the
+    // word's hamza seat, a seat the word lacks is refused, ى is ي), or none. Among several
+    // spellings the swiped one itself wins, then the commonest. One indexed query.
+    std::optional<CorpusWord> FindCorpusWord(const std::string& swiped);
+    // FindCorpusWord's spelling: what the bonus list shows and keeps for a swipe.
+    std::optional<std::string> SearchValueinCorpus(const std::string& swiped);
 
     // Level lists of a pack (1-based world and pack numbers).
     int Getnumlevels_db(int val1, int val2);

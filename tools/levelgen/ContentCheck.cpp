@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ContentRules.h"
+#include "CorpusFigures.h"
 #include "Editorial.h"
 #include "RootMatch.h"
 #include "Text.h"
@@ -191,7 +192,7 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
         {"RandomLevels",
          "field1 integer,field2 integer,field3 integer,field4 text,field5 text,field6 integer,"
          "field7 text"},
-        {"Corpus", "field1 text,field2 integer"},
+        {"Corpus", "field1 text,field2 integer,field3 text,field4 text,field5 integer"},
         {"DIC", "field1 text,field2 text,field3 text"},
         {"hints", "field1 text,field2 text"},
     };
@@ -230,15 +231,22 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
     Editorial blocked;
     if (!blockList.empty()) blocked = Editorial::FromFiles({}, blockList);
     std::set<std::string> corpus;
+    CorpusFigures corpusFigures;
+    std::set<std::pair<std::string, std::string>> spellings;
     for (const Row& r : corpusRows) {
-        std::u32string w = text::Decode(r[0]);
-        if (!corpus.insert(r[0]).second) check.Fail("corpus word repeated: " + r[0]);
-        if (!text::AllLetters(w) || w.size() < rules::kMinCorpusLetters ||
-            w.size() > rules::kMaxCorpusLetters) {
-            check.Fail("corpus word not 2 to 8 letters: " + r[0]);
+        const std::u32string w = text::Decode(r[0]);
+        const std::u32string spelling = text::Decode(r[2]);
+        corpus.insert(r[0]);
+        if (!spellings.insert({r[0], r[2]}).second) check.Fail("corpus spelling repeated: " + r[2]);
+        if (!text::AllLetters(spelling) || spelling.size() < rules::kMinCorpusLetters ||
+            spelling.size() > rules::kMaxCorpusLetters) {
+            check.Fail("corpus word not 2 to 8 letters: " + r[2]);
         }
-        if (text::Fold(w) != w) check.Fail("corpus word not folded: " + r[0]);
+        if (text::Fold(spelling) != w) check.Fail("corpus key is not its spelling folded: " + r[2]);
+        if (!r[3].empty() && text::Plain(r[3]) != r[2])
+            check.Fail("corpus reading " + r[3] + " is not of " + r[2]);
         if (blocked.Unaccepted(w)) check.Fail("corpus pays a swipe of " + r[0] + ", a marked word");
+        corpusFigures.Count(spelling, std::atoi(r[4].c_str()), !r[3].empty());
     }
     auto inCorpus = [&](const std::u32string& w) {
         return corpus.count(text::Encode(text::Fold(w))) > 0;
@@ -570,8 +578,10 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
     }
     out << "RandomLevels: " << byId.size() << " sets, " << sets.size() << " rows\n";
     for (const std::string& line : setLines) out << line << "\n";
-    out << "Corpus: " << corpusRows.size() << " words; DIC: " << dicRows.size()
-        << " meanings; hints: " << hintRows.size() << " clues\n";
+    out << "Corpus: " << corpus.size() << " words, " << corpusRows.size()
+        << " spellings; DIC: " << dicRows.size() << " meanings; hints: " << hintRows.size()
+        << " clues\n";
+    corpusFigures.Write(out);
     out << "Quality:\n";
     for (const auto& [world, bands] : q.bands) {
         out << "  group " << world << " answers by frequency band:";

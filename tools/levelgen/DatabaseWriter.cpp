@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 
 #include "Text.h"
+#include "engine/platform/ArabicMarks.h"
 
 namespace {
 
@@ -18,12 +20,14 @@ CREATE TABLE GameLevels (field1 integer, field2 integer, field3 integer, field4 
                          field5 text, field6 text, field7 text, field8 integer, field9 text);
 CREATE TABLE RandomLevels (field1 integer, field2 integer, field3 integer, field4 text,
                            field5 text, field6 integer, field7 text);
-CREATE TABLE Corpus (field1 text PRIMARY KEY, field2 integer) WITHOUT ROWID;
+CREATE TABLE Corpus (field1 text, field2 integer, field3 text, field4 text, field5 integer,
+                     PRIMARY KEY (field1, field3)) WITHOUT ROWID;
 CREATE TABLE DIC (field1 text, field2 text, field3 text);
 CREATE TABLE hints (field1 text, field2 text);
 )sql";
 
-// The corpus is keyed by its word (one copy of each word, not a row and an index entry). The
+// The corpus is keyed by its folded word and its spelling (one copy of each, not a row and an
+// index entry): a swipe reads the few spellings of its key in one range of the key. The
 // level tables are indexed only by the address their look-ups bind in full: rows that share an
 // index key come back in stored order, so the results keep the order of a full scan without
 // reading the whole table at every level start.
@@ -86,7 +90,7 @@ class Writer {
 }  // namespace
 
 void WriteDatabase(const std::string& path, const std::string& passPhrase, const Lexicon& lexicon,
-                   const LevelContent& content, const std::set<std::u32string>& corpus) {
+                   const LevelContent& content, const CorpusForms& corpus) {
     const std::string partial = path + ".part";
     std::remove(partial.c_str());
     {
@@ -110,14 +114,11 @@ void WriteDatabase(const std::string& path, const std::string& passPhrase, const
             w.Insert("INSERT INTO RandomLevels VALUES (?,?,?,?,?,?,?)", r.id, r.length, r.index,
                      r.wheel, r.word, r.score, r.vowelled);
         }
-        std::map<std::u32string, int> scores;
-        for (const std::u32string& word : corpus) scores[word] = 0;
-        for (const LexiconWord& word : lexicon.words()) {
-            int& score = scores[text::Fold(word.plain)];
-            score = std::max(score, word.score);
-        }
-        for (const auto& [word, score] : scores) {
-            w.Insert("INSERT INTO Corpus VALUES (?,?)", text::Encode(word), score);
+        for (const auto& [spelling, form] : corpus) {
+            const int rank = static_cast<int>(std::min<std::int64_t>(form.count, INT32_MAX));
+            w.Insert("INSERT INTO Corpus VALUES (?,?,?,?,?)", text::Encode(text::Fold(spelling)),
+                     rank, text::Encode(spelling),
+                     text::Encode(engine::ShaddaBeforeVowel(form.vowelled)), form.evidence);
         }
         for (const LexiconWord& word : lexicon.words()) {
             const std::string plain = text::Encode(word.plain);

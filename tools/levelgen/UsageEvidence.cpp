@@ -35,6 +35,12 @@ bool UsageEvidence::Seen(std::u32string_view form) const {
 }
 
 int UsageEvidence::FamilySize(std::u32string_view word) const {
+    return FamilySize(word,
+                      [this](const std::u32string& form) { return written_.count(form) > 0; });
+}
+
+int UsageEvidence::FamilySize(std::u32string_view word,
+                              const std::function<bool(const std::u32string&)>& written) {
     const std::u32string w = text::Plain(word);
     const bool feminine = !w.empty() && w.back() == U'ة';
     // Before a suffix the feminine ending is written ت: مدرسة، مدرستي.
@@ -46,7 +52,7 @@ int UsageEvidence::FamilySize(std::u32string_view word) const {
             std::u32string form(p);
             form += s.empty() ? w : joined;
             form += s;
-            if (written_.count(form)) ++n;
+            if (written(form)) ++n;
         }
     }
     return n;

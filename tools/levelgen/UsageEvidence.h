@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_set>
 
@@ -16,6 +17,9 @@ class UsageEvidence {
     // Counted on the word as written: folded, a rare hamza spelling would borrow the family of
     // a common word (آنف of أنف, إلي of إلى).
     int FamilySize(std::u32string_view word) const;
+    // The same count over any list of written forms.
+    static int FamilySize(std::u32string_view word,
+                          const std::function<bool(const std::u32string&)>& written);
     bool Seen(std::u32string_view form) const;
     const std::unordered_set<std::u32string>& forms() const { return forms_; }
     // As written, marks dropped: what a speller is asked about.

@@ -4,6 +4,7 @@
 //            [--editorial-dir D] [--blocklist F] [--subtitles F]... [--seed N]
 //            [--levels-per-pack N] [--group3-packs N]
 //            [--reuse-wheels 0|1] [--unreviewed-answers 0|1] [--corpus-on-wheels 0|1]
+//            [--corpus-report F]
 //   levelgen --check FILE [--blocklist F] [--max-uses N]
 #include <cstdlib>
 #include <exception>
@@ -23,6 +24,7 @@
 #include "Lexicon.h"
 #include "Speller.h"
 #include "SubtitleCounts.h"
+#include "Text.h"
 #include "UsageEvidence.h"
 #include "WordSources.h"
 #include "data/DataService.h"
@@ -53,6 +55,7 @@ struct Arguments {
     int maxUses = rules::kMaxCampaignUses;  // for --check; 0: no cap
     BuildOptions options;
     bool corpusOnWheels = false;  // the corpus only as far as the wheels spell it
+    std::string corpusReport;     // every corpus spelling with its evidence, for review
 };
 
 int Usage() {
@@ -60,7 +63,7 @@ int Usage() {
                  "[--dictionary-index F] [--second-spelling F --second-affixes F] [--frequency F] "
                  "[--editorial F] [--blocklist F] [--subtitles F]... "
                  "[--seed N] [--levels-per-pack N] [--group3-packs N] [--reuse-wheels 0|1] "
-                 "[--unreviewed-answers 0|1] [--corpus-on-wheels 0|1]\n"
+                 "[--unreviewed-answers 0|1] [--corpus-on-wheels 0|1] [--corpus-report F]\n"
                  "       levelgen --check FILE [--blocklist F] [--max-uses N]\n";
     return 2;
 }
@@ -103,6 +106,8 @@ int main(int argc, char** argv) {
             a.options.reuseWheels = value == "1";
         else if (arg == "--unreviewed-answers")
             a.options.unreviewedAnswers = value == "1";
+        else if (arg == "--corpus-report")
+            a.corpusReport = value;
         else if (arg == "--corpus-on-wheels")
             a.corpusOnWheels = value == "1";
         else if (arg == "--max-uses")
@@ -139,11 +144,18 @@ int main(int argc, char** argv) {
         std::optional<Speller> second;
         if (!a.secondSpelling.empty()) second.emplace(a.secondAffixes, a.secondSpelling);
         const Speller* confirm = second ? &*second : nullptr;
-        std::set<std::u32string> corpus;
-        word_sources::AddSpellingList(a.spelling, corpus, confirm);
-        word_sources::AddDictionaryIndex(a.dictionaryIndex, corpus);
-        word_sources::AddSeenForms(evidence, speller, corpus);
-        word_sources::AddInflections(lexicon, speller, corpus, confirm);
+        const word_sources::Sources sources{&lexicon, &speller, confirm, &evidence, &subtitles};
+        CorpusForms corpus;
+        word_sources::AddReviewed(sources, corpus);
+        word_sources::AddWritten(sources, corpus);
+        word_sources::AddLexicon(sources, corpus);
+        word_sources::AddSpellingList(sources, a.spelling, corpus);
+        word_sources::AddDictionaryIndex(sources, a.dictionaryIndex, corpus);
+        // Every answer is a word of the corpus too, with the reading its row shows.
+        for (const LevelRow& r : content.levels)
+            word_sources::AddAnswer(text::Decode(r.answer), text::Decode(r.vowelled), corpus);
+        for (const SetRow& r : content.sets)
+            word_sources::AddAnswer(text::Decode(r.word), text::Decode(r.vowelled), corpus);
         if (a.corpusOnWheels) {
             std::vector<std::string> wheels;
             for (const LevelRow& r : content.levels) wheels.push_back(r.wheel);
@@ -152,7 +164,11 @@ int main(int argc, char** argv) {
         }
         // After the pruning: the check reads the words of meanings and clues in the corpus.
         word_sources::AddItemWords(lexicon, corpus);
-        std::erase_if(corpus, [&](const std::u32string& w) { return editorial.Unaccepted(w); });
+        std::erase_if(corpus,
+                      [&](const auto& f) { return editorial.Unaccepted(text::Fold(f.first)); });
+        word_sources::KeepBestSeats(corpus);
+        for (auto& [spelling, form] : corpus) form.count = subtitles.Count(spelling);
+        if (!a.corpusReport.empty()) word_sources::WriteReport(corpus, a.corpusReport);
         WriteDatabase(a.out, HARF_DB_PASSPHRASE, lexicon, content, corpus);
         std::cout << "levelgen: wrote " << a.out << " (" << lexicon.words().size() << " words, "
                   << content.levels.size() << " level rows, " << content.sets.size()

@@ -109,29 +109,39 @@ TEST_F(DataServiceQuery, WordSets) {
 TEST_F(DataServiceQuery, CorpusLookUp) {
     struct Case {
         const char* swiped;
-        std::optional<std::string> stored;  // the corpus word, folded; none: refused
+        std::optional<std::string> spelling;  // as the corpus writes it; none: refused
+        std::string vowelled = {};
     };
     const Case cases[] = {
-        // From the vocabulary, the spelling list (flags stripped), the dictionary index.
-        {"فرح", "فرح"},
-        {"حر", "حر"},
-        {"ارع", "ارع"},
-        {"ارفع", "ارفع"},
-        // Hamza seats, alef maqsura, marks and tatweel fold away; a bare alef finds أ.
-        {"نأي", "ناي"},
-        {"ناي", "ناي"},
-        {"نَأْي", "ناي"},
-        {"فَرَح", "فرح"},
-        {"فـرح", "فرح"},
-        {"آني", "اني"},
-        {"أنى", "اني"},
-        // Ordinary forms through the affix rules and the frequent-word list.
-        {"وحرف", "وحرف"},
+        // Words in use, with their readings; a reviewed word and its regular forms, the shadda
+        // stored before its vowel, as the synthesiser reads it.
+        {"فرح", "فرح", "فَرَح"},
+        {"جيد", "جيد", "جَي\u0651\u0650د"},
+        {"الجيد", "الجيد", "الْجَي\u0651\u0650د"},
+        {"وجيد", "وجيد", "وَجَي\u0651\u0650د"},
+        // Forms people write (the frequent-word list), whether or not a reading is known.
+        {"وحرف", "وحرف", "وَحَرَفَ"},
         {"بالحرف", "بالحرف"},
         {"حرفها", "حرفها"},
-        {"والفرح", "والفرح"},
-        // Refused: absent, non-words, affixes the rules do not allow, ة is not ه, a phrase,
-        // too long, empty.
+        // A bare alef finds the word's seat and shows it; ى is ي; marks and tatweel go.
+        {"نأي", "نأي", "نَأْي"},
+        {"ناي", "نأي", "نَأْي"},
+        {"نَأْي", "نأي", "نَأْي"},
+        {"اني", "أني", "أَنِيَ"},
+        {"أنى", "أني", "أَنِيَ"},
+        {"فَرَح", "فرح", "فَرَح"},
+        {"فـرح", "فرح", "فَرَح"},
+        // A seat the word lacks, or another seat, is a misspelling.
+        {"آني", std::nullopt},
+        {"إني", std::nullopt},
+        // Words nobody writes: a spelling-list stem, a dictionary headword, a form the affix
+        // rules make of a word that is not reviewed.
+        {"حر", std::nullopt},
+        {"ارع", std::nullopt},
+        {"ارفع", std::nullopt},
+        {"والفرح", std::nullopt},
+        // Absent, non-words, affixes the rules do not allow, ة is not ه, a phrase, too long,
+        // empty.
         {"قلم", std::nullopt},
         {"رفحو", std::nullopt},
         {"حرفكم", std::nullopt},
@@ -141,7 +151,11 @@ TEST_F(DataServiceQuery, CorpusLookUp) {
         {"كلمةطويلةجدا", std::nullopt},
         {"", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(ds.SearchValueinCorpus(c.swiped), c.stored) << c.swiped;
+    for (const Case& c : cases) {
+        EXPECT_EQ(ds.SearchValueinCorpus(c.swiped), c.spelling) << c.swiped;
+        const std::optional<DataService::CorpusWord> found = ds.FindCorpusWord(c.swiped);
+        EXPECT_EQ(found ? found->vowelled : std::string(), c.vowelled) << c.swiped;
+    }
 }
 
 TEST_F(DataServiceQuery, LevelLists) {

@@ -20,4 +20,25 @@ TEST(WordFold, FoldsSeatsMaqsuraMarksAndTatweelOnly) {
         EXPECT_EQ(WordFold::Fold(std::string_view(c.word)), c.folded) << c.word;
 }
 
+TEST(WordFold, SwipeSpellsAWordWithABareAlefForItsSeatButNoSeatItLacks) {
+    struct Case {
+        const char* swiped;
+        const char* word;
+        bool spells;
+    };
+    const Case cases[] = {
+        {"نار", "نار", true},     {"امر", "أمر", true},    {"الي", "إلى", true},
+        {"امن", "آمن", true},     {"على", "علي", true},    {"علي", "على", true},
+        {"نأر", "نار", false},    {"فعلأ", "فعلا", false}, {"عفأ", "عفا", false},
+        {"تبأ", "تبا", false},    {"إمر", "أمر", false},   {"آمر", "أمر", false},
+        {"كَتَبَ", "كتب", true},     {"كتب", "كَتَبَ", true},    {"كتب", "كتبت", false},
+        {"كتبت", "كتب", false},   {"", "", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WordFold::Spells(engine::Utf8::Decode(c.swiped), engine::Utf8::Decode(c.word)),
+                  c.spells)
+            << c.swiped << " / " << c.word;
+    }
+}
+
 }  // namespace
