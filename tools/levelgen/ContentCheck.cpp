@@ -232,12 +232,10 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
     if (!blockList.empty()) blocked = Editorial::FromFiles({}, blockList);
     std::set<std::string> corpus;
     CorpusFigures corpusFigures;
-    std::set<std::pair<std::string, std::string>> spellings;
     for (const Row& r : corpusRows) {
         const std::u32string w = text::Decode(r[0]);
         const std::u32string spelling = text::Decode(r[2]);
         corpus.insert(r[0]);
-        if (!spellings.insert({r[0], r[2]}).second) check.Fail("corpus spelling repeated: " + r[2]);
         if (!text::AllLetters(spelling) || spelling.size() < rules::kMinCorpusLetters ||
             spelling.size() > rules::kMaxCorpusLetters) {
             check.Fail("corpus word not 2 to 8 letters: " + r[2]);

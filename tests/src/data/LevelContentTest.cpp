@@ -22,7 +22,7 @@ const std::string kInputs =
     " --thesaurus " + kFixtures + "/thesaurus.dat --spelling " + kFixtures +
     "/spelling.dic --affixes " + kFixtures + "/spelling.aff" + " --dictionary-index " + kFixtures +
     "/dictionary.index" + " --frequency " + kFixtures + "/frequency.txt --editorial " + kFixtures +
-    "/editorial.tsv" +
+    "/editorial.tsv --subtitles " + kFixtures + "/subtitles.txt" +
     " --levels-per-pack 2 --group3-packs 2 --reuse-wheels 1 --unreviewed-answers 1";
 const std::string kCheck = " --max-uses 0";
 
@@ -133,16 +133,18 @@ TEST(LevelContent, CheckReportsEachBrokenRule) {
         {"update DIC set field3 = 'غبطة - سُرُور' where field1 = 'فرح'",
          "without marks beside vowelled"},
         {"update DIC set field3 = 'سُرُور - الْأَفْرَاح' where field1 = 'فرح'", "names it by its plural"},
-        // Two answers one swipe apart; a blocked word; a corpus word as written, not folded; a
-        // word no swipe is paid for, after the article or with a pronoun after it.
+        // Two answers one swipe apart; a blocked word; a corpus key that is not its spelling
+        // folded, a reading of another word; a word no swipe is paid for,
+        // after the article or with a pronoun after it.
         {"update GameLevels set field7 = 'حرفة', field9 = 'حِرْفَة' where rowid = 1;"
          "update GameLevels set field7 = 'حرفه', field9 = 'حَرْفُهُ' where rowid = 2",
          "fold to the same letters"},
         {"update GameLevels set field7 = 'بغاء', field9 = 'بِغَاء' where rowid = 1",
          "blocked word as an answer"},
-        {"insert into Corpus values ('أين', 0)", "corpus word not folded"},
-        {"insert into Corpus values ('اللواط', 0)", "a marked word"},
-        {"insert into Corpus values ('كسه', 0)", "a marked word"},
+        {"insert into Corpus values ('أين', 0, 'أين', '', 1)", "not its spelling folded"},
+        {"update Corpus set field4 = 'فَرْحَان' where field3 = 'فرح'", "is not of"},
+        {"insert into Corpus values ('اللواط', 0, 'اللواط', '', 1)", "a marked word"},
+        {"insert into Corpus values ('كسه', 0, 'كسه', '', 1)", "a marked word"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -248,47 +250,46 @@ TEST(LevelContent, SeenFormsWithAHamzaSeatAreWords) {
     for (const char* word : {"ابعده", "ادخلها", "تاخرات"}) EXPECT_TRUE(corpus.count(word)) << word;
 }
 
-// The speller joins any past ending to any stem; a verb with a long alef inside or a weak last
-// letter is conjugated before it is asked: ماتت but متم, not ماتتم; عفا has no عفات or عفاوا.
-TEST(LevelContent, VerbsWithAWeakLetterAreConjugated) {
-    const std::set<std::string> corpus = Column(FixtureDatabase(), "select field1 from Corpus");
-    for (const char* word : {"رفعنا", "رفعتم", "ماتت", "ماتوا"})
-        EXPECT_TRUE(corpus.count(word)) << word;
-    for (const char* word : {"ماتتم", "ماتن", "عفات", "عفاوا", "عفان"})
-        EXPECT_FALSE(corpus.count(word)) << word;
-}
-
-// With a second speller, what only the first one vouches for (a stem of its list, one of our
-// inflections) must be known to the second too; a form seen in use or a headword needs no second
-// word for it.
-TEST(LevelContent, SpelledOnlyWordsNeedTheSecondSpeller) {
+// A form enters the corpus on evidence that people write it, or as a regular form of a reviewed
+// word. The speller joins any past ending to any stem, so a reviewed verb with a long alef
+// inside or a weak last letter is conjugated before it is asked: ماتت but متم, not ماتتم; عفا has
+// no عفات or عفاوا.
+TEST(LevelContent, FormsEnterOnEvidenceOfUseOrAsFormsOfReviewedWords) {
     Folders f;
-    const std::string db = (f.data() / "second.db").string();
-    ASSERT_EQ(Tool("--out " + db + kInputs + " --second-spelling " + kFixtures +
-                   "/second-spelling.dic --second-affixes " + kFixtures + "/second-spelling.aff")
-                  .status,
-              0);
-    const std::set<std::string> corpus = Column(db, "select field1 from Corpus");
-    const std::set<std::string> without = Column(FixtureDatabase(), "select field1 from Corpus");
+    const fs::path reviewed = f.data() / "reviewed.tsv";
+    {
+        std::ofstream out(reviewed);
+        out << std::ifstream(kFixtures + "/editorial.tsv").rdbuf();
+        out << "رفع\tرَفَعَ\tأَعْلَى\tأَعْلَى\nمات\tمَاتَ\tتَنَيَّحَ\tتَنَيَّحَ\n"
+               "عفا\tعَفَا\tصَفَحَ\tصَفَحَ\n";
+    }
+    const std::string db = (f.data() / "reviewed.db").string();
+    ASSERT_EQ(Tool("--out " + db + kInputs + " --editorial " + reviewed.string()).status, 0);
+    const std::set<std::string> plain = Column(FixtureDatabase(), "select field3 from Corpus");
+    const std::set<std::string> withReview = Column(db, "select field3 from Corpus");
     const struct {
         const char* word;
-        bool kept;
+        bool inPlain, inReviewed;
     } cases[] = {
-        {"حسن", true},     // in both lists
-        {"تشاتم", false},  // in the first list only
-        {"رفعتم", true},   // an inflection both spellers take
-        {"ماتت", true},    // the same, another flag
-        {"ماتوا", false},  // an inflection the second speller refuses
-        {"رفعوا", false},  // the same, another stem
-        {"رفعنا", true},   // refused by the second speller but seen in use
-        {"ابعده", true},   // seen in use, with a hamza seat
-        {"ارعف", true},    // a headword
+        {"فح", true, true},       // a spelling-list stem people write (the subtitles)
+        {"تشاتم", true, true},    // a stem whose forms people write (the web-text list)
+        {"ارع", false, false},    // a spelling-list stem nobody writes
+        {"ارفع", false, false},   // a dictionary headword nobody writes
+        {"أبعده", true, true},    // written, with its hamza seat
+        {"والحرف", true, true},   // written in subtitles, and the speller knows it
+        {"تيد", false, false},    // written, but a name no speller knows
+        {"حرفكم", false, false},  // written, but no form the speller knows
+        {"رفعتم", false, true},   // a regular form of a reviewed verb only
+        {"رفعوا", false, true},  {"ماتت", false, true},
+        {"ماتوا", false, true},  {"رفعنا", true, true},   // written, and a form of a reviewed verb
+        {"ماتتم", false, false},                          // no form of a hollow verb
+        {"ماتن", false, false},  {"عفات", false, false},  // no form of a weak verb
+        {"عفاوا", false, false}, {"عفان", false, false},
     };
     for (const auto& c : cases) {
-        EXPECT_TRUE(without.count(c.word)) << c.word;
-        EXPECT_EQ(corpus.count(c.word) > 0, c.kept) << c.word;
+        EXPECT_EQ(plain.count(c.word) > 0, c.inPlain) << c.word;
+        EXPECT_EQ(withReview.count(c.word) > 0, c.inReviewed) << c.word;
     }
-    EXPECT_TRUE(std::includes(without.begin(), without.end(), corpus.begin(), corpus.end()));
 }
 
 // The editors' files in the folder add their entries after the main file's; a word given twice,

@@ -27,12 +27,12 @@ TEST(WordFold, SwipeSpellsAWordWithABareAlefForItsSeatButNoSeatItLacks) {
         bool spells;
     };
     const Case cases[] = {
-        {"نار", "نار", true},     {"امر", "أمر", true},    {"الي", "إلى", true},
-        {"امن", "آمن", true},     {"على", "علي", true},    {"علي", "على", true},
-        {"نأر", "نار", false},    {"فعلأ", "فعلا", false}, {"عفأ", "عفا", false},
-        {"تبأ", "تبا", false},    {"إمر", "أمر", false},   {"آمر", "أمر", false},
-        {"كَتَبَ", "كتب", true},     {"كتب", "كَتَبَ", true},    {"كتب", "كتبت", false},
-        {"كتبت", "كتب", false},   {"", "", true},
+        {"نار", "نار", true},   {"امر", "أمر", true},    {"الي", "إلى", true},
+        {"امن", "آمن", true},   {"على", "علي", true},    {"علي", "على", true},
+        {"نأر", "نار", false},  {"فعلأ", "فعلا", false}, {"عفأ", "عفا", false},
+        {"تبأ", "تبا", false},  {"إمر", "أمر", false},   {"آمر", "أمر", false},
+        {"كَتَبَ", "كتب", true},   {"كتب", "كَتَبَ", true},    {"كتب", "كتبت", false},
+        {"كتبت", "كتب", false}, {"", "", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WordFold::Spells(engine::Utf8::Decode(c.swiped), engine::Utf8::Decode(c.word)),
