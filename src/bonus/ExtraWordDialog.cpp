@@ -1,5 +1,7 @@
 #include "bonus/ExtraWordDialog.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "bonus/ExtraProgress.h"
@@ -8,6 +10,7 @@
 #include "bonus/RubyPayout.h"
 #include "common/CPlayerPrefs.h"
 #include "common/MonoUtils.h"
+#include "common/PrefCatalog.h"
 #include "common/Prefs.h"
 #include "economy/CurrencyController.h"
 #include "engine/anim/Tween.h"
@@ -60,7 +63,8 @@ void ExtraWordDialog::Claim() {
     const int target = static_cast<int>(extraProgress->target);
     // The button is hidden below the target; a stray press must not drive the count negative.
     if (target <= 0 || extraProgress->current() < extraProgress->target) return;
-    claimQuantity = target / 5 * 2;
+    // A target beyond the game's own 10 (a forged one) pays no more than the game's claims.
+    claimQuantity = std::min(target / 5 * 2, PrefCatalog::kMaxClaimRubies);
     // The spent progress and the rubies owed for it reach the disk together.
     CPlayerPrefs::Batch flush;
     extraProgress->current(extraProgress->current() - static_cast<float>(target));

@@ -13,7 +13,9 @@ namespace C = PrefCatalog;
 void RubyPayout::Owe(int rubies) {
     if (rubies <= 0) return;
     owed_ += rubies;
-    C::SetInt(C::rubies_in_flight, C::GetInt(C::rubies_in_flight) + rubies);
+    // What the store keeps is held to one claim, so a forged or replayed value never pays more.
+    C::SetInt(C::rubies_in_flight,
+              std::min(C::rubies_in_flight.maxValue, C::GetInt(C::rubies_in_flight) + rubies));
     CPlayerPrefs::Save();
 }
 

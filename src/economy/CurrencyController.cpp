@@ -1,28 +1,33 @@
 #include "economy/CurrencyController.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "common/CPlayerPrefs.h"
+#include "common/PrefCatalog.h"
 #include "common/PrefKeys.h"
 
 namespace {
 
-// Sums are taken in 64 bits and held to the balance's range rather than wrapping.
+namespace C = PrefCatalog;
+static_assert(C::coins.name == PrefKeys::CURRENCY);
+static_assert(C::coins.intDefault == CurrencyController::DEFAULT_CURRENCY);
+
+// Sums are taken in 64 bits and held to the balance's stored range rather than wrapping: a
+// balance the store would refuse at the next read is never written.
 int Clamped(std::int64_t value) {
-    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
+    return static_cast<int>(std::clamp<std::int64_t>(value, C::coins.minValue, C::coins.maxValue));
 }
 
 }  // namespace
 
+// Through the catalogue: a forged or damaged balance outside its range reads as the default.
 int CurrencyController::GetBalance() {
-    return CPlayerPrefs::GetInt(PrefKeys::CURRENCY, DEFAULT_CURRENCY);
+    return C::GetInt(C::coins);
 }
 
 void CurrencyController::SetBalance(int value) {
-    CPlayerPrefs::SetInt(PrefKeys::CURRENCY, value);
+    C::SetInt(C::coins, Clamped(value));
     CPlayerPrefs::Save();
 }
 

@@ -7,6 +7,7 @@
 #include "bonus/ExtraWordDialog.h"
 #include "bonus/RubyFly.h"
 #include "bonus/RubyPayout.h"
+#include "common/CPlayerPrefs.h"
 #include "common/MonoUtils.h"
 #include "common/PrefCatalog.h"
 #include "common/Prefs.h"
@@ -178,6 +179,29 @@ TEST_F(ExtraWordDialogTest, RubiesLeftInFlightByAnEndedProcessArePaidAtTheNextSt
     EXPECT_EQ(Prefs::extraProgress(), 0);
     RubyPayout::PayLeftOver();
     EXPECT_EQ(CurrencyController::GetBalance(), 14);
+}
+
+// What a start pays for an interrupted claim is never more than one claim pays: a forged count
+// in the store pays nothing, and a forged target does not make a claim pay more.
+TEST_F(ExtraWordDialogTest, AForgedClaimInFlightOrTargetPaysNoMoreThanAClaim) {
+    struct Case {
+        int inFlight;
+        int paid;
+    };
+    for (const Case c : {Case{100'000'000, 0}, Case{-3, 0}, Case{5, 0}, Case{4, 4}, Case{1, 1}}) {
+        SCOPED_TRACE(c.inFlight);
+        CurrencyController::SetBalance(10);
+        CPlayerPrefs::SetInt("rubies_in_flight", c.inFlight);
+        RubyPayout::PayLeftOver();
+        EXPECT_EQ(CurrencyController::GetBalance(), 10 + c.paid);
+        EXPECT_EQ(InFlight(), 0);
+    }
+    CurrencyController::SetBalance(10);
+    ExtraWordDialog& d = Open(1000, 1000, 2000);
+    d.Claim();
+    EXPECT_EQ(d.claimQuantity, 4);
+    EXPECT_EQ(InFlight(), 4);
+    EXPECT_EQ(WatchBalance(1.5f).back(), 14);
 }
 
 TEST_F(ExtraWordDialogTest, ShowWordsRevealsEveryWordListUnderTheCanvas) {

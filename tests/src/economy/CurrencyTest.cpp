@@ -99,13 +99,37 @@ TEST_F(CurrencyTest, ListenersSeeTheNewBalance) {
     EXPECT_EQ(seen, 15);
 }
 
+// The balance keeps to the range the store reads back: a credit past it stops at its top, so
+// an honest balance is never taken for a forged one at the next read.
 TEST_F(CurrencyTest, HugeCreditsStopAtTheLargestBalance) {
+    constexpr int top = 100'000'000;
     CurrencyController::SetBalance(2'000'000'000);
+    EXPECT_EQ(CurrencyController::GetBalance(), top);
     CurrencyController::CreditBalance(2'000'000'000);
-    EXPECT_EQ(CurrencyController::GetBalance(), 2'147'483'647);
+    EXPECT_EQ(CurrencyController::GetBalance(), top);
     CurrencyController::SetBalance(5);
     EXPECT_TRUE(CurrencyController::DebitBalance(std::numeric_limits<int>::min()));
-    EXPECT_EQ(CurrencyController::GetBalance(), std::numeric_limits<int>::max());
+    EXPECT_EQ(CurrencyController::GetBalance(), top);
+}
+
+// A balance edited in the store outside its range is not taken: it reads as the starting
+// balance, in the store as well, with a warning, and credits and debits go on from there.
+TEST_F(CurrencyTest, AForgedBalanceReadsAsTheStartingOne) {
+    for (const int forged :
+         {100'000'001, std::numeric_limits<int>::min(), -1, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(forged);
+        engine::Log::Clear();
+        CPlayerPrefs::SetInt("coins", forged);
+        EXPECT_EQ(CurrencyController::GetBalance(), 10);
+        EXPECT_TRUE(engine::Log::Contains("Preference coins holds"));
+        EXPECT_EQ(CPlayerPrefs::GetInt("coins"), 10);
+        CPlayerPrefs::SetInt("coins", forged);
+        CurrencyController::CreditBalance(5);
+        EXPECT_EQ(CurrencyController::GetBalance(), 15);
+        CPlayerPrefs::SetInt("coins", forged);
+        EXPECT_TRUE(CurrencyController::DebitBalance(10));
+        EXPECT_EQ(CurrencyController::GetBalance(), 0);
+    }
 }
 
 TEST_F(CurrencyTest, LabelPlaysTheCoinEffectWhenTheBalanceItShowsChanges) {
