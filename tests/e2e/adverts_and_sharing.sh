@@ -108,14 +108,14 @@ try:
     check("RewardedVideo" not in s.state()["dialogs"], "dialog still open %s" % s.state()["dialogs"])
     s.ok("dialog close")
     s.seconds(0.5)
-    # Amounts are whole rubies in the balance's range; the largest pays up to the range's end.
+    # Amounts are whole rubies in the balance's range; the largest stops at the balance's top.
     for bad in ("-1", "2147483648", "12.5", "1e3"):
         check(s.cmd("ads dialog " + bad)["ok"] is False, "ads dialog %s was taken" % bad)
     s.ok("dialog close")
     check(s.ok("ads dialog 2147483647")["amount"] == "2147483647", "the largest amount changed")
     s.ok("dialog press Claim")
     s.seconds(1)
-    check(s.state()["balance"] == 2147483647, "paid into %s" % s.state()["balance"])
+    check(s.state()["balance"] == 100000000, "paid into %s" % s.state()["balance"])
     s.ok("dialog close")
     s.seconds(0.5)
 
