@@ -101,7 +101,7 @@ void BM_Repeat(benchmark::State& state) {
     Fresh();
     {
         Screen screen;
-        for (int i = 0; i < 50; ++i) screen.collector->extraWords.push_back(WordNo(i));
+        for (int i = 0; i < 50; ++i) screen.collector->extraWords.Add(WordNo(i));
         for (auto _ : state) {
             screen.collector->isMessageShowing = true;  // the check, not the message
             screen.collector->ProcessWorld(WordNo(49));

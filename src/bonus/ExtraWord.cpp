@@ -1,5 +1,6 @@
 #include "bonus/ExtraWord.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "common/CPlayerPrefs.h"
@@ -51,7 +52,7 @@ void ExtraWord::Start() {
     // A random level's or a challenge's list is keyed by the word set the controller picks in
     // its own Start.
     MainController* controller = MainController::instance;
-    if (!randomWordSet && controller && !controller->started() && StoreRule() == Store::WordSet) {
+    if (!randomWordSet && controller && !controller->started() && StoreRule() != Store::Campaign) {
         Invoke(0, [this] { LoadList(); });
         return;
     }
@@ -59,11 +60,10 @@ void ExtraWord::Start() {
 }
 
 ExtraWord::Store ExtraWord::StoreRule() const {
-    // A challenge keeps its words under its word set, as a random level does: kept nowhere,
-    // a challenge left and entered again paid the same bonus words a second time.
-    if (PrefCatalog::GetInt(PrefCatalog::RandomLevels) == 1 ||
-        PrefCatalog::GetInt(PrefCatalog::Daily) == 1)
-        return Store::WordSet;
+    // A challenge keeps its words under its word set, apart from random play on that set: kept
+    // nowhere, a challenge left and entered again paid the same bonus words a second time.
+    if (PrefCatalog::GetInt(PrefCatalog::RandomLevels) == 1) return Store::RandomSet;
+    if (PrefCatalog::GetInt(PrefCatalog::Daily) == 1) return Store::DailySet;
     return Store::Campaign;
 }
 
@@ -79,31 +79,55 @@ void ExtraWord::LoadList() {
     subWorld = Prefs::currentSubWorld();
     level = Prefs::currentLevel();
     switch (StoreRule()) {
-        case Store::WordSet:
-            extraWords = Decode(Prefs::GetExtraWords_RL(RandomSet()));
+        case Store::RandomSet:
+            extraWords.Restore(Decode(Prefs::GetExtraWords_RL(RandomSet())));
+            break;
+        case Store::DailySet:
+            extraWords.Restore(Decode(Prefs::GetExtraWords_daily(RandomSet())));
             break;
         case Store::Campaign:
-            extraWords = Decode(Prefs::GetExtraWords(world, subWorld, level));
+            extraWords.Restore(Decode(Prefs::GetExtraWords(world, subWorld, level)));
             break;
     }
     if (existMessage) {
         existMessage->SetActive(false);
         if (!existMessageCG) existMessageCG = existMessage->GetComponent<engine::CanvasGroup>();
     }
-    // Every stored word's button first, then one layout pass: a long list costs no more per
-    // word than a short one.
-    bool made = false;
-    for (const auto& w : extraWords) made = MakeWordButton(w) || made;
-    if (made) LayOutList(0);
     UpdateUI();
+    if (!extraWords.empty()) StartRoutine(BuildButtonsRoutine());
+}
+
+engine::Routine ExtraWord::BuildButtonsRoutine() {
+    while (buttonsMade_ < extraWords.size()) {
+        co_await engine::NextFrame();
+        BuildButtons(kButtonsPerFrame);
+    }
+}
+
+void ExtraWord::BuildButtons() {
+    BuildButtons(extraWords.size());
+}
+
+void ExtraWord::BuildButtons(std::size_t count) {
+    const std::size_t from = Parent_image ? Parent_image->childCount() : 0;
+    const std::size_t end = std::min(extraWords.size(), buttonsMade_ + count);
+    bool made = false;
+    for (; buttonsMade_ < end; ++buttonsMade_)
+        made = MakeWordButton(extraWords.words()[buttonsMade_]) || made;
+    // One layout pass for the lot: a long list costs no more per word than a short one.
+    if (made) LayOutList(from);
 }
 
 void ExtraWord::SaveList() const {
     std::vector<std::string> words;
-    for (const auto& w : extraWords) words.push_back(engine::Utf8::Encode(w));
+    words.reserve(extraWords.size());
+    for (const auto& w : extraWords.words()) words.push_back(engine::Utf8::Encode(w));
     switch (StoreRule()) {
-        case Store::WordSet:
+        case Store::RandomSet:
             Prefs::SetExtraWords_RL(RandomSet(), words);
+            break;
+        case Store::DailySet:
+            Prefs::SetExtraWords_daily(RandomSet(), words);
             break;
         case Store::Campaign:
             Prefs::SetExtraWords(world, subWorld, level, words);
@@ -112,7 +136,8 @@ void ExtraWord::SaveList() const {
 }
 
 void ExtraWord::ProcessWorld(const std::u32string& word) {
-    if (std::find(extraWords.begin(), extraWords.end(), word) != extraWords.end()) {
+    if (word.empty()) return;
+    if (extraWords.Contains(word)) {
         if (!isMessageShowing) {
             isMessageShowing = true;
             ShowMessage(word);
@@ -120,7 +145,6 @@ void ExtraWord::ProcessWorld(const std::u32string& word) {
         return;
     }
 
-    WordRegion* grid = WordRegion::instance;
     const Vec3 begin =
         beginPoint ? beginPoint->position() : (grid ? grid->PreviewPosition() : node().position());
     const Vec3 end = endPoint ? endPoint->position() : node().position();
@@ -131,7 +155,9 @@ void ExtraWord::ProcessWorld(const std::u32string& word) {
         engine::Node& fly = engine::Instantiate(utils->letter, *utils->textFlyTransform);
         fly.SetName("ExtraWordFly");
         flyText = fly.GetComponentInChildren<engine::Label>(true);
-        if (flyText) flyText->SetText(engine::Utf8::Encode(word));
+        // Shaped like every label: unshaped, the letters would stand apart and read backwards.
+        if (flyText)
+            flyText->SetText(engine::ArabicShaper::shape(engine::Utf8::Encode(word), true, false));
         fly.SetPosition(begin);
         fly.SetLocalScale(grid ? grid->PreviewTextScale() : Vec3{1, 1, 1});
         engine::Weak<engine::Label> text(flyText);
@@ -146,10 +172,10 @@ void ExtraWord::ProcessWorld(const std::u32string& word) {
 }
 
 void ExtraWord::AddNewExtraWord(const std::u32string& word) {
+    if (!extraWords.Add(word)) return;
     // The word, its counters and its ruby reach the disk together, in this frame.
     CPlayerPrefs::Batch flush;
     CPlayerPrefs::Save();
-    extraWords.push_back(word);
     AddNewButton_Dictionary(word);
     SaveList();
     Prefs::extraProgress(Prefs::extraProgress() + 1);
@@ -157,11 +183,17 @@ void ExtraWord::AddNewExtraWord(const std::u32string& word) {
     PrefCatalog::SetInt(
         PrefCatalog::LevelAchievements,
         PrefCatalog::GetInt(PrefCatalog::LevelAchievements) + static_cast<int>(word.size()));
-    if (WordRegion::instance) WordRegion::instance->RefreshLabels();
+    if (grid) grid->RefreshLabels();
     if (word.size() > 3) CurrencyController::CreditBalance(1);
 }
 
 void ExtraWord::AddNewButton_Dictionary(const std::u32string& Word) {
+    // The list's words come first: buttons stand in collection order.
+    const bool listed = buttonsMade_ < extraWords.size() && extraWords.words().back() == Word;
+    if (listed) {
+        BuildButtons();
+        return;
+    }
     if (MakeWordButton(Word)) LayOutList(Parent_image->childCount() - 1);
 }
 
@@ -177,7 +209,7 @@ bool ExtraWord::MakeWordButton(const std::u32string& Word) {
     button.SetLocalScale({1, 1, 1});
     if (auto* label = button.GetComponentInChildren<engine::Label>(true)) label->SetText(caption);
     if (auto* speaker = button.GetComponentInChildren<SpeakButton>(true))
-        speaker->word = WordRegion::instance ? WordRegion::instance->Harakat(Word) : Word;
+        speaker->word = grid ? grid->Harakat(Word) : Word;
 
     // The page is looked up by the plain word: a reversed, shaped copy holds presentation
     // forms that no dictionary site knows.
@@ -339,7 +371,7 @@ engine::Routine ExtraWord::WaitForRequest(std::shared_ptr<engine::WebRequest> re
 
 void ExtraWord::Describe(nlohmann::json& out) const {
     nlohmann::json words = nlohmann::json::array();
-    for (const auto& w : extraWords) words.push_back(engine::Utf8::Encode(w));
+    for (const auto& w : extraWords.words()) words.push_back(engine::Utf8::Encode(w));
     out["extraWords"] = std::move(words);
     out["isMessageShowing"] = isMessageShowing;
 }

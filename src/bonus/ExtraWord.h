@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bonus/BonusList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
@@ -18,15 +19,16 @@ class Node;
 class WebRequest;
 }  // namespace engine
 
-// The game screen's collector of bonus words: real words of an answer's length that are not
-// answers. Keeps and stores the level's list, flies each new word to the bonus button, pays a
-// ruby for longer words, advances the reward progress and lists the words as buttons that open
-// their page on the dictionary web site.
+class WordRegion;
+
+// The game screen's collector of bonus words: real words that are not answers. Keeps and stores the
+// level's list, flies each new word to the bonus button, pays a ruby for longer words, advances the
+// reward progress and lists the words as buttons that open their page on the dictionary web site.
 class ExtraWord : public engine::Component, public BonusCollector {
   public:
     static ExtraWord* instance;
 
-    std::vector<std::u32string> extraWords;
+    BonusList extraWords;
     engine::Node* existMessage = nullptr;
     // Flight from the preview (its position when unset) to the bonus button.
     engine::Node* beginPoint = nullptr;
@@ -52,6 +54,12 @@ class ExtraWord : public engine::Component, public BonusCollector {
     static constexpr float kButtonHeight = 50;
     // The random word set being played; unset: the game screen controller's choice.
     std::function<int()> randomWordSet;
+    // The answer grid: where a word takes off (its preview), the letter counter a new word
+    // raises, the vowelled forms of the level's words.
+    WordRegion* grid = nullptr;
+    // Restored words get their buttons this many a frame after the start, so that a long list
+    // does not hold the screen up; all at once when the list is shown.
+    static constexpr std::size_t kButtonsPerFrame = 50;
 
     void ProcessWorld(const std::u32string& word) override;
     void AddNewExtraWord(const std::u32string& word);
@@ -72,8 +80,10 @@ class ExtraWord : public engine::Component, public BonusCollector {
     // The page address of a word: page + the word's UTF-8 bytes percent-encoded (an Arabic
     // word is no valid URL path as raw text).
     static std::string DictionaryUrl(std::string_view page, const std::u32string& word);
-    // Loads the level's stored list and builds its buttons (scene start).
+    // Loads the level's stored list (scene start); its buttons follow over the next frames.
     void LoadList();
+    // Every listed word has its button (the list is being shown).
+    void BuildButtons();
 
     void Awake() override;
     void Start() override;
@@ -82,16 +92,20 @@ class ExtraWord : public engine::Component, public BonusCollector {
     void Describe(nlohmann::json& out) const override;
 
   private:
-    enum class Store { Campaign, WordSet };
+    enum class Store { Campaign, RandomSet, DailySet };
     Store StoreRule() const;
     int RandomSet() const;
     void SaveList() const;
     // A word's button under the list, not yet placed; false without template or list.
     bool MakeWordButton(const std::u32string& Word);
+    // Buttons for up to count more listed words, in list order.
+    void BuildButtons(std::size_t count);
+    engine::Routine BuildButtonsRoutine();
     // Sizes the list to its buttons and stacks them from its top edge, from button `from` on.
     void LayOutList(std::size_t from);
     void FinishFlight(engine::Label* text);
     // The repeat message's alpha from one value to the other over 0.3 s, then done.
     void FadeMessage(float from, float to, void (ExtraWord::*done)());
     bool loaded_ = false;
+    std::size_t buttonsMade_ = 0;  // words of the list that have their button
 };

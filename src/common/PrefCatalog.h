@@ -78,6 +78,9 @@ inline constexpr PrefKey speak_words{"speak_words", T::Bool, L::Enciphered, 0};
 inline constexpr PrefKey pan_word_indexes_{"pan_word_indexes_", T::IntList, L::List, 0, {}, true};
 inline constexpr PrefKey extra_words_{"extra_words_", T::StringList, L::List, 0, {}, true};
 inline constexpr PrefKey extra_words__{"extra_words__", T::StringList, L::List, 0, {}, true};
+// A daily challenge's bonus words, by its word set: apart from the random levels of that set.
+inline constexpr PrefKey extra_words_daily_{
+    "extra_words_daily_", T::StringList, L::List, 0, {}, true};
 inline constexpr PrefKey level_progress{"level_progress", T::StringList, L::List, 0, {}, true};
 inline constexpr PrefKey level_progress_daily{"level_progress_daily", T::StringList, L::List};
 // The answers a daily challenge drew from its larger word set, in grid order, kept with its
@@ -154,6 +157,7 @@ inline constexpr std::array all = {
     pan_word_indexes_,
     extra_words_,
     extra_words__,
+    extra_words_daily_,
     level_progress,
     level_progress_daily,
     level_progress_daily_words,

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 
+#include "common/CPlayerPrefs.h"
 #include "common/CryptoPlayerPrefsX.h"
 #include "common/PrefCatalog.h"
 
@@ -110,6 +111,16 @@ std::vector<std::string> Prefs::GetExtraWords_RL(int level) {
 
 void Prefs::SetExtraWords_RL(int level, const std::vector<std::string>& extraWords) {
     CryptoPlayerPrefsX::SetStringArray(C::Key(C::extra_words__, level), extraWords);
+}
+
+std::vector<std::string> Prefs::GetExtraWords_daily(int wordSet) {
+    const std::string key = C::Key(C::extra_words_daily_, wordSet);
+    if (!CPlayerPrefs::HasKey(key)) return GetExtraWords_RL(wordSet);
+    return CryptoPlayerPrefsX::GetStringArray(key);
+}
+
+void Prefs::SetExtraWords_daily(int wordSet, const std::vector<std::string>& extraWords) {
+    CryptoPlayerPrefsX::SetStringArray(C::Key(C::extra_words_daily_, wordSet), extraWords);
 }
 
 int Prefs::GetNumHint(int world, int subWorld, int level) {

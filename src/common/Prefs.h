@@ -41,6 +41,10 @@ class Prefs {
     // Random levels: the argument is the random word-set id.
     static std::vector<std::string> GetExtraWords_RL(int level);
     static void SetExtraWords_RL(int level, const std::vector<std::string>& extraWords);
+    // Daily challenges: the argument is the challenge's word-set id. A challenge whose own list
+    // was never written reads the list its words were kept in before, the random set's.
+    static std::vector<std::string> GetExtraWords_daily(int wordSet);
+    static void SetExtraWords_daily(int wordSet, const std::vector<std::string>& extraWords);
 
     static int GetNumHint(int world, int subWorld, int level);
     static void AddToNumHint(int world, int subWorld, int level);

@@ -114,6 +114,16 @@ class ExtraWordDialogInstaller : public engine::Component {
     std::string TypeName() const override { return "ExtraWordDialogInstaller"; }
 };
 
+// Gives every word of the list its button when the list opens, before anything counts them.
+class ListFill : public engine::Component {
+  public:
+    engine::Weak<ExtraWord> collector;
+    void OnEnable() override {
+        if (ExtraWord* c = collector.get()) c->BuildButtons();
+    }
+    std::string TypeName() const override { return "ListFill"; }
+};
+
 // Scrolls the list back to its first word whenever it opens.
 class ListReset : public engine::Component {
   public:
@@ -123,6 +133,12 @@ class ListReset : public engine::Component {
     }
     std::string TypeName() const override { return "ListReset"; }
 };
+
+ListFill* FindListFill(Node& content) {
+    for (Node* n = &content; n; n = n->parent())
+        if (auto* fill = n->GetComponent<ListFill>()) return fill;
+    return nullptr;
+}
 
 Node& BonusButton(Node& canvas) {
     if (Node* existing = canvas.Find("ExtraWordButton")) return *existing;
@@ -231,6 +247,7 @@ Node& BuildWordList(Node& canvas, Node* lineDrawer) {
     DialogKit::MakeButton(card, "Close", "إغلاق", {0, -kCard.y / 2 + 64}, {240, 80},
                           Palette::BackgroundBottom, Palette::Cream,
                           [listNode] { listNode->SetActive(false); });
+    list.AddComponent<ListFill>();
     // The back key closes the list; nothing under it takes a swipe; an empty list says so.
     list.AddComponent<EscapReceiveMsg>();
     auto& guard = list.AddComponent<CheckChildCount>();
@@ -249,7 +266,7 @@ void ExtraWordView::AddState(GameState& state) {
     state.AddFields("bonus", [](nlohmann::json& out) {
         if (!ExtraWord::instance) return;
         nlohmann::json words = nlohmann::json::array();
-        for (const auto& w : ExtraWord::instance->extraWords)
+        for (const auto& w : ExtraWord::instance->extraWords.words())
             words.push_back(engine::Utf8::Encode(w));
         out["extraWords"] = std::move(words);
         out["extraProgress"] = Prefs::extraProgress();
@@ -296,7 +313,10 @@ ExtraWord& ExtraWordView::Build(Node& canvas, WordRegion& grid, MonoUtils& utils
         collector.progressBadge = badge->GetComponent<Label>();
     holder.AddComponent<ExtraWordDialogInstaller>();
 
+    collector.grid = &grid;
     grid.bonus = &collector;
+    if (ListFill* fill = FindListFill(content))
+        fill->collector = engine::Weak<ExtraWord>(collector);
     if (auto* b = button.GetComponent<engine::Button>())
         b->onClick.AddForever([] {
             if (DialogController::instance)

@@ -44,7 +44,8 @@ TEST_F(ExtraWordTest, ACampaignListComesBackInOrderAndARandomSetKeepsItsOwn) {
     }
     EXPECT_EQ(Prefs::GetExtraWords(1, 20, 3), (std::vector<std::string>{"كتب", "بكت"}));
     ExtraWord& again = Make();
-    EXPECT_EQ(again.extraWords, (std::vector<std::u32string>{U("كتب"), U("بكت")}));
+    EXPECT_EQ(again.extraWords.words(), (std::vector<std::u32string>{U("كتب"), U("بكت")}));
+    engine::Frame::Step();  // the restored words' buttons follow the start
     EXPECT_EQ(Captions(), (std::vector<std::string>{Caption("كتب"), Caption("بكت")}));
     EXPECT_EQ(ListHeight(), 100) << "restored words grow the list as new ones do";
     EXPECT_EQ(ButtonDrops(), (std::vector<float>{0, 50}));
@@ -69,14 +70,116 @@ TEST_F(ExtraWordTest, TheDailyChallengeKeepsItsWordsUnderItsWordSet) {
         EXPECT_TRUE(c.extraWords.empty()) << "not the campaign level's list";
         c.ProcessWorld(U("كتاب"));
     }
-    EXPECT_EQ(Prefs::GetExtraWords_RL(315), std::vector<std::string>{"كتاب"});
+    EXPECT_EQ(Prefs::GetExtraWords_daily(315), std::vector<std::string>{"كتاب"});
     EXPECT_EQ(Prefs::GetExtraWords(1, 20, 3), std::vector<std::string>{"كتب"});
     EXPECT_EQ(Prefs::extraProgress(), 1);
     // The challenge left and entered again: the word is a repeat, not paid a second time.
     ExtraWord& again = Make([] { return 315; });
-    EXPECT_EQ(again.extraWords, std::vector<std::u32string>{U("كتاب")});
+    EXPECT_EQ(again.extraWords.words(), std::vector<std::u32string>{U("كتاب")});
     again.ProcessWorld(U("كتاب"));
     EXPECT_EQ(Prefs::extraProgress(), 1);
+}
+
+// A challenge and a random level that draw one word set keep a list each: a word of the one is
+// new in the other.
+TEST_F(ExtraWordTest, ADailyAndARandomLevelOnOneSetKeepSeparateLists) {
+    auto& store = engine::PreferenceStore::Instance();
+    store.SetInt("Daily", 1);
+    Make([] { return 700; }).ProcessWorld(U("كتاب"));
+    store.SetInt("Daily", 0);
+    store.SetInt("RandomLevels", 1);
+    ExtraWord& random = Make([] { return 700; });
+    EXPECT_TRUE(random.extraWords.empty()) << "the challenge's word is not found here";
+    random.ProcessWorld(U("كتاب"));
+    random.ProcessWorld(U("مكتب"));
+    EXPECT_EQ(Prefs::extraProgress(), 3) << "new in each list, paid in each";
+    EXPECT_EQ(Prefs::GetExtraWords_RL(700), (std::vector<std::string>{"كتاب", "مكتب"}));
+    EXPECT_EQ(Prefs::GetExtraWords_daily(700), std::vector<std::string>{"كتاب"});
+
+    store.SetInt("RandomLevels", 0);
+    store.SetInt("Daily", 1);
+    ExtraWord& daily = Make([] { return 700; });
+    EXPECT_EQ(daily.extraWords.words(), std::vector<std::u32string>{U("كتاب")});
+}
+
+// Challenges kept their words under the random set's key before: a challenge whose own list was
+// never written still finds them, so none is collected and paid again.
+TEST_F(ExtraWordTest, AChallengeReadsTheListItKeptBeforeUntilItWritesItsOwn) {
+    Prefs::SetExtraWords_RL(315, {"كتاب"});
+    engine::PreferenceStore::Instance().SetInt("Daily", 1);
+    ExtraWord& c = Make([] { return 315; });
+    EXPECT_EQ(c.extraWords.words(), std::vector<std::u32string>{U("كتاب")});
+    c.ProcessWorld(U("كتاب"));
+    EXPECT_EQ(Prefs::extraProgress(), 0);
+    c.ProcessWorld(U("مكتب"));
+    EXPECT_EQ(Prefs::GetExtraWords_daily(315), (std::vector<std::string>{"كتاب", "مكتب"}));
+    EXPECT_EQ(Prefs::GetExtraWords_RL(315), std::vector<std::string>{"كتاب"}) << "left as it was";
+}
+
+// The wheel may hold both ا and a hamza seat: a word swiped with either is one word, collected
+// and paid once, and listed as it came first (the corpus spelling, from the answer check).
+TEST_F(ExtraWordTest, OneWordWhateverAlefOrYaItWasSwipedWith) {
+    struct Case {
+        const char* first;
+        const char* again;
+        int rubies;
+    };
+    const Case cases[] = {
+        {"رمان", "رمأن", 1}, {"نام", "نأم", 0}, {"أكل", "اكل", 0}, {"مستشفى", "مستشفي", 1}};
+    int set = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.first);
+        Prefs::extraProgress(0);
+        CurrencyController::SetBalance(10);
+        engine::PreferenceStore::Instance().SetInt("RandomLevels", 1);
+        ExtraWord& c = Make([s = ++set] { return s; });
+        c.ProcessWorld(U(k.first));
+        Seconds(1.5f);  // past the flight and any message
+        c.ProcessWorld(U(k.again));
+        EXPECT_TRUE(c.isMessageShowing) << "told it was found before";
+        EXPECT_EQ(c.extraWords.words(), std::vector<std::u32string>{U(k.first)});
+        EXPECT_EQ(Captions(), std::vector<std::string>{Caption(k.first)});
+        EXPECT_EQ(Prefs::extraProgress(), 1);
+        EXPECT_EQ(CurrencyController::GetBalance(), 10 + k.rubies);
+        EXPECT_EQ(Prefs::GetExtraWords_RL(set), std::vector<std::string>{k.first});
+    }
+}
+
+// A list kept before words were compared folded may hold one word twice: it comes back once,
+// in its first spelling, and the word is no new word.
+TEST_F(ExtraWordTest, AStoredListWithTwoSpellingsOfAWordRestoresItOnce) {
+    Prefs::SetExtraWords(1, 20, 3, {"رمان", "كتب", "رمأن"});
+    ExtraWord& c = Make();
+    EXPECT_EQ(c.extraWords.words(), (std::vector<std::u32string>{U("رمان"), U("كتب")}));
+    c.ProcessWorld(U("رمأن"));
+    EXPECT_EQ(Prefs::extraProgress(), 0);
+}
+
+// A long stored list does not hold the screen's start up: its buttons come a batch a frame,
+// and all at once when the list is shown, in collection order either way.
+TEST_F(ExtraWordTest, ALongListGetsItsButtonsOverFramesOrAtOnceWhenShown) {
+    std::vector<std::string> stored;
+    for (int i = 0; i < 120; ++i)
+        stored.push_back(engine::Utf8::Encode(U("كتب") + std::u32string(1, U'ا' + i % 20) +
+                                              std::u32string(1, U'ب' + i / 20)));
+    Prefs::SetExtraWords(1, 20, 3, stored);
+    Make();
+    EXPECT_EQ(list->childCount(), 0u) << "no button in the start frame";
+    engine::Frame::Step();
+    EXPECT_EQ(list->childCount(), ExtraWord::kButtonsPerFrame);
+    collector->ProcessWorld(U("مكتبة"));
+    ASSERT_EQ(list->childCount(), stored.size() + 1) << "a new word comes after all the list";
+    EXPECT_EQ(Captions().back(), Caption("مكتبة"));
+    EXPECT_EQ(Captions().front(), Caption(stored.front()));
+    EXPECT_EQ(ListHeight(), 50.0f * static_cast<float>(stored.size() + 1));
+    const std::vector<float> drops = ButtonDrops();
+    for (std::size_t i = 0; i < drops.size(); ++i) EXPECT_EQ(drops[i], 50.0f * i) << i;
+    Seconds(1);
+    EXPECT_EQ(list->childCount(), stored.size() + 1) << "none made twice";
+
+    Make();
+    collector->BuildButtons();  // the list shown
+    EXPECT_EQ(list->childCount(), stored.size() + 1);
 }
 
 TEST_F(ExtraWordTest, ARepeatShowsTheMessageOnceForItsWholeRun) {
@@ -113,7 +216,7 @@ TEST_F(ExtraWordTest, TheWordFliesToTheButtonWhichLightsUnlessARewardIsReady) {
     c.ProcessWorld(U("كتب"));
     engine::Label* fly = c.flyText;
     ASSERT_NE(fly, nullptr);
-    EXPECT_EQ(fly->text(), "كتب") << "the word as swiped, unshaped";
+    EXPECT_EQ(fly->text(), Caption("كتب")) << "shaped like every label, not drawn backwards";
     engine::Node& flyNode = fly->node();
     Seconds(0.32f);
     const engine::Vec3 end = screen->Find("Button")->position();
