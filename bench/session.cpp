@@ -35,6 +35,21 @@ void BusyReveal(HarfProcess& harf, const char* a, const char* b, const char* c,
     harf.Send("frames 40");
 }
 
+// Three rows revealed, then the bonus reward claimed over their flights: the dialog opens, ten
+// rubies fly into the balance one after another (each landing redraws it) and the dialog
+// closes while they are still in the air. The bonus progress is set before the level loads.
+void BusyClaim(HarfProcess& harf, const char* a, const char* b, const char* c) {
+    harf.Send(std::string("answer ") + a);
+    harf.Send(std::string("answer ") + b);
+    harf.Send(std::string("answer ") + c);
+    harf.Send("tap Canvas/ExtraWordButton");
+    harf.Send("frames 20");
+    harf.Send("tap Dialogs/ExtraWord/Panel/Claim");
+    harf.Send("frames 6");
+    harf.Send("dialog close");
+    harf.Send("frames 90");
+}
+
 // A store as a long campaign leaves it: a letter order and a bonus list for each level played.
 void FillStore(const std::string& dataDir, int keys) {
     std::filesystem::create_directories(dataDir);
@@ -139,11 +154,12 @@ void BM_SessionWindowAccelerated(benchmark::State& state) {
 }
 BENCHMARK(BM_SessionWindowAccelerated)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The busiest animation alone (the reveals above) in a 720 x 1280 window with the software
-// renderer, by a given build of the game: HARF_BENCH_BEFORE=PATH adds the same run by another
-// binary (an older build), side by side in one run under the same load.
-void BusiestAnimation(benchmark::State& state, const std::string& program) {
-    if (!std::getenv("DISPLAY")) {
+// The busiest animation alone (the reveals above, then a bonus claim's ruby flight over three
+// more flying rows, its dialog closed mid-flight) headless and in a 720 x 1280 window with the
+// software renderer, by a given build of the game: HARF_BENCH_BEFORE=PATH adds the same run by
+// another binary (an older build), side by side in one run under the same load.
+void BusiestAnimation(benchmark::State& state, const std::string& program, bool headless) {
+    if (!headless && !std::getenv("DISPLAY")) {
         state.SkipWithError("no display (run under xvfb-run)");
         return;
     }
@@ -152,9 +168,10 @@ void BusiestAnimation(benchmark::State& state, const std::string& program) {
     std::vector<double> p50, p99;
     try {
         for (auto _ : state) {
-            HarfProcess harf({"--data-dir", dataDir, "--script", "-"}, {"HARF_RENDERER=software"},
-                             program);
-            bool window = false;
+            std::vector<std::string> args{"--data-dir", dataDir, "--script", "-"};
+            if (headless) args.insert(args.begin(), "--headless");
+            HarfProcess harf(args, {"HARF_RENDERER=software"}, program);
+            bool window = headless;
             const auto log = harf.Send("log");
             for (const auto& line : log["lines"])
                 window = window || line.get<std::string>().rfind("Render: window 720x1280", 0) == 0;
@@ -162,6 +179,9 @@ void BusiestAnimation(benchmark::State& state, const std::string& program) {
                 throw std::runtime_error(
                     "no 720 x 1280 window: xvfb-run -s \"-screen 0 1440x2600x24\"");
             harf.Send("pref-set current_level int 1");
+            harf.Send("pref-set extra_progress int 25");
+            harf.Send("pref-set extra_target int 10");
+            harf.Send("pref-set total_extra_added int 25");
             harf.Send("load 4");
             harf.Send("wait 1");
             harf.Send(kLevel);
@@ -169,6 +189,7 @@ void BusiestAnimation(benchmark::State& state, const std::string& program) {
             harf.Send("perf reset");
             BusyReveal(harf, "قبل", "قلم", "سلم", "سبق");
             BusyReveal(harf, "قسم", "لقب", "قلب", "سقم");
+            BusyClaim(harf, "تقبل", "مقبل", "مستقبل");
             const auto perf = harf.Send("perf");
             p50.push_back(perf["cpu"]["p50"].get<double>() / 1000);
             p99.push_back(perf["cpu"]["p99"].get<double>() / 1000);
@@ -246,15 +267,23 @@ BENCHMARK(BM_PackEndWinWindowSoftware)->Unit(benchmark::kMillisecond)->Iteration
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::RegisterBenchmark("BM_BusiestAnimationWindow720", BusiestAnimation,
-                                 std::string(HARF_BUILD_DIR) + "/harf")
+    const std::string harf = std::string(HARF_BUILD_DIR) + "/harf";
+    benchmark::RegisterBenchmark("BM_BusiestAnimationHeadless", BusiestAnimation, harf, true)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);
-    if (const char* before = std::getenv("HARF_BENCH_BEFORE"))
-        benchmark::RegisterBenchmark("BM_BusiestAnimationWindow720Before", BusiestAnimation,
-                                     std::string(before))
+    benchmark::RegisterBenchmark("BM_BusiestAnimationWindow720", BusiestAnimation, harf, false)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    if (const char* before = std::getenv("HARF_BENCH_BEFORE")) {
+        benchmark::RegisterBenchmark("BM_BusiestAnimationHeadlessBefore", BusiestAnimation,
+                                     std::string(before), true)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);
+        benchmark::RegisterBenchmark("BM_BusiestAnimationWindow720Before", BusiestAnimation,
+                                     std::string(before), false)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -48,6 +48,10 @@ std::int64_t Area(const SDL_Rect& r) {
 
 }  // namespace
 
+DrawList::~DrawList() {
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
+}
+
 void DrawList::Begin(int width, int height) {
     if (width != width_ || height != height_) full_ = true;
     width_ = width;
@@ -173,21 +177,17 @@ std::uint64_t DrawList::Hash(const Command& c) {
     return h;
 }
 
-void DrawList::ComputeDamage() {
-    damage_.clear();
-    const SDL_Rect screen{0, 0, width_, height_};
-    if (full_) {
-        damage_.push_back(screen);
-        return;
-    }
-    // Each command matches the first unmatched one of the previous frame with its hash.
+std::vector<SDL_Rect> DrawList::Changed(std::size_t count, const std::vector<std::uint64_t>& before,
+                                        const std::vector<SDL_Rect>& beforeBounds) const {
+    // Each command matches the first unmatched one of the earlier list with its hash.
     std::unordered_map<std::uint64_t, std::vector<int>> earlier;
-    for (int j = static_cast<int>(previous_.size()) - 1; j >= 0; --j)
-        earlier[previous_[j]].push_back(j);
-    std::vector<bool> matched(previous_.size(), false);
+    for (int j = static_cast<int>(before.size()) - 1; j >= 0; --j)
+        earlier[before[static_cast<std::size_t>(j)]].push_back(j);
+    std::vector<bool> matched(before.size(), false);
     std::vector<SDL_Rect> changed;
     int last = -1;
-    for (const Command& c : commands_) {
+    for (std::size_t i = 0; i < count && i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
         auto it = earlier.find(c.hash);
         if (it == earlier.end() || it->second.empty()) {
             changed.push_back(c.bounds);
@@ -195,13 +195,24 @@ void DrawList::ComputeDamage() {
         }
         const int j = it->second.back();
         it->second.pop_back();
-        matched[j] = true;
+        matched[static_cast<std::size_t>(j)] = true;
         // Drawn in another order than before: where it overlaps others, pixels differ.
         if (j < last) changed.push_back(c.bounds);
         last = std::max(last, j);
     }
-    for (std::size_t j = 0; j < previous_.size(); ++j)
-        if (!matched[j]) changed.push_back(previousBounds_[j]);
+    for (std::size_t j = 0; j < before.size(); ++j)
+        if (!matched[j]) changed.push_back(beforeBounds[j]);
+    return changed;
+}
+
+void DrawList::ComputeDamage() {
+    damage_.clear();
+    const SDL_Rect screen{0, 0, width_, height_};
+    if (full_) {
+        damage_.push_back(screen);
+        return;
+    }
+    std::vector<SDL_Rect> changed = Changed(commands_.size(), previous_, previousBounds_);
 
     // Few rectangles: neighbours and overlaps merge while the union costs little more. One
     // greedy pass folds the many small ones into a few, then those merge among themselves.
@@ -227,10 +238,23 @@ void DrawList::ComputeDamage() {
                     merged = true;
                 }
     }
-    // A scaled copy is redrawn whole: a part of it would be sampled a pixel off.
+    GrowOverScaled(rects, commands_.size());
+    std::int64_t area = 0;
+    for (SDL_Rect& r : rects) {
+        SDL_Rect within;
+        if (!SDL_IntersectRect(&r, &screen, &within)) continue;
+        damage_.push_back(within);
+        area += Area(within);
+    }
+    // Mostly new: one pass over everything costs less than many overlapping ones.
+    if (area * 2 > Area(screen) || damage_.size() > 24) damage_.assign(1, screen);
+}
+
+// A scaled copy is redrawn whole: a part of it would be sampled a pixel off.
+void DrawList::GrowOverScaled(std::vector<SDL_Rect>& rects, std::size_t count) const {
     std::vector<SDL_Rect> scaled;
-    for (const Command& c : commands_)
-        if (c.scaled) scaled.push_back(c.bounds);
+    for (std::size_t i = 0; i < count && i < commands_.size(); ++i)
+        if (commands_[i].scaled) scaled.push_back(commands_[i].bounds);
     for (bool grown = true; grown;) {
         grown = false;
         for (const SDL_Rect& s : scaled)
@@ -243,15 +267,71 @@ void DrawList::ComputeDamage() {
                     }
                 }
     }
-    std::int64_t area = 0;
-    for (SDL_Rect& r : rects) {
-        SDL_Rect within;
-        if (!SDL_IntersectRect(&r, &screen, &within)) continue;
-        damage_.push_back(within);
-        area += Area(within);
+}
+
+int DrawList::DimmerIndex() const {
+    for (int i = static_cast<int>(commands_.size()) - 1; i >= 0; --i) {
+        const Command& c = commands_[static_cast<std::size_t>(i)];
+        if (c.kind == Command::Kind::Fill && c.color.a > 0 && c.color.a < 255 && c.bounds.x <= 0 &&
+            c.bounds.y <= 0 && c.bounds.x + c.bounds.w >= width_ &&
+            c.bounds.y + c.bounds.h >= height_)
+            return i;
     }
-    // Mostly new: one pass over everything costs less than many overlapping ones.
-    if (area * 2 > Area(screen) || damage_.size() > 24) damage_.assign(1, screen);
+    return -1;
+}
+
+bool DrawList::UpdateBackdrop(SDL_Renderer* target, std::size_t count) {
+    int w = 0, h = 0;
+    if (backdrop_ &&
+        (backdropOwner_ != target || SDL_QueryTexture(backdrop_, nullptr, nullptr, &w, &h) != 0 ||
+         w != width_ || h != height_)) {
+        SDL_DestroyTexture(backdrop_);
+        backdrop_ = nullptr;
+    }
+    bool whole = false;
+    if (!backdrop_) {
+        if (!SDL_RenderTargetSupported(target)) return false;
+        backdrop_ = SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      width_, height_);
+        if (!backdrop_) return false;
+        backdropOwner_ = target;
+        whole = true;
+    }
+    const SDL_Rect screen{0, 0, width_, height_};
+    std::vector<SDL_Rect> rects;
+    if (whole || backdropHashes_.empty()) {
+        rects.push_back(screen);
+    } else {
+        // Where its commands changed since the backdrop was drawn, it is drawn again.
+        rects = Changed(count, backdropHashes_, backdropBounds_);
+        GrowOverScaled(rects, count);
+    }
+    backdropPixels_ = 0;
+    if (!rects.empty()) {
+        if (SDL_SetRenderTarget(target, backdrop_) != 0) return false;
+        SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+        for (const SDL_Rect& r : rects) {
+            SDL_Rect within;
+            if (!SDL_IntersectRect(&r, &screen, &within)) continue;
+            SDL_RenderSetClipRect(target, &within);
+            SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
+            SDL_RenderFillRect(target, &within);
+            for (std::size_t i = 0; i < count; ++i)
+                if (SDL_HasIntersection(&commands_[i].bounds, &within))
+                    Execute(target, commands_[i], &within);
+            backdropPixels_ += Area(within);
+        }
+        SDL_RenderSetClipRect(target, nullptr);
+        SDL_SetRenderTarget(target, nullptr);
+    }
+    backdropHashes_.clear();
+    backdropBounds_.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        backdropHashes_.push_back(commands_[i].hash);
+        backdropBounds_.push_back(commands_[i].bounds);
+    }
+    return true;
 }
 
 void DrawList::Execute(SDL_Renderer* target, const Command& c, const SDL_Rect* within) {
@@ -320,7 +400,22 @@ std::int64_t DrawList::Replay(SDL_Renderer* target, bool trackDamage) {
     std::int64_t drawn = 0;
     const bool whole = damage_.size() == 1 && damage_[0].w == width_ && damage_[0].h == height_ &&
                        damage_[0].x == 0 && damage_[0].y == 0;
-    if (whole) {
+    const int dimmer = trackDamage ? DimmerIndex() : -1;
+    backdropPixels_ = -1;
+    if (dimmer < 0) {
+        backdropHashes_.clear();
+        backdropBounds_.clear();
+    }
+    if (dimmer >= 0 && UpdateBackdrop(target, static_cast<std::size_t>(dimmer) + 1)) {
+        for (const SDL_Rect& r : damage_) {
+            SDL_RenderSetClipRect(target, &r);
+            SDL_RenderCopy(target, backdrop_, &r, &r);
+            for (std::size_t i = static_cast<std::size_t>(dimmer) + 1; i < commands_.size(); ++i)
+                if (SDL_HasIntersection(&commands_[i].bounds, &r))
+                    Execute(target, commands_[i], &r);
+            drawn += Area(r);
+        }
+    } else if (whole) {
         SDL_RenderSetClipRect(target, nullptr);
         SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
         SDL_RenderClear(target);

@@ -15,8 +15,19 @@ namespace engine {
 // rectangles are cleared and redrawn from every command that touches them, in order. A
 // software renderer spends most of a frame blending pixels that did not change; a GPU redraws
 // everything (damage tracking off).
+//
+// Behind an open dialog the screen is dimmed by a translucent fill over all of it; what lies
+// under that fill (the "backdrop": the fill and every command before it) is kept composited in
+// a texture of its own, updated where its commands changed. A damaged rectangle is then one
+// plain copy from it and the few commands above the dimmer, instead of every layer of the
+// screen blended again while a dialog grows, fades or flies its rubies.
 class DrawList {
   public:
+    DrawList() = default;
+    ~DrawList();
+    DrawList(const DrawList&) = delete;
+    DrawList& operator=(const DrawList&) = delete;
+
     // Starts a frame on a target of the given size; a new size or the first frame redraws all.
     void Begin(int width, int height);
     void SetClip(const SDL_Rect& clip) { clip_ = clip; }
@@ -38,6 +49,8 @@ class DrawList {
     std::vector<std::pair<int, int>> Bands(int rows) const;
     // The rectangles redrawn by the last Replay (one covering the target for a full redraw).
     const std::vector<SDL_Rect>& damage() const { return damage_; }
+    // Pixels of the backdrop texture drawn again by the last Replay (-1: no backdrop used).
+    std::int64_t backdropPixels() const { return backdropPixels_; }
 
   private:
     struct Command {
@@ -58,7 +71,18 @@ class DrawList {
     std::uint64_t Hash(const Command& c);
     std::uint64_t Serial(SDL_Texture* texture);
     void ComputeDamage();
+    // Bounds of the commands among the first `count` that differ from the list `before`
+    // (matched by hash, in order), and of those of `before` that are gone.
+    std::vector<SDL_Rect> Changed(std::size_t count, const std::vector<std::uint64_t>& before,
+                                  const std::vector<SDL_Rect>& beforeBounds) const;
     void Execute(SDL_Renderer* target, const Command& c, const SDL_Rect* within);
+    // Index of the last translucent fill over the whole target, -1 without one.
+    int DimmerIndex() const;
+    // Brings the backdrop texture up to date with commands [0, count); false when it cannot be
+    // had (no render targets), and the frame is then drawn layer by layer.
+    bool UpdateBackdrop(SDL_Renderer* target, std::size_t count);
+    // Rectangles in which a scaled copy among commands [0, count) lies are grown to hold it.
+    void GrowOverScaled(std::vector<SDL_Rect>& rects, std::size_t count) const;
 
     std::uint64_t nextSerial_ = 1;  // texture contents, through the textures' user data
     int width_ = 0, height_ = 0;
@@ -71,6 +95,11 @@ class DrawList {
     std::vector<std::uint64_t> previous_;  // hashes of the previous frame's commands, in order
     std::vector<SDL_Rect> previousBounds_;
     std::vector<SDL_Rect> damage_;
+    SDL_Texture* backdrop_ = nullptr;
+    SDL_Renderer* backdropOwner_ = nullptr;
+    std::vector<std::uint64_t> backdropHashes_;  // the commands the backdrop holds, in order
+    std::vector<SDL_Rect> backdropBounds_;
+    std::int64_t backdropPixels_ = -1;
 };
 
 }  // namespace engine

@@ -65,6 +65,9 @@ class Renderer {
     // Pixels redrawn by the last Draw: with damage tracking (the software renderer) only what
     // changed since the frame before, else the whole target.
     std::int64_t pixelsDrawn() const { return pixelsDrawn_; }
+    // Of those, the pixels of what lies under a full-screen dimmer drawn again into its kept
+    // texture (-1: no dimmer, drawn layer by layer).
+    std::int64_t backdropPixels() const { return list_.backdropPixels(); }
     void SetDamageTracking(bool on) { trackDamage_ = on; }
     // A renderer that draws now and then (a capture) keeps no white masks of its labels beside
     // their textures: a label whose colour changes is rasterised again instead of recoloured.

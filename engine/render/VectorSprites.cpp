@@ -17,9 +17,18 @@ bool VectorSprites::IsVector(const std::string& name) {
     return name.size() > 4 && name.compare(name.size() - 4, 4, ".svg") == 0;
 }
 
+int VectorSprites::RasterSide(int pixels) {
+    pixels = std::clamp(pixels, 1, 4096);
+    const int step = pixels <= 64 ? 4 : pixels <= 256 ? 8 : 16;
+    return std::min(4096, (pixels + step - 1) / step * step);
+}
+
 SDL_Texture* VectorSprites::Get(const std::string& path, int width, int height) {
-    width = std::clamp(width, 1, 4096);
-    height = std::clamp(height, 1, 4096);
+    // A sprite that grows or shrinks on screen asks for a new size every frame; rasterising
+    // each (a file read and a vector render, a few ms) stalled the frame. Sizes in steps share
+    // one texture, drawn smoothly scaled to the box.
+    width = RasterSide(width);
+    height = RasterSide(height);
     const Key key{path,
                   static_cast<std::uint32_t>(width) << 16 | static_cast<std::uint32_t>(height)};
     ++clock_;
@@ -39,6 +48,7 @@ SDL_Texture* VectorSprites::Get(const std::string& path, int width, int height) 
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     ++created_;
     textures_[key] = {texture, clock_};
     Trim();

@@ -21,6 +21,9 @@ class VectorSprites {
     VectorSprites& operator=(const VectorSprites&) = delete;
 
     static bool IsVector(const std::string& name);
+    // The side a sprite drawn `pixels` wide is rasterised at: rounded up to a step of 4, 8 or
+    // 16 pixels as it grows, so that an animated size reuses a few textures.
+    static int RasterSide(int pixels);
     // The file at path rasterised to width x height pixels; null when it cannot be read (logged
     // once per file).
     SDL_Texture* Get(const std::string& path, int width, int height);

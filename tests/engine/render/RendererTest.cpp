@@ -453,6 +453,77 @@ TEST_F(RenderScene, RedrawingOnlyWhatChangedMatchesAFullRedraw) {
     SDL_FreeSurface(fullSurface);
 }
 
+// Under an open dialog's dimmer the screen beneath is kept composited: what changes above it
+// is drawn from that copy, what changes beneath it is drawn into the copy, and every frame
+// still matches a full redraw.
+TEST_F(RenderScene, BehindADimmerTheKeptBackdropMatchesAFullRedraw) {
+    SDL_Surface* fullSurface =
+        SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* fullTarget = SDL_CreateSoftwareRenderer(fullSurface);
+    auto full = std::make_unique<Renderer>(fullTarget);
+    full->SetDamageTracking(false);
+
+    auto [disc, bar, label, line] = LoadMixedScene();
+    Image* dimmer = nullptr;
+    Image* card = nullptr;
+    Label* title = nullptr;
+    {
+        Node& top = AddCanvas(*scenes_.activeScene(), 5);
+        dimmer = &AddImage(top, "", Color(0, 0, 0, 0.55f), {360, 640}, {720, 1280});
+        card = &AddImage(top, Renderer::Rounded(30), Color(0.95f, 0.93f, 0.88f), {360, 640},
+                         {500, 520});
+        Node& text = card->node().AddChild("title");
+        EnsureRectTransform(text).SetSizeDelta({400, 100});
+        title = &text.AddComponent<Label>();
+        title->SetText(ArabicShaper::shape("تلميح", true, false));
+        title->SetFontSize(60);
+        title->SetColor(Color(0.05f, 0.23f, 0.24f));
+    }
+    auto compare = [&](const char* step) {
+        Draw();
+        full->Draw(scenes_, 720, 1280);
+        int differing = 0;
+        for (int y = 0; y < 1280; ++y)
+            for (int x = 0; x < 720; ++x) {
+                const Uint32 a =
+                    static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x];
+                const Uint32 b =
+                    static_cast<const Uint32*>(fullSurface->pixels)[y * fullSurface->pitch / 4 + x];
+                int d = 0;
+                for (int shift = 0; shift < 24; shift += 8)
+                    d = std::max(d, std::abs(static_cast<int>((a >> shift) & 0xff) -
+                                             static_cast<int>((b >> shift) & 0xff)));
+                differing += d > 2;
+            }
+        EXPECT_EQ(differing, 0) << step;
+        return renderer_->backdropPixels();
+    };
+    EXPECT_EQ(compare("first frame"), 720 * 1280) << "the backdrop is made whole";
+    EXPECT_EQ(compare("nothing changed"), 0);
+    card->node().SetLocalPosition(card->node().localPosition() + Vec3{0, 40, 0});
+    EXPECT_EQ(compare("the card slides"), 0) << "nothing beneath changed";
+    disc->node().SetLocalPosition(disc->node().localPosition() + Vec3{40, -30, 0});
+    const std::int64_t moved = compare("a disc beneath moves");
+    EXPECT_GT(moved, 0);
+    EXPECT_LT(moved, 720 * 1280 / 4) << "only where it was and is";
+    label->SetText(ArabicShaper::shape("قلم", true, false));
+    compare("new text beneath");
+    bar->SetFillAmount(0.9f);
+    title->SetText(ArabicShaper::shape("متجر", true, false));
+    compare("changes beneath and above at once");
+    dimmer->SetColor(Color(0, 0, 0, 0.4f));
+    compare("the dimmer lighter");
+    dimmer->node().SetActive(false);
+    EXPECT_EQ(compare("the dimmer gone"), -1);
+    dimmer->node().SetActive(true);
+    compare("the dimmer back");
+
+    scenes_.UnloadAll();
+    full.reset();
+    SDL_DestroyRenderer(fullTarget);
+    SDL_FreeSurface(fullSurface);
+}
+
 // A capture draws the frame in bands, each through a viewport shifted up by its top onto a
 // target a band tall, and keeps no text masks: after every kind of change its rows must be
 // exactly those of a full draw (a band edge through a scaled copy would sample it a pixel off).
@@ -575,6 +646,10 @@ TEST_F(RenderScene, RasterisesSvgSpritesAtTheirDrawnSize) {
     EXPECT_EQ(renderer_->texturesCreated(), 1);
     Draw();
     EXPECT_EQ(renderer_->texturesCreated(), 0) << "same size: the same texture";
+    image->node().SetLocalScale({1.02f, 1.02f, 1});
+    Draw();
+    EXPECT_EQ(renderer_->texturesCreated(), 0) << "a size in the same step: the same texture";
+    ExpectColor(At(360, 670), 255, 0, 0, "drawn scaled from it");
     image->node().SetLocalScale({2, 2, 1});
     Draw();
     EXPECT_EQ(renderer_->texturesCreated(), 1) << "a new size is rasterised afresh";
