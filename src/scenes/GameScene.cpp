@@ -1,5 +1,7 @@
 #include "scenes/GameScene.h"
 
+#include <cmath>
+
 #include "common/MonoUtils.h"
 #include "data/GameLevel.h"
 #include "economy/AdSpaceCaption.h"
@@ -101,24 +103,27 @@ RoundButton MakeRoundButton(Node& parent, const std::string& name, Vec2 center, 
     return b;
 }
 
-// A ring that swells and fades round a balance that changed (its label destroys it).
+// Rubies that fly up into the balance's gem when it grew (its label destroys the effect).
+// Each keeps its size all the way, so its raster is made once; each hides as it arrives.
 engine::Node& CoinEffect(Node& parent) {
     Node& n = parent.AddChild("CoinEffect");
     Place(n, {0, 0}, {60, 60});
-    auto& ring = Fill(n, "@circle", Palette::Accent.WithAlpha(0.8f));
-    ring.SetRaycastTarget(false);
-    engine::Weak<engine::Image> image(&ring);
-    Node* self = &n;
-    engine::Tween::Value(
-        n, 0, 1,
-        [image, self](float t) {
-            if (engine::Image* i = image.get()) {
-                i->SetColor(Palette::Accent.WithAlpha(0.8f * (1 - t)));
-                self->SetLocalScale({1 + 1.5f * t, 1 + 1.5f * t, 1});
-            }
-        },
-        0.6f)
-        .SetEase(engine::Ease::Linear);
+    // From the centre of the balance's figure to the centre of its gem.
+    constexpr Vec2 kGem{-73, 0};
+    constexpr float kSide = 26, kSpeed = 420;  // canvas units, per second
+    const Vec2 starts[] = {{-34, -150}, {16, -112}, {-10, -78}};
+    for (const Vec2& from : starts) {
+        Node& ruby = n.AddChild("Ruby");
+        Place(ruby, {30 + kGem.x + from.x, 30 + kGem.y + from.y}, {kSide, kSide});
+        ViewKit::Gem(ruby).SetRaycastTarget(false);
+        const engine::Vec3 start = ruby.localPosition();
+        const engine::Vec3 end{start.x - from.x, start.y - from.y, start.z};
+        const float seconds = std::hypot(from.x, from.y) / kSpeed;
+        engine::Weak<Node> weak(ruby);
+        engine::Tween::MoveToLocal(ruby, end, seconds).OnComplete([weak] {
+            if (Node* r = weak.get()) r->SetActive(false);
+        });
+    }
     return n;
 }
 
