@@ -81,6 +81,9 @@ inline constexpr PrefKey extra_words__{"extra_words__", T::StringList, L::List, 
 // A daily challenge's bonus words, by its word set: apart from the random levels of that set.
 inline constexpr PrefKey extra_words_daily_{
     "extra_words_daily_", T::StringList, L::List, 0, {}, true};
+// 1 = challenges keep their bonus words apart; until then they shared the random set's list.
+inline constexpr PrefKey daily_words_apart{
+    "daily_words_apart", T::Int, L::Plain, 0, {}, false, 0, 1};
 inline constexpr PrefKey level_progress{"level_progress", T::StringList, L::List, 0, {}, true};
 inline constexpr PrefKey level_progress_daily{"level_progress_daily", T::StringList, L::List};
 // The answers a daily challenge drew from its larger word set, in grid order, kept with its
@@ -158,6 +161,7 @@ inline constexpr std::array all = {
     extra_words_,
     extra_words__,
     extra_words_daily_,
+    daily_words_apart,
     level_progress,
     level_progress_daily,
     level_progress_daily_words,

@@ -114,9 +114,17 @@ void Prefs::SetExtraWords_RL(int level, const std::vector<std::string>& extraWor
 }
 
 std::vector<std::string> Prefs::GetExtraWords_daily(int wordSet) {
-    const std::string key = C::Key(C::extra_words_daily_, wordSet);
-    if (!CPlayerPrefs::HasKey(key)) return GetExtraWords_RL(wordSet);
-    return CryptoPlayerPrefsX::GetStringArray(key);
+    if (C::GetInt(C::daily_words_apart) == 0) {
+        C::SetInt(C::daily_words_apart, 1);
+        // Only the challenge under way has a record; its words are in the shared list (with any
+        // of random play on that set: they cannot be told apart).
+        if (CPlayerPrefs::HasKey(C::level_progress_daily.name)) {
+            const std::vector<std::string> before = GetExtraWords_RL(wordSet);
+            if (!before.empty()) SetExtraWords_daily(wordSet, before);
+            return before;
+        }
+    }
+    return CryptoPlayerPrefsX::GetStringArray(C::Key(C::extra_words_daily_, wordSet));
 }
 
 void Prefs::SetExtraWords_daily(int wordSet, const std::vector<std::string>& extraWords) {

@@ -41,8 +41,9 @@ class Prefs {
     // Random levels: the argument is the random word-set id.
     static std::vector<std::string> GetExtraWords_RL(int level);
     static void SetExtraWords_RL(int level, const std::vector<std::string>& extraWords);
-    // Daily challenges: the argument is the challenge's word-set id. A challenge whose own list
-    // was never written reads the list its words were kept in before, the random set's.
+    // Daily challenges: the argument is the challenge's word-set id. Challenges kept their words
+    // under the random set's key before: the first read moves the list of a challenge then in
+    // progress to its own key, so that none of its words is paid again.
     static std::vector<std::string> GetExtraWords_daily(int wordSet);
     static void SetExtraWords_daily(int wordSet, const std::vector<std::string>& extraWords);
 

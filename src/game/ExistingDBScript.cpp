@@ -16,7 +16,6 @@
 #include "game/LineWord.h"
 #include "game/MainController.h"
 #include "game/PanelScrollbar.h"
-#include "game/WordRegion.h"
 #include "ui/SpeakButton.h"
 
 namespace {
@@ -125,7 +124,7 @@ void ExistingDBScript::SetSpeaker(bool shown) {
     if (!shown)
         speaker->word.clear();
     else
-        speaker->word = WordRegion::instance ? WordRegion::instance->Harakat(plain) : plain;
+        speaker->word = spokenWord.empty() ? plain : spokenWord;
     speaker->node().SetActive(!speaker->word.empty());
 }
 

@@ -35,6 +35,8 @@ class ExistingDBScript : public engine::Component {
     // The whole title the button will show (its label may still be typing it); the label's
     // text when empty.
     std::string titleText;
+    // The word vowelled, in reading order: what the panel's speaker says (TmpStr when empty).
+    std::u32string spokenWord;
     std::optional<std::string> TestString2;
     std::vector<engine::Node*> childernObj;
     engine::Node* DictionaryPanel_obj = nullptr;

@@ -157,6 +157,7 @@ void LineWord::ShowButton(bool typeText) {
     if (auto* lookup = MyButton->GetComponent<ExistingDBScript>()) {
         lookup->TmpStr = engine::Utf8::Encode(answer);
         lookup->titleText = engine::Utf8::Encode(vowelledShown);
+        lookup->spokenWord = vowelled;
     }
     if (typeText && myText) myText->SetText(engine::Utf8::Encode(vowelledShown));
     if (hintBTN) hintBTN->SetActive(false);

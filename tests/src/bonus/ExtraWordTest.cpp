@@ -102,18 +102,36 @@ TEST_F(ExtraWordTest, ADailyAndARandomLevelOnOneSetKeepSeparateLists) {
     EXPECT_EQ(daily.extraWords.words(), std::vector<std::u32string>{U("كتاب")});
 }
 
-// Challenges kept their words under the random set's key before: a challenge whose own list was
-// never written still finds them, so none is collected and paid again.
-TEST_F(ExtraWordTest, AChallengeReadsTheListItKeptBeforeUntilItWritesItsOwn) {
+// Challenges kept their words under the random set's key before: the challenge under way when
+// the game is updated keeps them (none is paid again); later challenges start lists of their own.
+TEST_F(ExtraWordTest, TheChallengeUnderWayKeepsTheWordsItKeptBefore) {
+    auto& store = engine::PreferenceStore::Instance();
     Prefs::SetExtraWords_RL(315, {"كتاب"});
-    engine::PreferenceStore::Instance().SetInt("Daily", 1);
+    Prefs::SetExtraWords_RL(316, {"قلم"});
+    ASSERT_TRUE(CryptoPlayerPrefsX::SetStringArray("level_progress_daily",
+                                                   std::vector<std::string>{"111", "000"}));
+    store.SetInt("Daily", 1);
     ExtraWord& c = Make([] { return 315; });
     EXPECT_EQ(c.extraWords.words(), std::vector<std::u32string>{U("كتاب")});
     c.ProcessWorld(U("كتاب"));
     EXPECT_EQ(Prefs::extraProgress(), 0);
-    c.ProcessWorld(U("مكتب"));
-    EXPECT_EQ(Prefs::GetExtraWords_daily(315), (std::vector<std::string>{"كتاب", "مكتب"}));
+    EXPECT_EQ(Prefs::GetExtraWords_daily(315), std::vector<std::string>{"كتاب"});
     EXPECT_EQ(Prefs::GetExtraWords_RL(315), std::vector<std::string>{"كتاب"}) << "left as it was";
+
+    // The next challenge, on a set played at random before, starts empty.
+    ExtraWord& next = Make([] { return 316; });
+    EXPECT_TRUE(next.extraWords.empty());
+}
+
+// Without a challenge under way nothing is taken over: a fresh player's first challenge and a
+// player between challenges start their lists empty.
+TEST_F(ExtraWordTest, NoChallengeUnderWayTakesNothingOver) {
+    Prefs::SetExtraWords_RL(315, {"كتاب"});
+    engine::PreferenceStore::Instance().SetInt("Daily", 1);
+    EXPECT_TRUE(Make([] { return 315; }).extraWords.empty());
+    ASSERT_TRUE(CryptoPlayerPrefsX::SetStringArray("level_progress_daily",
+                                                   std::vector<std::string>{"111", "000"}));
+    EXPECT_TRUE(Make([] { return 315; }).extraWords.empty()) << "moved once, at the first read";
 }
 
 // The wheel may hold both ا and a hamza seat: a word swiped with either is one word, collected
