@@ -20,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/AdNetworks.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/PrivateFile.h"
 #include "engine/platform/Purchases.h"
 #include "engine/platform/SimulatedAdNetwork.h"
 #include "engine/platform/SimulatedStore.h"
@@ -57,9 +58,9 @@ Application::Application(CommandLine options)
     if (!instance) instance = this;
     SceneManager::instance = scenes_.get();
     const std::string dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) Log::Error("Cannot create the data folder " + dataDir + ": " + ec.message());
+    // Made for the player alone; the folder named may itself be a link, what lies in it may not.
+    if (std::string error; !PrivateFile::MakeFolder(dataDir, error, true))
+        Log::Error("Cannot create the data folder " + dataDir + ": " + error);
     Paths::SetPersistentDataPath(dataDir);
     if (!options_.assetsDir.empty()) Paths::SetAssetsPath(options_.assetsDir);
     if (options_.seed) Random::Default().Seed(*options_.seed);

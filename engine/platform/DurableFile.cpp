@@ -7,10 +7,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/platform/PrivateFile.h"
+
 namespace engine {
 
 DurableFile::DurableFile(const std::string& path) {
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, PrivateFile::kFileMode);
     // A link planted at the name (symbolic, or a second name of another file) is taken away,
     // never written through: emptying it would empty the file it points to.
     struct stat st {};
@@ -19,7 +21,8 @@ DurableFile::DurableFile(const std::string& path) {
     if (link) {
         if (fd_ >= 0) ::close(fd_);
         ::unlink(path.c_str());
-        fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                     PrivateFile::kFileMode);
     } else if (fd_ >= 0 && S_ISREG(st.st_mode) && ::ftruncate(fd_, 0) != 0) {
         Fail("cannot empty");
     }

@@ -15,6 +15,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/PrivateFile.h"
 
 namespace engine {
 
@@ -193,9 +194,12 @@ void DesktopNotifications::Load() {
 }
 
 void DesktopNotifications::Store() const {
-    std::error_code ec;
     const std::filesystem::path path(file_);
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    if (std::string error; path.has_parent_path() &&
+                           !PrivateFile::MakeFolder(path.parent_path().string(), error, true)) {
+        Log::Warning("Notification schedule not written: " + error);
+        return;
+    }
     // Written aside and renamed only once every byte is in and the file closed, so a crash or a
     // full disk never leaves half a schedule (a stream kept the bytes, and the failure, until its
     // close, after any check).

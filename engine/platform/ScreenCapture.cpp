@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/platform/Paths.h"
+#include "engine/platform/PrivateFile.h"
 
 namespace engine {
 
@@ -43,7 +44,9 @@ void ScreenCapture::SetInstance(std::unique_ptr<ScreenCapture> capture) {
 }
 
 // The backend writes the frame to a path; it gets a file of our own, made exclusively with
-// owner-only rights inside the data folder, never a guessable name in a shared folder.
+// owner-only rights inside the data folder, never a guessable name in a shared folder. The file
+// is read back through the descriptor it was made with, and only while its name still leads to
+// that same file: a link put in its place in between is neither followed nor read.
 bool PngScreenCapture::ReadScreen(std::string& error) {
     if (!writer_) {
         error = "no screen to capture";
@@ -51,21 +54,23 @@ bool PngScreenCapture::ReadScreen(std::string& error) {
     }
     const std::string folder =
         Paths::PersistentDataPath().empty() ? "." : Paths::PersistentDataPath();
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    if (!PrivateFile::MakeFolder(folder, error, true)) return false;
     std::string scratch = folder + "/.capture-XXXXXX";
-    const int made = ::mkstemp(scratch.data());
-    if (made < 0) {
+    const int fd = ::mkstemp(scratch.data());
+    if (fd < 0) {
         error = "cannot make a capture file in " + folder + ": " + std::strerror(errno);
         return false;
     }
-    ::close(made);
     const bool written = writer_(scratch, error);
+    struct stat made {
+    }, named{};
+    const bool same = ::fstat(fd, &made) == 0 && ::lstat(scratch.c_str(), &named) == 0 &&
+                      S_ISREG(named.st_mode) && made.st_dev == named.st_dev &&
+                      made.st_ino == named.st_ino;
     std::string bytes;
-    const int fd = written ? ::open(scratch.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC) : -1;
-    bool read = fd >= 0;
+    bool read = written && same;
     for (char buffer[65536]; read;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(bytes.size()));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             read = n == 0;
@@ -73,11 +78,12 @@ bool PngScreenCapture::ReadScreen(std::string& error) {
         }
         bytes.append(buffer, static_cast<size_t>(n));
     }
-    if (fd >= 0) ::close(fd);
+    ::close(fd);
     ::unlink(scratch.c_str());
     if (!written) return false;
     if (!read || bytes.empty()) {
-        error = "cannot read the captured frame";
+        error = same ? "cannot read the captured frame"
+                     : "the capture file was replaced while the frame was written";
         return false;
     }
     png_ = std::move(bytes);
@@ -96,7 +102,7 @@ bool PngScreenCapture::EncodePng(const std::string& path, std::string& error) {
         error = "cannot write " + path + ": " + std::strerror(errno);
         return false;
     }
-    bool ok = ::fchmod(fd, 0644) == 0;
+    bool ok = ::fchmod(fd, PrivateFile::kFileMode) == 0;
     for (size_t done = 0; ok && done < png_.size();) {
         const ssize_t n = ::write(fd, png_.data() + done, png_.size() - done);
         if (n < 0 && errno == EINTR) continue;

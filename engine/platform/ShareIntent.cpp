@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/PrivateFile.h"
 
 namespace engine {
 
@@ -37,9 +38,9 @@ bool DesktopShareIntent::Start(const Intent& intent) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path folder = Folder();
-    fs::create_directories(folder, ec);
-    if (ec) {
-        Log::Error("Share: cannot make " + folder.string() + ": " + ec.message());
+    // A link planted at the folder's name would carry the copy and the record outside.
+    if (std::string error; !PrivateFile::MakeFolder(folder.string(), error)) {
+        Log::Error("Share: cannot make " + folder.string() + ": " + error);
         return false;
     }
     nlohmann::json record = {{"action", intent.action}, {"type", intent.type}};
@@ -52,11 +53,10 @@ bool DesktopShareIntent::Start(const Intent& intent) {
         // Removed first: copying over a link planted at the name would write through it.
         if (!fs::equivalent(source, copy, ec)) {
             fs::remove(copy, ec);
-            fs::copy_file(source, copy, ec);
-        }
-        if (ec) {
-            Log::Error("Share: cannot read " + source + ": " + ec.message());
-            return false;
+            if (std::string error; !PrivateFile::Copy(source, copy.string(), error)) {
+                Log::Error("Share: " + error);
+                return false;
+            }
         }
         record["copy"] = copy.string();
     }
@@ -65,9 +65,8 @@ bool DesktopShareIntent::Start(const Intent& intent) {
     const fs::path log = folder / "shares.jsonl";
     // Never appended through a link planted at the name; a short write or a failed close is a
     // share not recorded, not one reported as done.
-    if (fs::is_symlink(log, ec)) fs::remove(log, ec);
-    const int fd =
-        ::open(log.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (PrivateFile::IsLink(log.string())) fs::remove(log, ec);
+    const int fd = PrivateFile::OpenForWriting(log.string(), O_APPEND | O_CREAT);
     bool written =
         fd >= 0 && ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
     if (fd >= 0) written = ::close(fd) == 0 && written;

@@ -1,13 +1,18 @@
 #include "engine/platform/SqlitePreferenceStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/PrivateFile.h"
 
 namespace engine {
 namespace {
@@ -72,6 +77,36 @@ void Distrust(sqlite3* db) {
 #endif
 }
 
+// The library's files (the store, its log and journal) are opened through this layer over the
+// system's own: a link planted at any of their names is refused, never written through. This
+// library predates its own no-follow flag.
+int OpenRefusingLinks(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags,
+                      int* outFlags) {
+    auto* system = static_cast<sqlite3_vfs*>(vfs->pAppData);
+    if (name && PrivateFile::IsLink(name)) {
+        Log::Error(std::string("Preference file ") + name + " is a link; not followed");
+        // The library closes what it opened only when the open succeeded.
+        file->pMethods = nullptr;
+        return SQLITE_CANTOPEN;
+    }
+    return system->xOpen(system, name, file, flags, outFlags);
+}
+
+const char* NoLinksVfs() {
+    static const char* name = [] {
+        static sqlite3_vfs vfs;
+        sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+        if (!system) return static_cast<const char*>(nullptr);
+        vfs = *system;
+        vfs.zName = "harf-no-links";
+        vfs.pAppData = system;
+        vfs.xOpen = OpenRefusingLinks;
+        vfs.pNext = nullptr;
+        return sqlite3_vfs_register(&vfs, 0) == SQLITE_OK ? vfs.zName : nullptr;
+    }();
+    return name;
+}
+
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(OpenKey, std::string path) : path_(std::move(path)) {}
@@ -89,12 +124,27 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
     auto store = std::make_unique<SqlitePreferenceStore>(OpenKey{}, path);
     std::error_code ec;
     const fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty()) fs::create_directories(parent, ec);
+    if (std::string error;
+        !parent.empty() && !PrivateFile::MakeFolder(parent.string(), error, true))
+        Log::Error("Preference folder: " + error);
 
-    // Anything but a file at the name (a pipe, a device, a folder) is set aside like a damaged
-    // file: opening a pipe would wait for ever.
-    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) {
-        if (!store->SetAside("not a file")) return store;
+    // Links planted at the log's or the journal's name would carry the saves outside the data
+    // folder: taken away (the links only; what they lead to is left alone).
+    for (const char* suffix : {"-wal", "-journal", "-shm"}) {
+        if (!PrivateFile::IsLink(path + suffix)) continue;
+        Log::Error("Preference file " + path + suffix + " is a link; removed, not followed");
+        fs::remove(path + suffix, ec);
+    }
+    // Anything but a file at the name (a pipe, a device, a folder, a link) is set aside like a
+    // damaged file: opening a pipe would wait for ever, and a link would be written through.
+    const bool link = PrivateFile::IsLink(path);
+    if (link || (fs::exists(path, ec) && !fs::is_regular_file(path, ec))) {
+        if (!store->SetAside(link ? "a link" : "not a file")) return store;
+    } else if (fs::exists(path, ec) && fs::file_size(path, ec) == 0 && !ec &&
+               !fs::exists(path + "-wal", ec)) {
+        // Emptied (truncated, or a disk that lost it): nothing to read, but the player is told
+        // in the log, and the file is kept as it was found.
+        if (!store->SetAside("an empty file")) return store;
     } else if (fs::exists(path, ec)) {
         std::string reason;
         if (store->Load(reason)) {
@@ -136,7 +186,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
 }
 
 bool SqlitePreferenceStore::Load(std::string& reason) {
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, NoLinksVfs()) != SQLITE_OK) {
         reason = db_ ? sqlite3_errmsg(db_) : "cannot open";
         return false;
     }
@@ -161,7 +211,7 @@ bool SqlitePreferenceStore::ReadAsItStands(std::string& reason) {
     }
     uri += "?immutable=1";
     const bool read = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                                      nullptr) == SQLITE_OK &&
+                                      NoLinksVfs()) == SQLITE_OK &&
                       (Distrust(db_), ReadEntries(reason));
     if (!read && reason.empty()) reason = db_ ? sqlite3_errmsg(db_) : "cannot open";
     Close();
@@ -230,18 +280,38 @@ bool SqlitePreferenceStore::ReadEntries(std::string& reason) {
 
 bool SqlitePreferenceStore::Create() {
     std::string error;
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+    // Laid out under a name of its own and renamed into place once whole: an empty file at the
+    // store's name is then never one the game was making, always one that was emptied.
+    const std::string fresh = path_ + ".new";
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-journal", "-shm"}) fs::remove(fresh + suffix, ec);
+    // Made owner-only before the library sees it; its log and journal take the same rights.
+    const int fd = PrivateFile::OpenForWriting(fresh, O_CREAT | O_EXCL);
+    if (fd >= 0) ::close(fd);
+    if (fd < 0) {
+        error = std::string("cannot make ") + fresh + ": " + std::strerror(errno);
+    } else if (sqlite3_open_v2(fresh.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                               NoLinksVfs()) != SQLITE_OK) {
         error = db_ ? sqlite3_errmsg(db_) : "cannot open";
     } else if ((Distrust(db_), sqlite3_busy_timeout(db_, 2000) == SQLITE_OK) &&
                Exec(db_, kCreatePragmas, &error) && Exec(db_, kSchema, &error) &&
                Exec(db_, kSettle, &error)) {
-        RememberFile();
-        return true;
+        Close();
+        if (::rename(fresh.c_str(), path_.c_str()) != 0) {
+            error = std::string("cannot rename ") + fresh + ": " + std::strerror(errno);
+        } else if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, NoLinksVfs()) !=
+                   SQLITE_OK) {
+            error = db_ ? sqlite3_errmsg(db_) : "cannot open";
+        } else if ((Distrust(db_), sqlite3_busy_timeout(db_, 2000) == SQLITE_OK) &&
+                   Exec(db_, kPragmas, &error)) {
+            RememberFile();
+            return true;
+        }
     }
     Log::Error("Preference file " + path_ + " cannot be created: " + error +
                "; preferences are kept in memory only");
     Close();
+    fs::remove(fresh, ec);
     return false;
 }
 
@@ -293,8 +363,9 @@ bool SqlitePreferenceStore::Save() {
                    " was removed or replaced while the game ran; writing it again");
         Close();
         std::error_code ec;
+        std::string error;
         if (const fs::path parent = fs::path(path_).parent_path(); !parent.empty())
-            fs::create_directories(parent, ec);
+            PrivateFile::MakeFolder(parent.string(), error, true);
         // Whatever now stands at the name is kept, never written into.
         if (fs::symlink_status(path_, ec).type() != fs::file_type::not_found)
             SetAside("replaced while the game ran", "the game's values are written in its place");

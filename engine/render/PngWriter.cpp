@@ -1,10 +1,14 @@
 #include "engine/render/PngWriter.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+
+#include "engine/platform/PrivateFile.h"
 
 namespace engine {
 
@@ -52,13 +56,16 @@ bool PngWriter::Open(const std::string& path, int width, int height, std::string
     written_ = 0;
     if (width <= 0 || height <= 0) return Fail(error, "empty frame");
     {
-        std::error_code ec;
+        std::string ignored;
         const auto parent = std::filesystem::path(path).parent_path();
-        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+        if (!parent.empty()) PrivateFile::MakeFolder(parent.string(), ignored, true);
     }
-    file_ = std::fopen(path.c_str(), "wb");
+    // Never through a link planted at the name: the file it points to would be emptied.
+    const int fd = PrivateFile::OpenForWriting(path, O_CREAT | O_TRUNC);
+    file_ = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (!file_) {
         error = "cannot write " + path + ": " + std::strerror(errno);
+        if (fd >= 0) ::close(fd);
         return false;
     }
     png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, message_, OnError, OnWarning);
