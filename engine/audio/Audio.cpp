@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/audio/AudioProbe.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
 
@@ -36,6 +37,10 @@ bool Audio::Open(bool headless) {
     nullLooping_.assign(kChannels, false);
     if (headless) {
         Log::Info("Audio: headless, using the null device");
+        return false;
+    }
+    if (!AudioProbe::OutputMayExist()) {
+        Log::Warning("Audio: no sound card or sound server, using the null device");
         return false;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
