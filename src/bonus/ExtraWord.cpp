@@ -21,7 +21,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/MainController.h"
-#include "game/WordRegion.h"
+#include "game/Round.h"
+#include "input/WordPreview.h"
 #include "ui/CUtils.h"
 #include "ui/SpeakButton.h"
 
@@ -145,8 +146,8 @@ void ExtraWord::ProcessWorld(const std::u32string& word) {
         return;
     }
 
-    const Vec3 begin =
-        beginPoint ? beginPoint->position() : (grid ? grid->PreviewPosition() : node().position());
+    const Vec3 begin = beginPoint ? beginPoint->position()
+                                  : (preview ? preview->anchorPosition() : node().position());
     const Vec3 end = endPoint ? endPoint->position() : node().position();
     const Vec3 middle = CUtils::GetMiddlePoint(begin, end, 0.4f);
     MonoUtils* utils = MonoUtils::instance;
@@ -159,7 +160,7 @@ void ExtraWord::ProcessWorld(const std::u32string& word) {
         if (flyText)
             flyText->SetText(engine::ArabicShaper::shape(engine::Utf8::Encode(word), true, false));
         fly.SetPosition(begin);
-        fly.SetLocalScale(grid ? grid->PreviewTextScale() : Vec3{1, 1, 1});
+        fly.SetLocalScale(preview ? preview->textScale() : Vec3{1, 1, 1});
         engine::Weak<engine::Label> text(flyText);
         Tween::MovePath(fly, {begin, middle, end}, 0.3f).OnComplete([self, text] {
             if (ExtraWord* s = self.get()) s->FinishFlight(text.get());
@@ -180,10 +181,10 @@ void ExtraWord::AddNewExtraWord(const std::u32string& word) {
     SaveList();
     Prefs::extraProgress(Prefs::extraProgress() + 1);
     Prefs::totalExtraAdded(Prefs::totalExtraAdded() + 1);
-    PrefCatalog::SetInt(
-        PrefCatalog::LevelAchievements,
-        PrefCatalog::GetInt(PrefCatalog::LevelAchievements) + static_cast<int>(word.size()));
-    if (grid) grid->RefreshLabels();
+    const int letters =
+        PrefCatalog::GetInt(PrefCatalog::LevelAchievements) + static_cast<int>(word.size());
+    PrefCatalog::SetInt(PrefCatalog::LevelAchievements, letters);
+    if (letterCounter) letterCounter->SetText(std::to_string(letters));
     if (word.size() > 3) CurrencyController::CreditBalance(1);
 }
 
@@ -209,7 +210,7 @@ bool ExtraWord::MakeWordButton(const std::u32string& Word) {
     button.SetLocalScale({1, 1, 1});
     if (auto* label = button.GetComponentInChildren<engine::Label>(true)) label->SetText(caption);
     if (auto* speaker = button.GetComponentInChildren<SpeakButton>(true))
-        speaker->word = grid ? grid->Harakat(Word) : Word;
+        speaker->word = round ? round->Reading(Word) : Word;
 
     // The page is looked up by the plain word: a reversed, shaped copy holds presentation
     // forms that no dictionary site knows.

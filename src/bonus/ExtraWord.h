@@ -19,7 +19,8 @@ class Node;
 class WebRequest;
 }  // namespace engine
 
-class WordRegion;
+class Round;
+class WordPreview;
 
 // The game screen's collector of bonus words: real words that are not answers. Keeps and stores the
 // level's list, flies each new word to the bonus button, pays a ruby for longer words, advances the
@@ -54,9 +55,11 @@ class ExtraWord : public engine::Component, public BonusCollector {
     static constexpr float kButtonHeight = 50;
     // The random word set being played; unset: the game screen controller's choice.
     std::function<int()> randomWordSet;
-    // The answer grid: where a word takes off (its preview), the letter counter a new word
-    // raises, the vowelled forms of the level's words.
-    WordRegion* grid = nullptr;
+    // Where a word takes off (unless beginPoint is set); the letter counter a new word raises;
+    // the round whose readings the list's speakers say.
+    WordPreview* preview = nullptr;
+    engine::Label* letterCounter = nullptr;
+    const Round* round = nullptr;
     // Restored words get their buttons this many a frame after the start, so that a long list
     // does not hold the screen up; all at once when the list is shown.
     static constexpr std::size_t kButtonsPerFrame = 50;

@@ -55,3 +55,8 @@ bool Round::IsComplete() const {
 int Round::FoundReward(int row) const {
     return Has(row) && answer(row).size() >= kPayingLetters ? kFoundRubies : 0;
 }
+
+const std::u32string& Round::Reading(const std::u32string& word) const {
+    const auto it = readings_.find(word);
+    return it == readings_.end() ? word : it->second;
+}

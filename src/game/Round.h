@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,13 @@ class Round {
     void Load(std::vector<std::u32string> answers);
     // Where bonus words are looked up; without a corpus no word is a bonus word.
     void SetCorpus(WordCorpus* corpus) { corpus_ = corpus; }
+    // The vowelled forms of the level's words (answers and the other words of its set).
+    void SetReadings(std::map<std::u32string, std::u32string> readings) {
+        readings_ = std::move(readings);
+    }
+    // A word of the level vowelled, in reading order (what is spoken); the word itself when the
+    // level has no reading of it.
+    const std::u32string& Reading(const std::u32string& word) const;
 
     // What the swiped word is. Words are compared folded, so that a hamza seat or ى the player
     // cannot tell apart on the wheel does not make an answer a miss; of two answers that fold
@@ -50,5 +58,6 @@ class Round {
     std::vector<std::u32string> answers_;
     std::vector<std::u32string> keys_;  // folded answers, index-aligned
     std::vector<bool> found_;
+    std::map<std::u32string, std::u32string> readings_;
     WordCorpus* corpus_ = nullptr;
 };

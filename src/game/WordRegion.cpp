@@ -142,6 +142,7 @@ void WordRegion::Load(const GameLevel& level) {
     std::vector<std::u32string> rowAnswers;
     for (const LineWord* row : lines) rowAnswers.push_back(row->answer);
     round_.Load(std::move(rowAnswers));
+    round_.SetReadings(Words_Harakat_DIC);
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (lines[i]->isShown) round_.MarkFound(static_cast<int>(i));
 

@@ -313,7 +313,9 @@ ExtraWord& ExtraWordView::Build(Node& canvas, WordRegion& grid, MonoUtils& utils
         collector.progressBadge = badge->GetComponent<Label>();
     holder.AddComponent<ExtraWordDialogInstaller>();
 
-    collector.grid = &grid;
+    collector.preview = grid.preview;
+    collector.letterCounter = grid.LevelAchievementText;
+    collector.round = &grid.round();
     grid.bonus = &collector;
     if (ListFill* fill = FindListFill(content))
         fill->collector = engine::Weak<ExtraWord>(collector);
