@@ -31,6 +31,8 @@ if(HARF_BUILD_DATABASE)
   list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy "${HARF_LEVEL_DATABASE}" "${stage}/DictionaryDB2.db")
   list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy "${HARF_LEVEL_DATABASE}-key"
        "${stage}/DictionaryDB2.db-key")
+  list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy "${HARF_LEVEL_DATABASE}-sha256"
+       "${stage}/DictionaryDB2.db-sha256")
 endif()
 if(HARF_RSVG)
   foreach(density mdpi:48 hdpi:72 xhdpi:96 xxhdpi:144 xxxhdpi:192)

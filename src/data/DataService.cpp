@@ -12,6 +12,7 @@
 #include "data/DatabaseKey.h"
 #include "data/GameLevels.h"
 #include "data/LevelDatabase.h"
+#include "data/PackageDigest.h"
 #include "data/RandomLevels.h"
 #include "data/RecordMapper.h"
 #include "data/Statement.h"
@@ -73,13 +74,16 @@ std::string DataService::KeyFile(const std::string& path) {
     return path + "-key";
 }
 
-std::string DataService::CopyPackage(const std::string& address, const std::string& path) {
+DataService::Copied DataService::CopyPackage(const std::string& address, const std::string& path) {
     engine::DurableFile file(path);
-    std::string error = engine::PackageReader::Stream(
-        address,
-        [&](const std::uint8_t* data, std::size_t size) { return file.Write(data, size); });
+    PackageDigest digest;
+    std::string error =
+        engine::PackageReader::Stream(address, [&](const std::uint8_t* data, std::size_t size) {
+            digest.Update(data, size);
+            return file.Write(data, size);
+        });
     const std::string written = file.Finish();
-    return !written.empty() ? written : error;
+    return {!written.empty() ? written : error, digest.Hex()};
 }
 
 DataService::DataService(LevelDatabase& database) : keys_(database.keys()), database_(&database) {
@@ -124,16 +128,22 @@ void DataService::Deploy(const std::string& DatabaseName, const std::string& pat
     std::error_code ec;
     if (const fs::path folder = fs::path(path).parent_path(); !folder.empty())
         fs::create_directories(folder, ec);
-    std::optional<std::string> staged =
-        database_ ? database_->TakeStaged(partial) : std::optional<std::string>();
-    if (const std::string error = staged && staged->empty() ? "" : CopyPackage(address, partial);
-        !error.empty()) {
+    std::optional<Copied> staged =
+        database_ ? database_->TakeStaged(partial) : std::optional<Copied>();
+    const Copied copied = staged && staged->error.empty() ? *staged : CopyPackage(address, partial);
+    if (!copied.error.empty()) {
         std::remove(partial.c_str());
-        Fail("Database could not be written to " + partial + ": " + error);
+        Fail("Database could not be written to " + partial + ": " + copied.error);
     }
     std::string reason;
-    if (!TryOpen(partial, reason)) {
+    // Checked before the copy takes the working name: a package with a damaged page would
+    // otherwise be deployed for good, since a working copy that opens is never replaced.
+    const auto copy = TryOpen(partial, reason);
+    if (!copy || !Intact(copy.get(), address, copied.digest, reason)) {
         std::remove(partial.c_str());
+        // The key of a copy that was not deployed must not be found beside the next one.
+        keys_.WaitForDerivation();
+        DatabaseKey::Forget(KeyFile(path));
         Fail("Database in the package " + address + " cannot be opened; not deployed: " + reason);
     }
     fs::rename(partial, path, ec);
@@ -142,6 +152,31 @@ void DataService::Deploy(const std::string& DatabaseName, const std::string& pat
         Fail("Database could not be moved to " + path + ": " + ec.message());
     }
     engine::Log::Info("Database written");
+}
+
+bool DataService::Intact(sqlite3* db, const std::string& address, const std::string& digest,
+                         std::string& reason) {
+    const engine::PackageReader::Result shipped =
+        engine::PackageReader::ReadAll(PackageDigest::FileFor(address));
+    if (shipped.ok() && !shipped.bytes.empty()) {
+        std::string expected(shipped.bytes.begin(), shipped.bytes.end());
+        expected.erase(expected.find_last_not_of(" \n\r\t") + 1);
+        if (expected == digest) return true;
+        reason = "the copy's digest " + digest + " is not the package's " + expected;
+        return false;
+    }
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &raw, nullptr) != SQLITE_OK) {
+        reason = std::string("integrity check: ") + sqlite3_errmsg(db);
+        return false;
+    }
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> check(raw, sqlite3_finalize);
+    const int rc = sqlite3_step(raw);
+    const auto* text = rc == SQLITE_ROW ? sqlite3_column_text(raw, 0) : nullptr;
+    const std::string result = text ? reinterpret_cast<const char*>(text) : sqlite3_errmsg(db);
+    if (result == "ok") return true;
+    reason = "integrity check: " + result;
+    return false;
 }
 
 void DataService::Open(const std::string& path) {

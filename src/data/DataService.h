@@ -70,9 +70,15 @@ class DataService {
     // Where the kept key of the database at path lives (also the name of the key shipped with
     // the package's database).
     static std::string KeyFile(const std::string& path);
+    // A copy of the package on the disk: the error text (empty on success) and the SHA-256 of
+    // the bytes written.
+    struct Copied {
+        std::string error;
+        std::string digest;
+    };
     // Copies the package resource to path chunk by chunk (the database never sits in memory
-    // whole), on the disk when it returns. The error text, empty on success.
-    static std::string CopyPackage(const std::string& address, const std::string& path);
+    // whole), on the disk when it returns.
+    static Copied CopyPackage(const std::string& address, const std::string& path);
 
   private:
     void Connect(const std::string& DatabaseName);
@@ -85,6 +91,10 @@ class DataService {
     // The file opened with the build's key, or null with the reason.
     std::unique_ptr<sqlite3, Connection> TryOpen(const std::string& path, std::string& reason);
     static std::unique_ptr<sqlite3, Connection> KeepPages(std::unique_ptr<sqlite3, Connection>& db);
+    // Whether the copy is the package the build checked: its digest against the one shipped
+    // with it, or, for a package without one, every page read back whole.
+    static bool Intact(sqlite3* db, const std::string& address, const std::string& digest,
+                       std::string& reason);
 
     std::unique_ptr<DatabaseKey> ownKeys_;  // a connection of its own only
     DatabaseKey& keys_;

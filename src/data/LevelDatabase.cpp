@@ -56,11 +56,11 @@ void LevelDatabase::StageCopy() {
     if (!head.ok() || head.bytes.empty()) return;
     EndStaging();  // one copy at a time into the same file
     std::string partial = path + ".part";
-    auto done = std::async(std::launch::async, [address, partial]() -> std::string {
+    auto done = std::async(std::launch::async, [address, partial]() -> DataService::Copied {
         try {
             return DataService::CopyPackage(address, partial);
         } catch (const std::exception& e) {
-            return e.what();
+            return {e.what(), {}};
         }
     });
     std::lock_guard lock(mutex_);
@@ -69,7 +69,7 @@ void LevelDatabase::StageCopy() {
 }
 
 void LevelDatabase::EndStaging() {
-    std::shared_future<std::string> done;
+    std::shared_future<DataService::Copied> done;
     std::string partial;
     {
         std::lock_guard lock(mutex_);
@@ -81,8 +81,8 @@ void LevelDatabase::EndStaging() {
     std::remove(partial.c_str());
 }
 
-std::optional<std::string> LevelDatabase::TakeStaged(const std::string& partial) {
-    std::shared_future<std::string> done;
+std::optional<DataService::Copied> LevelDatabase::TakeStaged(const std::string& partial) {
+    std::shared_future<DataService::Copied> done;
     {
         std::lock_guard lock(mutex_);
         if (!staged_.valid() || partial_ != partial) return std::nullopt;

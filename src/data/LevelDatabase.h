@@ -33,7 +33,7 @@ class LevelDatabase {
     void EndStaging();
     // Waits for the copy staged into partial and hands its result over (its error text, empty
     // on success); none when none was staged there.
-    std::optional<std::string> TakeStaged(const std::string& partial);
+    std::optional<DataService::Copied> TakeStaged(const std::string& partial);
 
     // The game screen's open service while a game screen lives (null otherwise).
     using ServiceProvider = std::function<DataService*()>;
@@ -44,7 +44,7 @@ class LevelDatabase {
     std::string name_;
     DatabaseKey keys_;
     std::mutex mutex_;
-    std::string partial_;                     // the file the staged copy writes
-    std::shared_future<std::string> staged_;  // the copy's error text, empty on success
+    std::string partial_;  // the file the staged copy writes
+    std::shared_future<DataService::Copied> staged_;
     ServiceProvider gameScreen_;
 };

@@ -29,7 +29,7 @@ lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 ||
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 usr="$root/usr"
-for f in bin/harf share/harf/DictionaryDB2.db share/harf/DictionaryDB2.db-key \
+for f in bin/harf share/harf/DictionaryDB2.db share/harf/DictionaryDB2.db-key share/harf/DictionaryDB2.db-sha256 \
          share/harf/sounds/click.ogg share/harf/music/calm1.ogg \
          share/applications/org.harf.game.desktop share/metainfo/org.harf.game.metainfo.xml \
          share/icons/hicolor/scalable/apps/org.harf.game.svg share/man/man6/harf.6.gz \
@@ -122,7 +122,7 @@ cmp -s "$work/before" "$work/after" || fail "the game wrote into its installatio
 
 # The build tree holds the same database, so a game that read its assets from there would pass
 # the run above: with the fixture database in the package, the first start must deploy that one.
-cp "$build/fixtures/DictionaryDB2.db" "$usr/share/harf/DictionaryDB2.db"
+cp "$build/fixtures/DictionaryDB2.db" "$build/fixtures/DictionaryDB2.db-sha256" "$usr/share/harf/"
 printf 'load 4\nframes 3\nquit\n' |
   env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_DATA_HOME="$work/xdg2" \
     "$usr/bin/harf" --headless --script - >/dev/null 2>&1 || fail "the second run failed"

@@ -6,9 +6,12 @@
 //            [--reuse-wheels 0|1] [--unreviewed-answers 0|1] [--corpus-on-wheels 0|1]
 //            [--corpus-report F]
 //   levelgen --check FILE [--blocklist F] [--max-uses N]
+#include <sqlite3.h>
+
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -29,8 +32,33 @@
 #include "WordSources.h"
 #include "data/DataService.h"
 #include "data/DatabaseKey.h"
+#include "data/PackageDigest.h"
 
 namespace {
+
+// The library's own check of every page and index of the written file; empty when it passes.
+std::string PageCheck(const std::string& path) {
+    sqlite3* db = nullptr;
+    std::string problem;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        problem = "cannot open " + path;
+    } else if (sqlite3_exec(db, DatabaseKey::PassPhrasePragma(HARF_DB_PASSPHRASE).c_str(), nullptr,
+                            nullptr, nullptr) != SQLITE_OK) {
+        problem = "cannot key " + path;
+    } else {
+        sqlite3_stmt* check = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
+        while (check && sqlite3_step(check) == SQLITE_ROW) {
+            const auto* text = sqlite3_column_text(check, 0);
+            const std::string line = text ? reinterpret_cast<const char*>(text) : "";
+            if (line != "ok") problem += (problem.empty() ? "integrity check: " : "; ") + line;
+        }
+        if (!check) problem = std::string("integrity check: ") + sqlite3_errmsg(db);
+        sqlite3_finalize(check);
+    }
+    sqlite3_close(db);
+    return problem;
+}
 
 constexpr const char* kEditorial = HARF_LEVELGEN_DATA "/editorial.tsv";
 constexpr const char* kEditorialDir = HARF_LEVELGEN_DATA "/editorial";
@@ -185,6 +213,18 @@ int main(int argc, char** argv) {
         const std::string keyFile = DataService::KeyFile(a.out);
         if (!DatabaseKey::WriteKeyFor(a.out, HARF_DB_PASSPHRASE, keyFile)) {
             std::cerr << "levelgen: cannot write " << keyFile << "\n";
+            return 1;
+        }
+        // Every page checked here, once; a deployment compares the digest of its copy.
+        if (const std::string problem = PageCheck(a.out); !problem.empty()) {
+            std::filesystem::rename(a.out, a.out + ".rejected");
+            std::cerr << "levelgen: " << problem << "; kept as " << a.out << ".rejected\n";
+            return 1;
+        }
+        const std::string digest = PackageDigest::OfFile(a.out);
+        std::ofstream(PackageDigest::FileFor(a.out)) << digest << "\n";
+        if (digest.empty() || !std::ifstream(PackageDigest::FileFor(a.out))) {
+            std::cerr << "levelgen: cannot write " << PackageDigest::FileFor(a.out) << "\n";
             return 1;
         }
         return 0;

@@ -286,3 +286,52 @@ TEST(DataServiceDeploy, DatabaseErrorsPropagate) {
     EXPECT_THROW(ds.SearchValueinCorpus("فرح"), DataError);
     EXPECT_THROW(ds.GetvalueByName("فرح").ToVector(), DataError);
 }
+
+// A page damaged in the package is found before the copy takes the working name, whether the
+// package ships the build's digest (compared) or not (every page read): nothing is deployed and
+// no key is left for the next start to trust. The intact package with its digest deploys.
+TEST(DataServiceDeploy, APackageWithADamagedPageIsNotDeployed) {
+    const std::string intact = ReadFile(FixtureDatabase());
+    std::string damaged = intact;
+    ASSERT_GT(damaged.size(), 65536u);
+    for (std::size_t i = damaged.size() / 2; i < damaged.size() / 2 + 64; ++i) damaged[i] ^= 0x5a;
+    const std::string digest = ReadFile(FixtureDatabase() + "-sha256");
+    ASSERT_FALSE(digest.empty());
+    struct Case {
+        const char* what;
+        const std::string* package;
+        bool shipsDigest;
+        bool deployed;
+    };
+    const Case cases[] = {
+        {"damaged, no digest shipped", &damaged, false, false},
+        {"damaged, the intact package's digest", &damaged, true, false},
+        {"intact, its digest", &intact, true, true},
+        {"intact, no digest shipped", &intact, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folders f;
+        WriteFile(f.assets() / kName, *c.package);
+        fs::copy_file(FixtureDatabase() + "-key", f.assets() / (std::string(kName) + "-key"));
+        if (c.shipsDigest) WriteFile(f.assets() / (std::string(kName) + "-sha256"), digest);
+        const fs::path keyFile = DataService::KeyFile(f.working().string());
+        {
+            LevelDatabase database;
+            database.PrepareKey();
+            database.StageCopy();
+            if (c.deployed) {
+                EXPECT_EQ(DataService(database).SelectwordCMD(1, 1, 1), "رفح");
+            } else {
+                EXPECT_THROW(DataService ds(database), DataError);
+            }
+        }
+        EXPECT_EQ(fs::exists(f.working()), c.deployed);
+        EXPECT_EQ(fs::exists(keyFile), c.deployed);
+        EXPECT_FALSE(fs::exists(f.working().string() + ".part"));
+        if (!c.deployed) {
+            EXPECT_TRUE(engine::Log::Contains("not deployed"));
+            EXPECT_FALSE(engine::Log::Contains("Database written"));
+        }
+    }
+}
