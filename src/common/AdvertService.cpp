@@ -19,7 +19,7 @@ void AdvertService::showAD() {
     engine::Log::Info("Adverts: no interstitial service");
 }
 
-AdvertService& AdvertService::Get() {
-    static LoggingAdvertService fallback;
-    return instance ? *instance : fallback;
+AdvertService& AdvertService::Logging() {
+    static LoggingAdvertService logging;
+    return logging;
 }

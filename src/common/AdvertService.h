@@ -1,7 +1,7 @@
 #pragma once
 
-// The calls the game's screens make to the advert layer. The advert controllers implement it
-// and install themselves; until one is installed every call is logged and does nothing.
+// The calls the game's screens make to the advert layer. The advert controllers implement it;
+// the persistent services hand it to the dialog controller, which the screens ask for it.
 class AdvertService {
   public:
     virtual ~AdvertService() = default;
@@ -15,9 +15,8 @@ class AdvertService {
     // An interstitial between levels; without a network it is only logged.
     virtual void showAD();
 
-    static inline AdvertService* instance = nullptr;
-    // instance, or a service that only logs.
-    static AdvertService& Get();
+    // A service that only logs each call: the adverts where none was handed in.
+    static AdvertService& Logging();
 };
 
 // Remembers the calls; for tests.

@@ -4,17 +4,19 @@
 #include "economy/AdsManager.h"
 #include "economy/RewardVideo.h"
 #include "engine/core/Log.h"
+#include "ui/DialogController.h"
 
 NetworkAdvertService::~NetworkAdvertService() {
-    if (AdvertService::instance == this) AdvertService::instance = nullptr;
-}
-
-void NetworkAdvertService::Awake() {
-    AdvertService::instance = this;
+    Withdraw();
 }
 
 void NetworkAdvertService::OnDestroy() {
-    if (AdvertService::instance == this) AdvertService::instance = nullptr;
+    Withdraw();
+}
+
+void NetworkAdvertService::Withdraw() {
+    if (DialogController::instance && DialogController::instance->adverts == this)
+        DialogController::instance->adverts = nullptr;
 }
 
 void NetworkAdvertService::showRewardVideo() {

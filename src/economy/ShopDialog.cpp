@@ -10,6 +10,7 @@
 #include "engine/platform/ArabicShaper.h"
 #include "engine/platform/Purchases.h"
 #include "engine/ui/Label.h"
+#include "ui/DialogController.h"
 #include "ui/Sound.h"
 
 using Result = engine::PurchaseSdk::Result;
@@ -27,12 +28,12 @@ void ShopDialog::ShowRewardVideo() {
         if (ShopDialog* shop = self.get())
             shop->SetStatus(removed ? kVideoRemovedText : kNoVideoText);
     });
-    AdvertService::Get().showRewardVideoAdmob();
+    DialogController::Adverts().showRewardVideoAdmob();
 }
 
 void ShopDialog::removeads() {
     PrefCatalog::SetInt(PrefCatalog::RemoveAds, 1);
-    AdvertService::Get().Destroy_Banner();
+    DialogController::Adverts().Destroy_Banner();
     CurrencyController::CreditBalance(kRemoveAdsBonus);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ShapedLines.h"
+#include "ui/DialogController.h"
 
 engine::RectTransform* ShowRemoveAds::StatementRect() const {
     return RemoveadsStatment ? RemoveadsStatment->node().GetComponent<engine::RectTransform>()
@@ -53,7 +54,7 @@ void ShowRemoveAds::YesBtn() {
     PrefCatalog::SetInt(PrefCatalog::RemoveAds, 1);
     engine::PreferenceStore::Instance().Save();
     // Paid for: the banner goes now, not at the next start.
-    AdvertService::Get().Destroy_Banner();
+    DialogController::Adverts().Destroy_Banner();
     Refresh();
 }
 

@@ -434,7 +434,7 @@ void MainController::showRewardVideo() {
     if (showRewardVideoAdmob)
         showRewardVideoAdmob();
     else
-        AdvertService::Get().showRewardVideoAdmob();
+        DialogController::Adverts().showRewardVideoAdmob();
 }
 
 std::optional<std::vector<int>> MainController::uniqueRandomNumbers(int min, int max, int howMany,

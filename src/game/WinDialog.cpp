@@ -150,7 +150,7 @@ void WinDialog::ShowInterstitial() {
         AdsManager::instance->showAD();
         return;
     }
-    AdvertService::Get().showAD();
+    DialogController::Adverts().showAD();
 }
 
 void WinDialog::NextClick() {

@@ -220,6 +220,6 @@ void FirstSceneController::OpenLevelList() {
 
 void FirstSceneController::RemoveAds() {
     PC::SetInt(PC::RemoveAds, 1);
-    AdvertService::Get().Destroy_Banner();
+    DialogController::Adverts().Destroy_Banner();
     CurrencyController::CreditBalance(5000);
 }

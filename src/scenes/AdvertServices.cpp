@@ -35,14 +35,17 @@ using engine::Node;
 using Args = engine::ScriptDriver::Args;
 
 void BuildAdvertServices(Node& persistent) {
+    DialogController* controller = nullptr;
     if (Node* dialogs = persistent.Find("DialogController"))
-        if (auto* controller = dialogs->GetComponent<DialogController>())
-            controller->baseDialogs[static_cast<std::size_t>(DialogType::RewardedVideo)] =
-                BuildRewardedVideoDialog;
+        controller = dialogs->GetComponent<DialogController>();
+    if (controller)
+        controller->baseDialogs[static_cast<std::size_t>(DialogType::RewardedVideo)] =
+            BuildRewardedVideoDialog;
 
     Node& adverts = persistent.AddChild("Adverts");
     adverts.AddComponent<engine::AdNetworkClock>();
-    adverts.AddComponent<NetworkAdvertService>();
+    auto& service = adverts.AddComponent<NetworkAdvertService>();
+    if (controller) controller->adverts = &service;
     adverts.AddChild("AdsManager").AddComponent<AdsManager>();
     adverts.AddChild("Admob_Controler").AddComponent<Admob_Controler>();
     adverts.AddChild("VideoAdsController").AddComponent<VideoAdsController>();
@@ -126,9 +129,9 @@ nlohmann::json Show(const Args& a) {
         if (!AdsManager::instance) throw DriverError("no advert facade");
         AdsManager::instance->showAD();
     } else if (what == "reward") {
-        AdvertService::Get().showRewardVideo();
+        DialogController::Adverts().showRewardVideo();
     } else if (what == "reward-direct") {
-        AdvertService::Get().showRewardVideoAdmob();
+        DialogController::Adverts().showRewardVideoAdmob();
     } else if (what == "placement" && a.size() == 3) {
         auto* v = VungleController::instance;
         if (!v) throw DriverError("no placement network");

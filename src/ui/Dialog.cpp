@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ShapedLines.h"
+#include "ui/DialogController.h"
 #include "ui/SceneRequests.h"
 #include "ui/Sound.h"
 #include "ui/Timer.h"
@@ -151,7 +152,7 @@ void Dialog::AppStore() {
 }
 
 void Dialog::showRewardVideo() {
-    AdvertService::Get().showRewardVideo();
+    DialogController::Adverts().showRewardVideo();
 }
 
 void Dialog::RateUs() {

@@ -1,5 +1,7 @@
 #include "ui/DialogController.h"
 
+#include "common/AdvertService.h"
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -18,6 +20,15 @@ void DialogController::Awake() {
             // The old scene's dialogs are gone with it.
             PruneDead();
         });
+}
+
+AdvertService& DialogController::Adverts() {
+    if (instance && instance->adverts) return *instance->adverts;
+    return AdvertService::Logging();
+}
+
+DialogController::~DialogController() {
+    if (instance == this) instance = nullptr;
 }
 
 void DialogController::OnDestroy() {

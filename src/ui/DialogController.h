@@ -12,6 +12,7 @@
 #include "ui/DialogShow.h"
 #include "ui/DialogType.h"
 
+class AdvertService;
 class Dialog;
 
 // Creates dialogs by type and keeps the stack of open ones: decides what happens to the dialog
@@ -20,6 +21,10 @@ class Dialog;
 class DialogController : public engine::Component {
   public:
     static inline DialogController* instance = nullptr;
+    // The advert layer, handed in with the persistent services; unset: calls are only logged.
+    AdvertService* adverts = nullptr;
+    // What every screen's advert calls go to: the live controller's adverts.
+    static AdvertService& Adverts();
 
     // One template per DialogType value; empty ones cannot be shown.
     std::array<engine::Template, kDialogTypeCount> baseDialogs;
@@ -56,6 +61,7 @@ class DialogController : public engine::Component {
 
     void Awake() override;
     void OnDestroy() override;
+    ~DialogController() override;
     std::string TypeName() const override { return "DialogController"; }
     void Describe(nlohmann::json& out) const override;
 

@@ -23,6 +23,7 @@
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/SimulatedAdNetwork.h"
 #include "engine/ui/Label.h"
+#include "ui/DialogController.h"
 
 using engine::SimulatedAdNetwork;
 using Outcome = SimulatedAdNetwork::Outcome;
@@ -42,7 +43,8 @@ class AdvertsTest : public ::testing::Test {
         auto owned = std::make_unique<SimulatedAdNetwork>();
         net = owned.get();
         engine::AdNetworks::Install(std::move(owned));
-        AdvertService::instance = &service;
+        dialogs = std::make_unique<engine::Node>("DialogController");
+        dialogs->AddComponent<DialogController>().adverts = &service;
         facadeWatched = directWatched = 0;
         paid = AdsManager::VideoWatched.Add([this] { ++facadeWatched; });
         paidDirect = RewardVideo::VideoWatched.Add([this] { ++directWatched; });
@@ -50,7 +52,7 @@ class AdvertsTest : public ::testing::Test {
     void TearDown() override {
         roots.clear();
         engine::Frame::Step();
-        AdvertService::instance = nullptr;
+        dialogs.reset();
         engine::Scheduler::Clear();
         engine::Frame::Reset();
         engine::AdNetworks::Install(nullptr);
@@ -83,6 +85,7 @@ class AdvertsTest : public ::testing::Test {
 
     SimulatedAdNetwork* net = nullptr;
     NetworkAdvertService service;
+    std::unique_ptr<engine::Node> dialogs;  // hands the service to every screen
     std::vector<std::unique_ptr<engine::Node>> roots;
     engine::Label* rewardText = nullptr;
     int facadeWatched = 0, directWatched = 0;
@@ -95,7 +98,7 @@ TEST_F(AdvertsTest, InterstitialShowsOnlyWhatHasLoadedAndLoadsForTheNextWin) {
     Seconds(1.1f);
     net->settings().fillInterstitial = true;
 
-    AdvertService::Get().showAD();  // nothing loaded: a load starts, nothing shows
+    DialogController::Adverts().showAD();  // nothing loaded: a load starts, nothing shows
     EXPECT_EQ(net->showingKind(), "");
     Seconds(1.1f);
     AdsManager::instance->showAD();
@@ -138,7 +141,7 @@ TEST_F(AdvertsTest, FacadeRewardedVideoPrefersTheFirstNetworkAndPaysOnce) {
         Build();
         Seconds(1.1f);
         const int before = Balance();
-        AdvertService::Get().showRewardVideo();
+        DialogController::Adverts().showRewardVideo();
         engine::Frame::Step();
         EXPECT_EQ(net->showingKind(), c.shown);
         Seconds(3.1f);
@@ -180,7 +183,7 @@ TEST_F(AdvertsTest, DirectVideoPaysOnFinishAndIsRefusedWhileAdvertsAreRemoved) {
     TearDown();
     SetUp();
     Build();
-    AdvertService::Get().showRewardVideoAdmob();
+    DialogController::Adverts().showRewardVideoAdmob();
     engine::Frame::Step();
     EXPECT_TRUE(engine::Log::Contains("Video failed to show"));
 
@@ -258,7 +261,7 @@ TEST_F(AdvertsTest, SecondCopyOfTheControllersAddsNoBannerNorHandlers) {
 
     // One completed video pays once.
     const int before = Balance();
-    AdvertService::Get().showRewardVideo();
+    DialogController::Adverts().showRewardVideo();
     Seconds(3.2f);
     EXPECT_EQ(Balance(), before + 100);
 }

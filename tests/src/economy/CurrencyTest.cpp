@@ -26,6 +26,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/AudioPlayer.h"
+#include "ui/DialogController.h"
 #include "ui/Sound.h"
 
 using V = std::vector<std::string>;
@@ -44,11 +45,12 @@ class CurrencyTest : public ::testing::Test {
         changed = CurrencyController::onBalanceChanged.Add([this] { events.push_back("changed"); });
         increased = CurrencyController::onBallanceIncreased.Add(
             [this](int amount) { events.push_back("increased " + std::to_string(amount)); });
-        AdvertService::instance = &adverts;
+        dialogs = std::make_unique<engine::Node>("DialogController");
+        dialogs->AddComponent<DialogController>().adverts = &adverts;
     }
     void TearDown() override {
         root.reset();
-        AdvertService::instance = nullptr;
+        dialogs.reset();
         engine::Scheduler::Clear();
         engine::Frame::Reset();
         engine::PreferenceStore::SetInstance(nullptr);
@@ -63,6 +65,7 @@ class CurrencyTest : public ::testing::Test {
     engine::MemoryPreferenceStore* store = nullptr;
     std::unique_ptr<engine::Node> root;
     RecordingAdvertService adverts;
+    std::unique_ptr<engine::Node> dialogs;  // hands the adverts to every screen
     V events;
     engine::Subscription changed, increased;
 };
