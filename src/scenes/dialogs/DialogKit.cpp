@@ -77,7 +77,11 @@ engine::Button& MakeButton(engine::Node& parent, const std::string& name, const 
 }
 
 engine::Node& CardPlate(engine::Node& holder, engine::Vec2 cardSize) {
-    engine::Node& shadow = Place(holder.AddChild("Shadow"), {0, -8}, cardSize);
+    // Only its lower edge shows below the card: it is no taller than that edge and its corners,
+    // so the card's whole area is not blended twice on every frame the card moves.
+    constexpr float kDrop = 8, kBand = 2 * 36 + kDrop;
+    engine::Node& shadow = Place(holder.AddChild("Shadow"),
+                                 {0, -cardSize.y / 2 - kDrop + kBand / 2}, {cardSize.x, kBand});
     Fill(shadow, "@rounded:36", {0, 0, 0, 0.25f});
     engine::Node& card = Place(holder.AddChild("Card"), {0, 0}, cardSize);
     Fill(card, "@rounded:36", Card, true);
