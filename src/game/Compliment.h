@@ -27,6 +27,12 @@ class Compliment : public engine::Component {
 
     bool IsAvailable2Show() const;
     void ShowRandom();
+    // The praises that fit a found word: a count word only for its own length ("ثلاثية!" is
+    // three letters), the strongest ones for long words and the word that uses the whole
+    // wheel; letters 0 (a won level): the plain ones.
+    static std::vector<Type> Fitting(int letters, bool fullWheel);
+    // One of those, at random.
+    void ShowFor(int letters, bool fullWheel);
     void Show(Type type);
 
     std::string TypeName() const override { return "Compliment"; }

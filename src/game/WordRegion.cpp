@@ -21,6 +21,8 @@
 #include "game/BonusCollector.h"
 #include "game/Cell.h"
 #include "game/Compliment.h"
+#include "game/FoundEffects.h"
+#include "game/FullWheel.h"
 #include "game/GridLayout.h"
 #include "game/LineWord.h"
 #include "game/SavedProgress.h"
@@ -243,15 +245,24 @@ void WordRegion::RevealAnswer(int index) {
     final_result = row.vowelledShown;
     if (preview) preview->SetAnswerColor();
     row.ShowAnswer(PreviewPosition(), PreviewTextScale());
-    RowFound(index);
+    RowFound(index, FoundEffects::LandingTime(static_cast<int>(row.cells.size())));
     CheckGameComplete();
-    if (&row == lines.back() && compliment) compliment->ShowRandom();
+    const bool fullWheel = IsFullWheel(index);
+    if ((&row == lines.back() || fullWheel) && compliment)
+        compliment->ShowFor(static_cast<int>(row.answer.size()), fullWheel);
     if (Sound::instance) Sound::instance->Play(Sound::Others::Match, 1);
 }
 
-void WordRegion::RowFound(int index) {
+void WordRegion::RowFound(int index, float landsIn) {
     round_.MarkFound(index);
     if (const int rubies = round_.FoundReward(index)) CurrencyController::CreditBalance(rubies);
+    if (effects)
+        effects->RowFound(*lines[static_cast<std::size_t>(index)], IsFullWheel(index), landsIn);
+}
+
+bool WordRegion::IsFullWheel(int index) const {
+    return index >= 0 && index < round_.size() &&
+           FullWheel::Uses(round_.answer(index), gameLevel.word);
 }
 
 int WordRegion::RowOf(const LineWord& row) const {
@@ -261,7 +272,8 @@ int WordRegion::RowOf(const LineWord& row) const {
 
 void WordRegion::NoteHinted(const LineWord& row) {
     const int index = RowOf(row);
-    if (row.isShown && index >= 0 && !round_.IsFound(index)) RowFound(index);
+    // A hinted letter is shown where it stands: the row lands as its letter pops.
+    if (row.isShown && index >= 0 && !round_.IsFound(index)) RowFound(index, 0.15f);
 }
 
 WordRegion::SaveRule WordRegion::ProgressRule() const {
@@ -288,7 +300,7 @@ void WordRegion::CheckGameComplete() {
     if (rule == SaveRule::Daily) ClearLevelProgress_daily();
     if (rule == SaveRule::Campaign) ClearLevelProgress();
     if (links.OnComplete) links.OnComplete();
-    if (lines.size() >= 6 && compliment) compliment->ShowRandom();
+    if (lines.size() >= 6 && compliment) compliment->ShowFor(0, false);
 }
 
 void WordRegion::updateValues() {

@@ -22,6 +22,7 @@ class RectTransform;
 class BonusCollector;
 class Cell;
 class Compliment;
+class FoundEffects;
 class LineWord;
 class Pan;
 class WordCorpus;
@@ -66,6 +67,8 @@ class WordRegion : public engine::Component, public AnswerCheck, public CellPick
     BonusCollector* bonus = nullptr;
     // The wheel whose letter count prices a hint; unset: the level's letter count.
     const Pan* wheel = nullptr;
+    // How a found word lands (its spring, sparks, the full-wheel payoff); unset: plainly.
+    FoundEffects* effects = nullptr;
     Links links;
 
     void Load(const GameLevel& level);
@@ -128,8 +131,10 @@ class WordRegion : public engine::Component, public AnswerCheck, public CellPick
     void AddLevelAchievements(int delta);
     void RevealAnswer(int row);
     // The row has just been found (swiped, hinted): the round knows, and a long word pays now,
-    // inside the caller's flush that stores the row.
-    void RowFound(int row);
+    // inside the caller's flush that stores the row; its letters land in `landsIn` seconds.
+    void RowFound(int row, float landsIn);
+    // The row's answer uses every letter of the wheel.
+    bool IsFullWheel(int row) const;
     // After a hint: a row whose last letter it showed is found.
     void NoteHinted(const LineWord& row);
     int RowOf(const LineWord& row) const;

@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Compliment.h"
 #include "game/DictionaryPanelView.h"
+#include "game/FoundEffects.h"
 #include "game/GridTemplates.h"
 #include "game/MainController.h"
 #include "game/RevealCounters.h"
@@ -41,6 +42,7 @@
 #include "scenes/WinDisplaysView.h"
 #include "ui/ButtonPause.h"
 #include "ui/ShrinkToFit.h"
+#include "ui/Sound.h"
 #include "ui/ViewKit.h"
 
 using engine::Color;
@@ -253,6 +255,18 @@ WordRegion& BuildGrid(Node& canvas) {
     rect.SetAnchoredPosition({50, 640});
     auto& grid = gridNode.AddComponent<WordRegion>();
     gridNode.AddComponent<ClueButtonPlacer>().grid = &grid;
+
+    Node& fx = canvas.AddChild("FoundEffects");
+    auto& fxRect = engine::EnsureRectTransform(fx);
+    fxRect.SetAnchors({0, 0}, {0, 0});
+    fxRect.SetPivot({0, 0});
+    fxRect.SetSize({620, 480});
+    fxRect.SetAnchoredPosition({50, 640});
+    auto& effects = fx.AddComponent<FoundEffects>();
+    effects.playFullWheel = [] {
+        if (Sound::instance) Sound::instance->Play(Sound::Others::FullWheel, 1);
+    };
+    grid.effects = &effects;
     return grid;
 }
 

@@ -35,7 +35,7 @@ void BuildPersistentServices(engine::Node& persistent) {
     sound.audioSource = &soundNode.AddChild("Effects").AddComponent<EngineAudioPlayer>();
     sound.loopAudioSource = &soundNode.AddChild("Loop").AddComponent<EngineAudioPlayer>();
     sound.buttonClips = {"sounds/click.ogg"};
-    sound.otherClips = {"sounds/match.ogg", "sounds/win.ogg"};
+    sound.otherClips = {"sounds/match.ogg", "sounds/win.ogg", "sounds/fullword.ogg"};
     sound.speaker = soundNode.AddComponent<WordSpeaker>();
 
     engine::Node& musicNode = persistent.AddChild("Music");

@@ -15,7 +15,7 @@ class WordSpeaker;
 class Sound : public engine::Component {
   public:
     enum class Button : std::int32_t { Default = 0 };
-    enum class Others : std::int32_t { Match = 0, Win = 1 };
+    enum class Others : std::int32_t { Match = 0, Win = 1, FullWheel = 2 };
 
     static inline Sound* instance = nullptr;
 

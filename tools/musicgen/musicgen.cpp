@@ -1,5 +1,5 @@
-// Writes the game's own calm music loops and its win jingle as Ogg Vorbis, from a fixed seed,
-// so the committed files can be made again bit for bit:
+// Writes the game's own calm music loops, its win jingle and the full-wheel word's payoff as
+// Ogg Vorbis, from fixed seeds, so the committed files can be made again bit for bit:
 //   c++ -O2 -std=c++20 tools/musicgen/musicgen.cpp -lvorbisenc -lvorbis -logg -o /tmp/musicgen
 //   /tmp/musicgen assets
 #include <vorbis/vorbisenc.h>
@@ -78,6 +78,21 @@ std::vector<float> Jingle() {
     return out;
 }
 
+// The payoff of the word that uses the whole wheel: a quick run up two octaves, a bright chord
+// rung under its top, and a shimmer of high bells dying away over it.
+std::vector<float> FullWheel() {
+    std::vector<float> out(static_cast<size_t>(1.8 * kRate), 0.0f);
+    const int run[] = {67, 72, 76, 79, 84, 88, 91};
+    for (int i = 0; i < 7; ++i) Pluck(out, i * 0.055, Midi(run[i]), 1.2, 0.16);
+    for (int note : {84, 88, 91, 96}) Pluck(out, 0.40, Midi(note), 1.4, 0.12);
+    std::mt19937 rng(71);
+    for (int i = 0; i < 9; ++i) {
+        const int bell = 96 + static_cast<int>(rng() % 8);
+        Pluck(out, 0.45 + 0.07 * i, Midi(bell), 0.6, 0.05 * (1.0 - i / 12.0));
+    }
+    return out;
+}
+
 bool WriteOgg(const std::string& path, const std::vector<float>& samples, float quality) {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
@@ -146,7 +161,8 @@ int main(int argc, char** argv) {
     bool ok = WriteOgg(assets + "/music/calm1.ogg", Track(11, 62, 0.75, 8), 0.0f) &&
               WriteOgg(assets + "/music/calm2.ogg", Track(23, 57, 0.85, 8), 0.0f) &&
               WriteOgg(assets + "/music/calm3.ogg", Track(37, 65, 0.7, 8), 0.0f) &&
-              WriteOgg(assets + "/sounds/win.ogg", Jingle(), 0.2f);
+              WriteOgg(assets + "/sounds/win.ogg", Jingle(), 0.2f) &&
+              WriteOgg(assets + "/sounds/fullword.ogg", FullWheel(), 0.2f);
     if (!ok) std::fprintf(stderr, "musicgen: cannot write under %s\n", assets.c_str());
     return ok ? 0 : 1;
 }
