@@ -17,6 +17,7 @@
 #include "game/MainController.h"
 #include "game/PackCelebration.h"
 #include "game/RewardCounter.h"
+#include "game/WinBurst.h"
 #include "game/WinDialog.h"
 #include "scenes/GameState.h"
 #include "ui/ViewKit.h"
@@ -71,6 +72,30 @@ engine::Node& ButtonNode(engine::Node& parent, const char* name, Vec2 size, Vec2
     return button;
 }
 
+// Stars behind the title band that burst out over the card and the screen as it shows.
+void BuildBurst(engine::Node& card) {
+    engine::Node& holder = card.AddChild("Burst");
+    Place(holder, {600, 680}, {0, 0});
+    auto& burst = holder.AddComponent<WinBurst>();
+    constexpr int kStars = 10;
+    const Color colours[] = {kAccent, kRuby, kAccent, Color::FromHex("#1f6b63")};
+    for (int i = 0; i < kStars; ++i) {
+        // Fanned over the upper half, from the band's two ends and its middle.
+        const float a = 3.1415927f * (0.06f + 0.88f * static_cast<float>(i) / (kStars - 1));
+        const float x = std::cos(a);
+        engine::Node& star = holder.AddChild("Star");
+        Place(star, {60, 60}, {x * 180, 265});
+        Text(star, engine::FontFace::Latin, i % 3 ? 40 : 56, colours[i % 4], "");
+        auto* label = star.GetComponent<engine::Label>();
+        label->SetText("\u2605");
+        star.SetActive(false);
+        burst.stars.push_back(
+            {label,
+             {x * 200, 120 + 150 * std::sin(a) + 30.0f * static_cast<float>(i % 3)},
+             colours[i % 4]});
+    }
+}
+
 // Backdrop, card with a title, the level's name, the reward line (ruby and " +N") and the
 // two ways on: the next level and the level list.
 Display BuildDisplay(engine::Node& parent, const char* name, const std::string& title,
@@ -83,6 +108,7 @@ Display BuildDisplay(engine::Node& parent, const char* name, const std::string& 
     engine::Node& card = root.AddChild("content");
     Place(card, {600, 680}, {0, 20});
     Fill(card, "@rounded:36", kCream, true);
+    BuildBurst(card);
     engine::Node& band = card.AddChild("Band");
     Place(band, {600, 150}, {0, 265});
     Fill(band, "@rounded:36", kAccent);
@@ -97,7 +123,7 @@ Display BuildDisplay(engine::Node& parent, const char* name, const std::string& 
 
     engine::Node& levelPill = card.AddChild("LevelName");
     Place(levelPill, {150, 64}, {0, 55});
-    Fill(levelPill, "@rounded:32", kInk.WithAlpha(0.1f));
+    Fill(levelPill, "@rounded:32", kAccent);
     engine::Node& levelText = levelPill.AddChild("Text");
     Stretch(levelText);
     engine::Label& levelName = Text(levelText, engine::FontFace::Latin, 40, kInk, "");
