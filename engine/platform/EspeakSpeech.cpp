@@ -6,7 +6,11 @@
 #include "engine/platform/ArabicMarks.h"
 
 #ifdef HARF_HAVE_ESPEAK
+#include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
+
+#include <filesystem>
+#include <map>
 #endif
 
 namespace engine {
@@ -86,6 +90,31 @@ bool EspeakSpeech::HasVoice(std::string_view language) {
     return SelectVoice(language);
 }
 
+bool EspeakSpeech::Probe(std::string_view language) {
+    // Found once a language: the files do not come and go while the game runs, and a later
+    // look would wait for a synthesis holding the library.
+    static std::mutex mutex;
+    static std::map<std::string, bool, std::less<>> found;
+    std::lock_guard cached(mutex);
+    if (auto it = found.find(language); it != found.end()) return it->second;
+    std::string folder;
+    {
+        // Only the library's notion of its data folder is set here (as its start would set it),
+        // under its lock: nothing is read or loaded.
+        std::lock_guard lock(TheLibrary().mutex);
+        espeak_ng_InitializePath(nullptr);
+        const char* path = nullptr;
+        espeak_Info(&path);
+        folder = path ? path : "";
+    }
+    std::error_code ec;
+    const bool installed =
+        !folder.empty() && std::filesystem::is_regular_file(folder + "/phontab", ec) &&
+        std::filesystem::is_regular_file(folder + "/" + std::string(language) + "_dict", ec);
+    found.emplace(std::string(language), installed);
+    return installed;
+}
+
 std::optional<SpeechPcm> EspeakSpeech::Speak(std::string_view text, std::string_view language,
                                              const std::atomic<bool>* cancel) {
     if (!started_ || text.empty()) return std::nullopt;
@@ -115,6 +144,9 @@ bool EspeakSpeech::SelectVoice(std::string_view) {
     return false;
 }
 bool EspeakSpeech::HasVoice(std::string_view) {
+    return false;
+}
+bool EspeakSpeech::Probe(std::string_view) {
     return false;
 }
 std::optional<SpeechPcm> EspeakSpeech::Speak(std::string_view, std::string_view,

@@ -23,6 +23,13 @@ class EspeakSpeech : public Speech {
     std::optional<SpeechPcm> Speak(std::string_view text, std::string_view language,
                                    const std::atomic<bool>* cancel = nullptr) override;
     bool HasVoice(std::string_view language) override;
+    bool MayHaveVoice(std::string_view language) const override {
+        return started_ && Probe(language);
+    }
+
+    // Whether the library's data and the language's dictionary are installed, looked for where
+    // the library looks, without starting it or loading any of them.
+    static bool Probe(std::string_view language);
 
   private:
     bool SelectVoice(std::string_view language);

@@ -26,7 +26,14 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 }
 
 void PreferenceStore::Changed(std::string_view key) {
+    if (auto it = deferred_.find(key); it != deferred_.end()) deferred_.erase(it);
     if (!changed_.contains(key)) changed_.emplace(key);
+}
+
+void PreferenceStore::Defer(std::string_view key) {
+    auto it = changed_.find(key);
+    if (it == changed_.end()) return;
+    deferred_.insert(changed_.extract(it));
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
@@ -66,6 +73,7 @@ void PreferenceStore::DeleteAll() {
     if (entries_.empty()) return;
     entries_.clear();
     changed_.clear();
+    deferred_.clear();
     cleared_ = true;
 }
 

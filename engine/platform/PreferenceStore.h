@@ -39,6 +39,9 @@ class PreferenceStore {
     void ReleaseSaves();
     // Save() now, or at the outermost release while saves are held.
     void RequestSave();
+    // The key's pending change alone asks for no save: it is written with the next save that
+    // has other changes (bookkeeping no one waits for must not cost a launch a disk write).
+    void Defer(std::string_view key);
 
     // The store the game uses: the file store in Paths::PersistentDataPath(), opened on first use
     // unless one was installed with SetInstance.
@@ -53,13 +56,17 @@ class PreferenceStore {
     // What a save has to write: the keys set or deleted since the last successful save, and
     // whether everything before them was dropped.
     bool dirty() const { return cleared_ || !changed_.empty(); }
+    // Brings the deferred changes into changed_, for a save that is going to write anyway.
+    void IncludeDeferred() { changed_.merge(deferred_); }
     void MarkSaved() {
         changed_.clear();
+        deferred_.clear();
         cleared_ = false;
     }
 
     Entries entries_;
     std::set<std::string, std::less<>> changed_;
+    std::set<std::string, std::less<>> deferred_;
     bool cleared_ = false;
 
   private:

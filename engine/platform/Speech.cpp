@@ -35,6 +35,13 @@ Speech& Speech::Instance() {
     return *slot.speech;
 }
 
+bool Speech::Probe(std::string_view language) {
+    Slot& slot = TheSlot();
+    std::lock_guard lock(slot.mutex);
+    if (slot.speech) return slot.speech->MayHaveVoice(language);
+    return EspeakSpeech::Probe(language);
+}
+
 void Speech::SetInstance(std::unique_ptr<Speech> speech) {
     Slot& slot = TheSlot();
     std::lock_guard lock(slot.mutex);

@@ -35,6 +35,12 @@ class Speech {
                                            const std::atomic<bool>* cancel = nullptr) = 0;
     // Whether texts in language can be spoken (its voice is installed).
     virtual bool HasVoice(std::string_view language) = 0;
+    // The same as far as can be told without loading the voice: cheap, for the main thread.
+    virtual bool MayHaveVoice(std::string_view) const { return available(); }
+
+    // Whether the process's synthesiser can speak language, told without starting it: from the
+    // one already made, or from the installed voice data when none was.
+    static bool Probe(std::string_view language);
 
     // The process's synthesiser: the desktop one, or the null one when the desktop one cannot
     // start (logged once), unless another was installed. Starting it loads voice data, so the

@@ -355,6 +355,7 @@ bool SqlitePreferenceStore::StillAtPath() const {
 
 bool SqlitePreferenceStore::Save() {
     if (!dirty()) return true;
+    IncludeDeferred();
     // A file taken away while the game runs (a cleaning tool, the data folder moved or removed)
     // would keep every later save on a file no one can open again, each reported as done. The
     // store holds every value, so a new file gets them all.

@@ -16,6 +16,8 @@ void BaseController::Awake() {
     const std::string key = PrefCatalog::Key(PrefCatalog::numof_enter_scene_, sceneName);
     numofEnterScene = PrefCatalog::GetInt(PrefCatalog::numof_enter_scene_, key) + 1;
     PrefCatalog::SetInt(PrefCatalog::numof_enter_scene_, key, numofEnterScene);
+    // Kept with the next save that matters: a launch that only counts an entry writes nothing.
+    engine::PreferenceStore::Instance().Defer(key);
 }
 
 void BaseController::Start() {

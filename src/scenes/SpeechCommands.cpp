@@ -42,8 +42,8 @@ void RegisterSpeechCommands(engine::ScriptDriver& driver, GameState& state) {
     state.AddSection("speech", []() -> nlohmann::json {
         WordSpeaker* speaker = WordSpeaker::OfSound();
         if (!speaker) return nullptr;
-        // The synthesiser starts on its own thread; a state read waits for it once.
-        speaker->WaitUntilStarted();
+        // Told without starting the synthesiser: a driver's first state read would otherwise
+        // load every voice file at launch.
         return {{"available", speaker->available()},
                 {"playing", speaker->isPlaying()},
                 {"plays", speaker->playCount()}};

@@ -5,6 +5,7 @@
 #include "common/PrefCatalog.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Speech.h"
 #include "engine/platform/SpeechWorker.h"
 #include "engine/platform/Utf8.h"
 #include "ui/Sound.h"
@@ -29,7 +30,10 @@ bool WordSpeaker::SoundOn() {
 }
 
 bool WordSpeaker::available() const {
-    return worker_ && worker_->state() == engine::SpeechWorker::State::Ready;
+    // Asked before the synthesiser started (a state read at launch), the installed voice tells.
+    if (!worker_ || worker_->state() == engine::SpeechWorker::State::Starting)
+        return engine::Speech::Probe(kLanguage);
+    return worker_->state() == engine::SpeechWorker::State::Ready;
 }
 
 bool WordSpeaker::isPlaying() const {

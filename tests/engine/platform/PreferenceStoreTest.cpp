@@ -146,6 +146,37 @@ TEST_F(SqliteStoreTest, IncrementalSavesReopenAsTheLastSavedState) {
     EXPECT_EQ(SqlitePreferenceStore::Open(path)->All(), saved);
 }
 
+// Bookkeeping deferred by its writer goes to the disk with the next save that has something
+// else to write, never on its own.
+TEST_F(SqliteStoreTest, ADeferredChangeAloneWritesNothingAndGoesWithTheNextSave) {
+    const auto reopened = [&] { return SqlitePreferenceStore::Open(path); };
+    {
+        auto s = reopened();
+        s->SetInt("a", 1);
+        ASSERT_TRUE(s->Save());
+        s->SetInt("count", 2);
+        s->Defer("count");
+        ASSERT_TRUE(s->Save());
+    }
+    EXPECT_FALSE(reopened()->HasKey("count"));
+    {
+        auto s = reopened();
+        s->SetInt("count", 3);
+        s->Defer("count");
+        s->SetInt("b", 1);
+        ASSERT_TRUE(s->Save());
+    }
+    EXPECT_EQ(reopened()->GetInt("count"), 3);
+    {
+        auto s = reopened();
+        s->SetInt("count", 4);
+        s->Defer("count");
+        s->SetInt("count", 5);  // changed again without deferring: saved as any change
+        ASSERT_TRUE(s->Save());
+    }
+    EXPECT_EQ(reopened()->GetInt("count"), 5);
+}
+
 TEST_F(SqliteStoreTest, DamagedFileIsLoggedCopiedAsideAndReplaced) {
     std::string valid;
     {
@@ -157,7 +188,8 @@ TEST_F(SqliteStoreTest, DamagedFileIsLoggedCopiedAsideAndReplaced) {
     const std::string garbage(4096, '\x5a');
     std::string torn = valid;
     for (size_t i = 100; i < torn.size(); ++i) torn[i] = '\x7f';  // header survives, pages do not
-    for (const std::string& bytes : {garbage, torn, valid.substr(0, 512)}) {
+    // Emptied too: no database to read, and said so like any other damage.
+    for (const std::string& bytes : {garbage, torn, valid.substr(0, 512), std::string()}) {
         WriteAll(path, bytes);
         Log::Clear();
         auto s = SqlitePreferenceStore::Open(path);

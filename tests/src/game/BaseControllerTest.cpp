@@ -30,12 +30,14 @@ TEST_F(BaseControllerTest, CountsEntriesFlushesAndKeepsOnePersistentObject) {
         EXPECT_EQ(c.numofEnterScene, entry);
         EXPECT_EQ(PrefCatalog::GetInt(PrefCatalog::numof_enter_scene_, "numof_enter_scene_Home"),
                   entry);
+        // The scene's start flushes; an entry counted and nothing else writes nothing.
         const int saves = store->SaveCount();
+        if (entry == 2) PrefCatalog::SetInt(PrefCatalog::Rated, 1);
         engine::Frame::Step();  // Start
-        EXPECT_EQ(store->SaveCount(), saves + 1);
+        EXPECT_EQ(store->SaveCount(), saves + (entry == 2 ? 1 : 0));
         PrefCatalog::SetInt(PrefCatalog::levelsPlayed, entry);
         c.OnApplicationPause(true);  // the engine calls it on every component of the scene
-        EXPECT_EQ(store->SaveCount(), saves + 2);
+        EXPECT_EQ(store->SaveCount(), saves + (entry == 2 ? 2 : 1));
     }
     EXPECT_EQ(made, 1);
     EXPECT_NE(scenes.persistentScene().Find(BaseController::kPersistentRoot), nullptr);

@@ -148,6 +148,8 @@ TEST_F(WordSpeakerTest, TheSynthesiserStartsAfterTheFirstFramesOrWhenAWordIsWant
     speaker = &soundNode.AddComponent<WordSpeaker>();
     engine::Frame::Steps(3);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Asking whether words can be spoken starts nothing either.
+    EXPECT_TRUE(speaker->available());
     EXPECT_EQ(starts, 0);  // nothing loaded for the first frames
     engine::Frame::Steps(static_cast<int>(WordSpeaker::kStartDelaySeconds * 60) + 2);
     speaker->WaitUntilStarted();
