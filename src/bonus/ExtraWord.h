@@ -25,7 +25,7 @@ class WordPreview;
 // The game screen's collector of bonus words: real words that are not answers. Keeps and stores the
 // level's list, flies each new word to the bonus button, pays a ruby for longer words, advances the
 // reward progress and lists the words as buttons that open their page on the dictionary web site.
-class ExtraWord : public engine::Component, public BonusCollector {
+class ExtraWord : public engine::Component {
   public:
     static ExtraWord* instance;
 
@@ -64,7 +64,9 @@ class ExtraWord : public engine::Component, public BonusCollector {
     // does not hold the screen up; all at once when the list is shown.
     static constexpr std::size_t kButtonsPerFrame = 50;
 
-    void ProcessWorld(const std::u32string& word) override;
+    void ProcessWorld(const std::u32string& word);
+    // This collector as the answer check hands it bonus words.
+    BonusCollector& bonusCollector() { return collects_; }
     void AddNewExtraWord(const std::u32string& word);
     void AddNewButton_Dictionary(const std::u32string& Word);
     void UpdateUI();
@@ -111,4 +113,10 @@ class ExtraWord : public engine::Component, public BonusCollector {
     void FadeMessage(float from, float to, void (ExtraWord::*done)());
     bool loaded_ = false;
     std::size_t buttonsMade_ = 0;  // words of the list that have their button
+    // Kept apart from the component itself, whose type lookups stay those of a plain component.
+    struct Collects : BonusCollector {
+        ExtraWord* c;
+        explicit Collects(ExtraWord* collector) : c(collector) {}
+        void ProcessWorld(const std::u32string& word) override { c->ProcessWorld(word); }
+    } collects_{this};
 };

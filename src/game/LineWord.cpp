@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/ArabicShaper.h"
 #include "engine/platform/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -145,7 +146,7 @@ void LineWord::activateButton() {
     if (!MyButton) return;
     if (MyButton->childCount() > 0) MyButton->child(0).SetActive(true);
     if (myText) myText->SetText({});
-    StartRoutine(TypeText(vowelledShown));
+    StartRoutine(TypeText(buttonText()));
     ShowButton(false);
     if (WordSpeaker* speaker = WordSpeaker::OfSound())
         speaker->SpeakFound(vowelled.empty() ? answer : vowelled);
@@ -156,10 +157,10 @@ void LineWord::ShowButton(bool typeText) {
     if (auto* anim = MyButton->GetComponent<engine::Animator>()) anim->Play("ButtonAppearAnim");
     if (auto* lookup = MyButton->GetComponent<ExistingDBScript>()) {
         lookup->TmpStr = engine::Utf8::Encode(answer);
-        lookup->titleText = engine::Utf8::Encode(vowelledShown);
+        lookup->titleText = engine::Utf8::Encode(buttonText());
         lookup->spokenWord = vowelled;
     }
-    if (typeText && myText) myText->SetText(engine::Utf8::Encode(vowelledShown));
+    if (typeText && myText) myText->SetText(engine::Utf8::Encode(buttonText()));
     if (hintBTN) hintBTN->SetActive(false);
 }
 
@@ -182,6 +183,15 @@ void LineWord::ShiftButtonstoDIC() {
     if (!MyButton || !node().scene()) return;
     if (engine::Node* bg = node().scene()->Find("DictionaryButtons/BG"))
         MyButton->SetParent(*bg, true);
+}
+
+const std::u32string& LineWord::buttonText() const {
+    if (buttonText_.empty()) {
+        const std::u32string& word = vowelled.empty() ? answer : vowelled;
+        buttonText_ = engine::Utf8::Decode(
+            engine::ArabicShaper::shape(engine::Utf8::Encode(word), true, false));
+    }
+    return buttonText_;
 }
 
 bool LineWord::buttonShown() const {

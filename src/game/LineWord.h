@@ -34,9 +34,8 @@ class LineWord : public engine::Component {
     engine::Node* hintBTN = nullptr;
 
     // ---- handed in by the grid before Build ----
-    // The answer with its vowel marks, as spoken, and shaped for display (typed on the button).
+    // The answer with its vowel marks, in reading order (what is spoken).
     std::u32string vowelled;
-    std::u32string vowelledShown;
 
     void SetLineWidth();
     // The cells from the templates; a picked cell reports to picks.
@@ -56,7 +55,8 @@ class LineWord : public engine::Component {
     // The word this row's button looks up, and the vowelled display form typed on it. Each row
     // keeps its own, so reveals that overlap in time do not take each other's word.
     const std::u32string& buttonWord() const { return answer; }
-    const std::u32string& buttonText() const { return vowelledShown; }
+    // Shaped when first asked for: most rows of a level are not found while it is on screen.
+    const std::u32string& buttonText() const;
     bool buttonShown() const;
     // The found state at once, without the fly-in (restored progress).
     void ShowFoundAtOnce();
@@ -73,4 +73,6 @@ class LineWord : public engine::Component {
     // After a hint showed one of the cells: the last one finishes the row.
     void Hinted();
     void ShowButton(bool typeText);
+
+    mutable std::u32string buttonText_;
 };

@@ -474,8 +474,8 @@ std::optional<std::string> MainController::CheckWordinCorpus(const std::string& 
     }
 }
 
-std::optional<std::u32string> MainController::Find(const std::u32string& swiped) {
-    auto found = CheckWordinCorpus(engine::Utf8::Encode(swiped));
+std::optional<std::u32string> MainController::CorpusLookUp::Find(const std::u32string& swiped) {
+    auto found = c->CheckWordinCorpus(engine::Utf8::Encode(swiped));
     if (!found) return std::nullopt;
     return engine::Utf8::Decode(*found);
 }

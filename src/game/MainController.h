@@ -31,7 +31,7 @@ class Random;
 
 // The game scene's controller: assembles the level of the chosen mode, hands it to the wheel
 // and then the grid, pays the rewards of a win and shows the mode's win display.
-class MainController : public BaseController, public WordCorpus {
+class MainController : public BaseController {
   public:
     enum class Mode { Campaign, Random, Daily };
 
@@ -123,7 +123,7 @@ class MainController : public BaseController, public WordCorpus {
     // Forwarders to the level database.
     std::optional<std::string> CheckWordinCorpus(const std::string& word);
     // The corpus look-up as the answer check asks it.
-    std::optional<std::u32string> Find(const std::u32string& swiped) override;
+    WordCorpus& wordCorpus() { return corpus_; }
     int GetNumValues(int world, int subWorld);
     std::vector<int> GetLevelNumbers(int world, int subWorld);
     int get_HI_level_value(int world, int subWorld);
@@ -167,4 +167,10 @@ class MainController : public BaseController, public WordCorpus {
     std::string dataError_;  // why the level database could not be opened
     // A panel that takes the back key was shown as the frame began.
     bool backTakenByPanel_ = false;
+    // Kept apart from the component itself, whose type lookups stay those of a plain component.
+    struct CorpusLookUp : WordCorpus {
+        MainController* c;
+        explicit CorpusLookUp(MainController* controller) : c(controller) {}
+        std::optional<std::u32string> Find(const std::u32string& swiped) override;
+    } corpus_{this};
 };

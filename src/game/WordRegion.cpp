@@ -116,11 +116,12 @@ void WordRegion::Load(const GameLevel& level) {
         LineWord* row = rowNode.GetComponent<LineWord>();
         if (!row) continue;
         row->answer = UpperCase(answers[i]);
+        if (!Words_Harakat_DIC.contains(row->answer))
+            engine::Log::Error("no vowelled form for " + Utf8(row->answer));
         row->vowelled = Harakat(row->answer);
-        row->vowelledShown = ShapedHarakat(row->answer);
         row->cellSize = cellSize;
         row->SetLineWidth();
-        row->Build(*utils, this);
+        row->Build(*utils, &cellPicks());
         rowNode.SetLocalScale({1, 1, 1});
         rowNode.SetLocalPosition({0, 0, 0});
         lines.push_back(row);
@@ -242,7 +243,7 @@ void WordRegion::RevealAnswer(int index) {
     CPlayerPrefs::Batch flush;
     final_result_without_harakat = row.answer;
     AddLevelAchievements(static_cast<int>(row.answer.size()));
-    final_result = row.vowelledShown;
+    final_result = row.buttonText();
     if (preview) preview->SetAnswerColor();
     row.ShowAnswer(PreviewPosition(), PreviewTextScale());
     RowFound(index, FoundEffects::LandingTime(static_cast<int>(row.cells.size())));

@@ -30,7 +30,7 @@ class WordPreview;
 
 // The answer grid: one row per answer, laid out in one to three columns; checks swiped words,
 // saves the partial progress of the level and reports its completion.
-class WordRegion : public engine::Component, public AnswerCheck, public CellPicks {
+class WordRegion : public engine::Component {
   public:
     // What the round cannot settle itself: the level's win goes to the game screen
     // controller (unset: only logged).
@@ -73,7 +73,7 @@ class WordRegion : public engine::Component, public AnswerCheck, public CellPick
 
     void Load(const GameLevel& level);
     void SetLinesPosition();
-    void CheckAnswer(const std::u32string& checkWord) override;
+    void CheckAnswer(const std::u32string& checkWord);
     void CheckGameComplete();
     void updateValues();
     static std::u32string Reverse(const std::u32string& text);
@@ -87,7 +87,7 @@ class WordRegion : public engine::Component, public AnswerCheck, public CellPick
     void ClearLevelProgress_daily();
 
     // A cell the player picked for a hint: its letter is bought and shown.
-    void HintClick_Madrik(LineWord& row, Cell& cell) override;
+    void HintClick_Madrik(LineWord& row, Cell& cell);
     // ---- hints (WordRegionHints.cpp) ----
     // The row hint: the next hidden letter of the first unfinished row.
     void HintClick();
@@ -101,9 +101,13 @@ class WordRegion : public engine::Component, public AnswerCheck, public CellPick
     std::u32string Harakat(const std::u32string& word) const;
     engine::Vec3 PreviewPosition() const;
     engine::Vec3 PreviewTextScale() const;
-    void DeactivateQmarks() override;
+    void DeactivateQmarks();
     // Where bonus words are looked up; unset: no word is a bonus word.
     void SetCorpus(WordCorpus* corpus) { round_.SetCorpus(corpus); }
+    // What the swipe handler hands each released word to, and where a picked cell reports:
+    // this grid's CheckAnswer, HintClick_Madrik and DeactivateQmarks.
+    AnswerCheck& answerCheck() { return links_; }
+    CellPicks& cellPicks() { return links_; }
     // The round being played: the answers of the rows and which are found.
     const Round& round() const { return round_; }
 
@@ -140,4 +144,14 @@ class WordRegion : public engine::Component, public AnswerCheck, public CellPick
     int RowOf(const LineWord& row) const;
 
     Round round_;
+    // Kept apart from the component itself, whose type lookups stay those of a plain component.
+    struct Calls : AnswerCheck, CellPicks {
+        WordRegion* grid;
+        explicit Calls(WordRegion* g) : grid(g) {}
+        void CheckAnswer(const std::u32string& word) override { grid->CheckAnswer(word); }
+        void HintClick_Madrik(LineWord& row, Cell& cell) override {
+            grid->HintClick_Madrik(row, cell);
+        }
+        void DeactivateQmarks() override { grid->DeactivateQmarks(); }
+    } links_{this};
 };

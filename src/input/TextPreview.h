@@ -25,7 +25,7 @@ class RectTransform;
 //
 // `text` holds the spelled word reversed (GetText turns it back: that is what the answer check
 // receives); `ConectText` holds it shaped for display.
-class TextPreview : public engine::Component, public WordPreview {
+class TextPreview : public engine::Component {
   public:
     static TextPreview* instance;
 
@@ -53,12 +53,12 @@ class TextPreview : public engine::Component, public WordPreview {
     void ClearText();
     void SetText(std::string_view value);
     std::u32string GetText() const;
-    void SetAnswerColor() override;
+    void SetAnswerColor();
     void SetValidColor();
     void SetDefaultColor();
-    void SetExistColor() override;
-    void SetWrongColor() override;
-    void FadeOut() override;
+    void SetExistColor();
+    void SetWrongColor();
+    void FadeOut();
     void FadeIn();
     void OnUpdate(float value);
 
@@ -68,10 +68,12 @@ class TextPreview : public engine::Component, public WordPreview {
     bool visible() const;
     float alpha() const;
     // Characters in `text`.
-    int textLength() const override;
+    int textLength() const;
     // Where the shaped word stands (the preview's own position without it).
-    engine::Vec3 anchorPosition() const override;
-    engine::Vec3 textScale() const override;
+    engine::Vec3 anchorPosition() const;
+    engine::Vec3 textScale() const;
+    // This preview as the answer check sees it.
+    WordPreview& wordPreview() { return shown_; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -83,4 +85,16 @@ class TextPreview : public engine::Component, public WordPreview {
     engine::AudioSource& Source();
 
     std::string colorName_ = "default";
+    // Kept apart from the component itself, whose type lookups stay those of a plain component.
+    struct Shown : WordPreview {
+        TextPreview* p;
+        explicit Shown(TextPreview* preview) : p(preview) {}
+        void SetAnswerColor() override { p->SetAnswerColor(); }
+        void SetExistColor() override { p->SetExistColor(); }
+        void SetWrongColor() override { p->SetWrongColor(); }
+        void FadeOut() override { p->FadeOut(); }
+        int textLength() const override { return p->textLength(); }
+        engine::Vec3 anchorPosition() const override { return p->anchorPosition(); }
+        engine::Vec3 textScale() const override { return p->textScale(); }
+    } shown_{this};
 };

@@ -316,7 +316,7 @@ ExtraWord& ExtraWordView::Build(Node& canvas, WordRegion& grid, MonoUtils& utils
     collector.preview = grid.preview;
     collector.letterCounter = grid.LevelAchievementText;
     collector.round = &grid.round();
-    grid.bonus = &collector;
+    grid.bonus = &collector.bonusCollector();
     if (ListFill* fill = FindListFill(content))
         fill->collector = engine::Weak<ExtraWord>(collector);
     if (auto* b = button.GetComponent<engine::Button>())

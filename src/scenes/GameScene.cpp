@@ -298,8 +298,8 @@ void BuildSideButtons(Node& canvas, GameSceneParts& parts) {
 // its letters.
 void LinkGridToInput(WordRegion& grid, const WheelView& wheel) {
     grid.wheel = wheel.pan;
-    grid.preview = wheel.preview;
-    wheel.lineDrawer->answerCheck = &grid;
+    grid.preview = &wheel.preview->wordPreview();
+    wheel.lineDrawer->answerCheck = &grid.answerCheck();
 }
 
 // A level given by hand has no controller: a win is only logged, the pick button raises the
@@ -323,7 +323,7 @@ void BuildController(GameSceneParts& parts, LevelDatabase& database) {
     controller.donotDestroyOnLoad = PersistentServicesObject;
 
     MainController* c = &controller;
-    parts.grid->SetCorpus(&controller);
+    parts.grid->SetCorpus(&controller.wordCorpus());
     parts.grid->links.OnComplete = [c] { c->OnComplete(); };
     parts.pick.button->onClick.AddForever([c] { c->Throw_HintClick_event(); });
     parts.home.button->onClick.AddForever([c] { c->LoadHome(); });

@@ -157,7 +157,7 @@ TEST_F(RowRevealTest, PickedLetterHooksOfTheCell) {
     picks.grid = &g;
     for (LineWord* r : g.lines)
         for (Cell* c : r->cells) {
-            EXPECT_EQ(c->picks, &g) << "cells report picks to their grid";
+            EXPECT_EQ(c->picks, &g.cellPicks()) << "cells report picks to their grid";
             c->picks = &picks;
         }
     auto& picked = picks.picked;
