@@ -88,6 +88,7 @@ void FirstSceneController::Awake() {
         DL_Btn();
         PC::SetInt(PC::DailyMenu, 0);
     }
+    ShowDailyState();
 }
 
 void FirstSceneController::Update() {
@@ -121,6 +122,18 @@ std::string FirstSceneController::ChallengeCaption(int available) {
     return engine::ArabicShaper::shape("التحدي " + std::to_string(number) + " من 5", true, false);
 }
 
+std::string FirstSceneController::DailyStateCaption(int available) {
+    if (available < DailyChallenge::kFirst || available > DailyChallenge::kLast)
+        return engine::ArabicShaper::shape("أنجزت تحديات اليوم \u2713", true, false);
+    const int number = available - DailyChallenge::kFirst + 1;
+    return engine::ArabicShaper::shape("ينتظرك التحدي " + std::to_string(number) + " من 5", true,
+                                       false);
+}
+
+void FirstSceneController::ShowDailyState() {
+    if (dailyState) dailyState->SetText(DailyStateCaption(PC::GetInt(PC::DL_available)));
+}
+
 void FirstSceneController::DL_Btn() {
     const int available = PC::GetInt(PC::DL_available);
     engine::Node* markers[] = {P1, P2, P3, P4, P5};
@@ -150,6 +163,7 @@ void FirstSceneController::DL_Btn() {
 void FirstSceneController::OnChallengesRenewed() {
     // An open daily panel would still name the old challenge while play starts the first one.
     if (DailyMenu && DailyMenu->activeSelf()) DL_Btn();
+    ShowDailyState();
 }
 
 void FirstSceneController::OpenLoadingScreen() {

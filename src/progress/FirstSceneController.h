@@ -36,6 +36,8 @@ class FirstSceneController : public engine::Component {
     engine::Node* Mode = nullptr;
     engine::Node* RandomMenu = nullptr;
     engine::Node* DailyMenu = nullptr;
+    // The home screen's line under the daily button: which challenge waits, or the day done.
+    engine::Label* dailyState = nullptr;
 
     // Source of the challenge draws; unset: the process's shared source.
     engine::Random* random = nullptr;
@@ -66,6 +68,9 @@ class FirstSceneController : public engine::Component {
     // What the daily panel shows for "DL_available": "التحدي 2 من 5" (shaped) for 3 .. 7, else
     // the value itself.
     static std::string ChallengeCaption(int available);
+    // The daily line of the home screen for the stored challenge state (display text).
+    static std::string DailyStateCaption(int available);
+    void ShowDailyState();
     void RemoveAds();
     // Waits 0.5 s, then loads build index i + 1.
     void LoadScene(int i);

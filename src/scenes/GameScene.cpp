@@ -40,6 +40,7 @@
 #include "scenes/PersistentServices.h"
 #include "scenes/WheelView.h"
 #include "scenes/WinDisplaysView.h"
+#include "ui/ButtonOpenDialog.h"
 #include "ui/ButtonPause.h"
 #include "ui/ShrinkToFit.h"
 #include "ui/Sound.h"
@@ -215,7 +216,12 @@ Label& BuildLetterCounter(Node& top) {
 Label& BuildBalance(Node& top) {
     Node& ruby = top.AddChild("Balance");
     Place(ruby, {605, 1220}, {170, 58});
-    Fill(ruby, "@rounded:29", Color(0, 0, 0, 0.25f));
+    Fill(ruby, "@rounded:29", Color(0, 0, 0, 0.25f), true);
+    // Where the rubies are is where more are bought.
+    ruby.AddComponent<engine::Button>();
+    auto& shop = ruby.AddComponent<ButtonOpenDialog>();
+    shop.dialogType = DialogType::Shop;
+    shop.dialogShow = DialogShow::DONT_SHOW_IF_OTHERS_SHOWING;
     Node& gem = ruby.AddChild("Ruby");
     Place(gem, {36, 29}, {34, 34});
     ViewKit::Gem(gem);

@@ -5,6 +5,7 @@
 
 #include "common/PrefCatalog.h"
 #include "economy/AdSpaceCaption.h"
+#include "economy/CurrencyBallance.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -19,9 +20,12 @@
 #include "scenes/PersistentServices.h"
 #include "scenes/dialogs/DialogKit.h"
 #include "ui/ButtonGotoScene.h"
+#include "ui/ButtonOpenDialog.h"
 #include "ui/DialogController.h"
 #include "ui/EscapReceiveMsg.h"
+#include "ui/ShrinkToFit.h"
 #include "ui/Sound.h"
+#include "ui/ViewKit.h"
 
 using namespace DialogKit;
 using engine::Node;
@@ -38,6 +42,21 @@ std::string Stars(int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += "\u2605";
     return s;
+}
+
+// The rubies held, in the top corner across from the settings; a tap opens the shop.
+void BuildBalance(Node& canvas) {
+    Node& pill = Place(canvas.AddChild("Balance"), {250, 560}, {180, 68});
+    Fill(pill, "@rounded:34", engine::Color(0, 0, 0, 0.25f), true);
+    pill.AddComponent<engine::Button>();
+    auto& shop = pill.AddComponent<ButtonOpenDialog>();
+    shop.dialogType = DialogType::Shop;
+    shop.dialogShow = DialogShow::DONT_SHOW_IF_OTHERS_SHOWING;
+    ViewKit::Gem(Place(pill.AddChild("Ruby"), {-52, 0}, {40, 40}));
+    engine::Label& value =
+        Text(pill, "Value", "", {22, 0}, {110, 60}, 36, Palette::Cream, engine::FontFace::Latin);
+    value.node().AddComponent<CurrencyBallance>();
+    value.node().AddComponent<ShrinkToFit>();
 }
 
 Node& BuildModePanel(Node& canvas) {
@@ -214,6 +233,10 @@ void BuildHomeScene(engine::Scene& scene) {
                             if (h->DailyMenu) h->DailyMenu->SetActive(true);
                             h->DL_Btn();
                         });
+    // Whether today's challenges wait or are done, seen before the panel is opened.
+    home.dailyState =
+        &Text(buttons, "DailyState", "", {0, -238}, {600, 44}, 28, Palette::Cream.WithAlpha(0.9f));
+    BuildBalance(canvas);
 
     Node& banner = Place(canvas.AddChild("AdBanner"), {0, -595}, {720, 90});
     Fill(banner, "", Palette::Ink);

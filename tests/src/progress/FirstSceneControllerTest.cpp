@@ -182,6 +182,34 @@ TEST_F(FirstSceneTest, RenewalWhileTheDailyPanelIsOpenShowsTheFirstChallenge) {
     EXPECT_EQ(Int(PC::Daily), 0);
 }
 
+// The home screen says which challenge waits or that the day is done, and says it again when
+// the challenges are renewed with the home screen open.
+TEST_F(FirstSceneTest, HomeLineNamesTheWaitingChallengeOrTheDayDone) {
+    auto shaped = [](const std::string& s) { return engine::ArabicShaper::shape(s, true, false); };
+    struct Case {
+        int available;
+        std::string line;
+    };
+    for (const Case& c :
+         {Case{3, "ينتظرك التحدي 1 من 5"}, Case{7, "ينتظرك التحدي 5 من 5"},
+          Case{0, "أنجزت تحديات اليوم \u2713"}, Case{2, "أنجزت تحديات اليوم \u2713"}})
+        EXPECT_EQ(FirstSceneController::DailyStateCaption(c.available), shaped(c.line))
+            << c.available;
+
+    Set(PC::first_Time, 1);  // not the first opening, which draws the day's challenges
+    Set(PC::DL_available, 0);
+    root = std::make_unique<engine::Node>("Home");
+    root->SetActive(false);
+    auto& c = root->AddComponent<FirstSceneController>();
+    c.random = &random;
+    c.dailyState = &root->AddChild("DailyState").AddComponent<engine::Label>();
+    root->SetActive(true);
+    EXPECT_EQ(c.dailyState->text(), shaped("أنجزت تحديات اليوم \u2713"));
+    Set(PC::DL_available, 3);
+    c.OnChallengesRenewed();
+    EXPECT_EQ(c.dailyState->text(), shaped("ينتظرك التحدي 1 من 5"));
+}
+
 TEST_F(FirstSceneTest, DailyPlayStartsTheGameScreenOnlyWithAnOpenChallenge) {
     for (int available : {0, 2, 8, 3, 7}) {
         SCOPED_TRACE(available);
