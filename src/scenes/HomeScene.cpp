@@ -102,8 +102,9 @@ Node& BuildRandomPanel(Node& canvas, FirstSceneController& home) {
             }
     };
     for (int L = 3; L <= 7; ++L) {
+        // As Arabic reads and as the daily panel counts: the shortest on the right.
         engine::Button& b = MakeButton(card, "Length" + std::to_string(L), "",
-                                       {-220.0f + 110.0f * static_cast<float>(L - 3), 40}, {96, 96},
+                                       {220.0f - 110.0f * static_cast<float>(L - 3), 40}, {96, 96},
                                        Teal, Card, nullptr);
         Text(b.node(), "Digit", std::to_string(L), {0, 2}, {96, 96}, 44, Card,
              engine::FontFace::Latin);

@@ -55,15 +55,18 @@ ShareLink* SharedLink() {
 }  // namespace
 
 Node& BuildPauseDialog(Node& parent) {
-    Frame f = Make<PauseDialog>(parent, "Pause", {560, 620}, "استراحة");
+    Frame f = Make<PauseDialog>(parent, "Pause", {560, 860}, "استراحة");
     auto* d = f.root->GetComponent<PauseDialog>();
-    MakeButton(*f.panel, "Continue", "متابعة اللعب", {0, 150}, {400, 96}, Accent, Ink,
+    // Sound and music are switched where the game is paused, without a trip to the settings.
+    SwitchRow<ButtonSoundToggle>(*f.panel, "Sound", "المؤثرات الصوتية", 275);
+    SwitchRow<ButtonMusicToggle>(*f.panel, "Music", "الموسيقى", 163);
+    MakeButton(*f.panel, "Continue", "متابعة اللعب", {0, 35}, {400, 96}, Accent, Ink,
                [d] { d->OnContinueClick(); });
-    MakeButton(*f.panel, "HowToPlay", "طريقة اللعب", {0, 40}, {400, 96}, Teal, Card,
+    MakeButton(*f.panel, "HowToPlay", "طريقة اللعب", {0, -75}, {400, 96}, Teal, Card,
                [d] { d->OnHowToPlayClick(); });
-    MakeButton(*f.panel, "Quit", "قائمة المستويات", {0, -70}, {400, 96}, Teal, Card,
+    MakeButton(*f.panel, "Quit", "قائمة المستويات", {0, -185}, {400, 96}, Teal, Card,
                [d] { d->OnQuitClick(); });
-    MakeButton(*f.panel, "Home", "الصفحة الرئيسية", {0, -180}, {400, 96}, Teal, Card, [d] {
+    MakeButton(*f.panel, "Home", "الصفحة الرئيسية", {0, -295}, {400, 96}, Teal, Card, [d] {
         d->PlayButton();
         d->HomeBtn();
     });
