@@ -85,6 +85,7 @@ void BM_NewWord(benchmark::State& state) {
         state.PauseTiming();
         Prefs::SetExtraWords(0, 0, 0, words);
         auto screen = std::make_unique<Screen>();
+        screen->collector->BuildButtons();  // the held words' buttons, as a few frames make them
         state.ResumeTiming();
         screen->collector->ProcessWorld(WordNo(held));
         state.PauseTiming();
@@ -111,8 +112,8 @@ void BM_Repeat(benchmark::State& state) {
 }
 BENCHMARK(BM_Repeat);
 
-// Entering a level whose stored list holds n words: read, buttons, list growth. The cost per
-// word stays flat as the list grows.
+// Entering a level whose stored list holds n words, and its list shown: read, buttons, list
+// growth. The cost per word stays flat as the list grows.
 void BM_RestoreList(benchmark::State& state) {
     Fresh();
     std::vector<std::string> words;
@@ -120,6 +121,7 @@ void BM_RestoreList(benchmark::State& state) {
     Prefs::SetExtraWords(0, 0, 0, words);
     for (auto _ : state) {
         Screen screen;
+        screen.collector->BuildButtons();  // the list shown: every button now
         benchmark::DoNotOptimize(screen.collector->extraWords.size());
     }
     Done();

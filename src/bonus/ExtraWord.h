@@ -62,7 +62,7 @@ class ExtraWord : public engine::Component {
     const Round* round = nullptr;
     // Restored words get their buttons this many a frame after the start, so that a long list
     // does not hold the screen up; all at once when the list is shown.
-    static constexpr std::size_t kButtonsPerFrame = 50;
+    static constexpr std::size_t kButtonsPerFrame = 25;
 
     void ProcessWorld(const std::u32string& word);
     // This collector as the answer check hands it bonus words.
