@@ -11,6 +11,8 @@
 // corpus exactly as the game folds a swipe.
 namespace WordFold {
 
+// Vowel marks, the other Arabic combining marks, the superscript alef and tatweel: none is a
+// letter a player swipes.
 inline bool IsMark(char32_t c) {
     return (c >= 0x064B && c <= 0x065F) || c == 0x0670 || c == 0x0640;
 }
@@ -25,6 +27,14 @@ inline std::u32string Fold(std::u32string_view word) {
         out += c;
     }
     return out;
+}
+
+// Two answers of one level must not share this key: folded, with a final ة read as ه, since
+// the two look alike at a word's end in the small preview (أمة and أمه).
+inline std::u32string SwipeKey(std::u32string_view word) {
+    std::u32string key = Fold(word);
+    if (!key.empty() && key.back() == U'ة') key.back() = U'ه';
+    return key;
 }
 
 inline std::string Fold(std::string_view utf8) {

@@ -33,16 +33,35 @@ inline constexpr std::array<SetRange, 5> kSetRanges{{
 inline constexpr int kMinAnswerLetters = 3;
 inline constexpr int kMaxAnswerLetters = 7;
 // No word is an answer in more campaign levels than this.
-inline constexpr int kMaxCampaignUses = 12;
-// The packs from the start draw only on words a child knows, and there a word is an answer in
-// at most kOpeningUses levels: the opening levels must not feel the same.
+inline constexpr int kMaxCampaignUses = 8;
+// In the packs from the start no answer comes back: the opening levels must not feel the same.
 inline constexpr int kOpeningPacks = 3;
-inline constexpr int kOpeningUses = 2;
+inline constexpr int kOpeningUses = 1;
 // Past the opening packs the first group still plays to children: a word comes back in few of
-// its levels, and never within kFirstGroupGap levels of its last one, or the same anagram trio
-// (حمل، محل، حلم) returns every few levels.
+// its levels.
 inline constexpr int kFirstGroupUses = 4;
-inline constexpr int kFirstGroupGap = 6;
+// A level shares at most one answer with each of the levels just before it, or the same
+// anagram trio (حمل، محل، حلم) returns every few levels; a few may, where the vocabulary
+// leaves no other choice (per mille of the campaign).
+inline constexpr int kRecentLevels = 10;
+inline constexpr int kMaxNearRepeatsPerMille = 10;
+// A wheel is that of at most two campaign levels, this many levels apart.
+inline constexpr int kMaxWheelUses = 2;
+inline constexpr int kWheelGap = 100;
+// The mean answer length of the last group: long words are its payoff.
+inline constexpr double kLastGroupMeanLetters = 4.5;
+// A word is one of at most this share of the random sets of one length (at least one set).
+inline constexpr int kMaxSetSharePercent = 5;
+inline int MaxSetUses(int sets) {
+    return sets * kMaxSetSharePercent / 100 > 1 ? sets * kMaxSetSharePercent / 100 : 1;
+}
+// The game draws this many words of a larger set: a set holds no more, so that its base word
+// is always dealt.
+inline constexpr int kSetWords = 8;
+// The vocabulary the campaign should reach (a figure of the check, not a rule of it).
+inline constexpr int kDistinctAnswersTarget = 2500;
+// A clue that says no more than the meaning: at most this share of the answers (per mille).
+inline constexpr int kMaxClueAsMeaningPerMille = 20;
 // Evidence bands by family size in the frequent-word list: band 1 is the commonest. A word
 // below the last band is an answer only when reviewed.
 inline constexpr std::array<int, 3> kBandFloors{20, 10, 5};

@@ -14,7 +14,7 @@ std::string Encode(std::u32string_view text) {
 }
 
 bool IsMark(char32_t c) {
-    return (c >= 0x064B && c <= 0x0652) || c == 0x0670 || c == 0x0640;
+    return WordFold::IsMark(c);
 }
 
 bool IsLetter(char32_t c) {
@@ -42,6 +42,10 @@ std::string Plain(std::string_view vowelledUtf8) {
 
 std::u32string Fold(std::u32string_view word) {
     return WordFold::Fold(word);
+}
+
+std::u32string SwipeKey(std::u32string_view word) {
+    return WordFold::SwipeKey(word);
 }
 
 std::u32string ItemKey(std::u32string_view item) {

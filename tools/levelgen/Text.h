@@ -9,7 +9,7 @@ namespace text {
 std::u32string Decode(std::string_view utf8);
 std::string Encode(std::u32string_view text);
 
-// Vowel marks (U+064B..U+0652, U+0670) and tatweel.
+// The marks the game drops (data/WordFold.h): vowel and other combining marks, tatweel.
 bool IsMark(char32_t c);
 // Hamza to yeh (U+0621..U+064A) without tatweel.
 bool IsLetter(char32_t c);
@@ -18,6 +18,8 @@ std::u32string Plain(std::u32string_view vowelled);
 std::string Plain(std::string_view vowelledUtf8);
 // The letters the game compares words by (data/WordFold.h).
 std::u32string Fold(std::u32string_view word);
+// Answers of one level never share it (data/WordFold.h).
+std::u32string SwipeKey(std::u32string_view word);
 
 // Two items of one meaning with the same key say the same word: folded, a final ي or ى dropped
 // (مُتَبَقٍّ and مُتَبَقِّي).

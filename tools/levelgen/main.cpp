@@ -5,7 +5,7 @@
 //            [--levels-per-pack N] [--group3-packs N]
 //            [--reuse-wheels 0|1] [--unreviewed-answers 0|1] [--corpus-on-wheels 0|1]
 //            [--corpus-report F]
-//   levelgen --check FILE [--blocklist F] [--max-uses N]
+//   levelgen --check FILE [--blocklist F] [--max-uses N] [--targets fail|report]
 #include <sqlite3.h>
 
 #include <cstdlib>
@@ -81,6 +81,7 @@ struct Arguments {
     std::optional<std::string> editorialDir;
     std::string blocklist = HARF_LEVELGEN_DATA "/blocklist.txt";
     int maxUses = rules::kMaxCampaignUses;  // for --check; 0: no cap
+    bool targetsFail = true;                // for --check: "--targets report" only reports
     BuildOptions options;
     bool corpusOnWheels = false;  // the corpus only as far as the wheels spell it
     std::string corpusReport;     // every corpus spelling with its evidence, for review
@@ -92,7 +93,8 @@ int Usage() {
                  "[--editorial F] [--blocklist F] [--subtitles F]... "
                  "[--seed N] [--levels-per-pack N] [--group3-packs N] [--reuse-wheels 0|1] "
                  "[--unreviewed-answers 0|1] [--corpus-on-wheels 0|1] [--corpus-report F]\n"
-                 "       levelgen --check FILE [--blocklist F] [--max-uses N]\n";
+                 "       levelgen --check FILE [--blocklist F] [--max-uses N] "
+                 "[--targets fail|report]\n";
     return 2;
 }
 
@@ -138,6 +140,8 @@ int main(int argc, char** argv) {
             a.corpusReport = value;
         else if (arg == "--corpus-on-wheels")
             a.corpusOnWheels = value == "1";
+        else if (arg == "--targets" && (value == "fail" || value == "report"))
+            a.targetsFail = value == "fail";
         else if (arg == "--max-uses")
             a.maxUses = std::stoi(value);
         else if (arg == "--seed")
@@ -155,10 +159,8 @@ int main(int argc, char** argv) {
     try {
         if (!a.check.empty()) {
             std::cout << a.check << "\n";
-            return CheckDatabase(a.check, HARF_DB_PASSPHRASE, std::cout, a.blocklist, a.maxUses) ==
-                           0
-                       ? 0
-                       : 1;
+            CheckOptions check{a.blocklist, a.maxUses, a.targetsFail};
+            return CheckDatabase(a.check, HARF_DB_PASSPHRASE, std::cout, check) == 0 ? 0 : 1;
         }
         UsageEvidence evidence;
         if (!a.frequency.empty()) evidence = UsageEvidence::FromWordList(a.frequency);
@@ -168,7 +170,9 @@ int main(int argc, char** argv) {
         Editorial editorial =
             Editorial::FromFiles(Editorial::EntryFiles(a.editorial, *a.editorialDir), a.blocklist);
         Lexicon lexicon = Lexicon::Build({a.thesaurus, &evidence, &speller, &editorial});
+        a.options.usage = &subtitles;
         LevelContent content = BuildLevels(lexicon, a.options);
+        for (const std::string& note : content.notes) std::cerr << "levelgen: " << note << "\n";
         std::optional<Speller> second;
         if (!a.secondSpelling.empty()) second.emplace(a.secondAffixes, a.secondSpelling);
         const Speller* confirm = second ? &*second : nullptr;
@@ -203,8 +207,9 @@ int main(int argc, char** argv) {
                   << " set rows)\n";
         // The quality figures of what was written. A database that breaks a rule is set aside,
         // so that no build takes it for finished.
-        if (CheckDatabase(a.out, HARF_DB_PASSPHRASE, std::cout, a.blocklist,
-                          a.options.reuseWheels ? 0 : rules::kMaxCampaignUses) != 0) {
+        // The targets a vocabulary still too small misses are reported, not refused.
+        CheckOptions check{a.blocklist, a.options.reuseWheels ? 0 : rules::kMaxCampaignUses, false};
+        if (CheckDatabase(a.out, HARF_DB_PASSPHRASE, std::cout, check) != 0) {
             std::filesystem::rename(a.out, a.out + ".rejected");
             std::cerr << "levelgen: content rules broken; kept as " << a.out << ".rejected\n";
             return 1;

@@ -24,7 +24,8 @@ const std::string kInputs =
     "/dictionary.index" + " --frequency " + kFixtures + "/frequency.txt --editorial " + kFixtures +
     "/editorial.tsv --subtitles " + kFixtures + "/subtitles.txt" +
     " --levels-per-pack 2 --group3-packs 2 --reuse-wheels 1 --unreviewed-answers 1";
-const std::string kCheck = " --max-uses 0";
+// The fixture's few words cannot keep the targets of a full vocabulary.
+const std::string kCheck = " --max-uses 0 --targets report";
 
 struct ToolRun {
     int status;
@@ -145,6 +146,12 @@ TEST(LevelContent, CheckReportsEachBrokenRule) {
         {"update Corpus set field4 = 'فَرْحَان' where field3 = 'فرح'", "is not of"},
         {"insert into Corpus values ('اللواط', 0, 'اللواط', '', 1)", "a marked word"},
         {"insert into Corpus values ('كسه', 0, 'كسه', '', 1)", "a marked word"},
+        // A wheel letter no answer uses, and so no answer of the whole wheel.
+        {"update GameLevels set field6 = field6 || 'ز' where field3 = 1", "is in no answer"},
+        {"update GameLevels set field6 = field6 || 'ز' where field3 = 1",
+         "no answer uses every letter of the wheel"},
+        {"delete from RandomLevels where field1 = 20 and length(field5) = 4",
+         "no word of the set's length"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -160,11 +167,23 @@ TEST(LevelContent, CheckReportsEachBrokenRule) {
     ToolRun capped = Tool("--check " + FixtureDatabase());
     EXPECT_NE(capped.status, 0);
     EXPECT_NE(capped.output.find("campaign levels"), std::string::npos) << capped.output;
-    // So it is in the first group: a word in many of its levels, a level close to one like it.
-    ToolRun crowded = Tool("--check " + FixtureDatabase() + " --max-uses 1000");
-    EXPECT_NE(crowded.output.find("levels of group 1"), std::string::npos) << crowded.output;
-    EXPECT_NE(crowded.output.find("shares 2 answers with level"), std::string::npos)
-        << crowded.output;
+    // So it is in the first group: a word in many of its levels. A level that is an earlier
+    // one again shares its answers with it, too near it.
+    {
+        Folders f;
+        const std::string db = (f.data() / "again.db").string();
+        fs::copy_file(FixtureDatabase(), db);
+        ASSERT_EQ(Exec(db, HARF_DB_PASSPHRASE,
+                       "delete from GameLevels where field3 = 2; insert into GameLevels select "
+                       "field1, field2, 2, field4, field5, field6, field7, field8, field9 from "
+                       "GameLevels where field3 = 1"),
+                  SQLITE_OK);
+        ToolRun again = Tool("--check " + db + " --max-uses 1000");
+        EXPECT_NE(again.status, 0);
+        for (const char* message :
+             {"levels of group 1", "level 2 has the answers of level 1", "answers with level 1"})
+            EXPECT_NE(again.output.find(message), std::string::npos) << message << again.output;
+    }
     // The opening packs cap a word lower than the campaign does.
     {
         Folders f;
