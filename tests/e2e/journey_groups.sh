@@ -167,11 +167,14 @@ try:
     # ---- home within the win delay keeps the win ----
     balance = pref("coins")
     rows = s.state()["grid"]["rows"]
+    long_words = 0
     for r in rows:
         if not r["isShown"]:
             s.ok("swipe-word " + r["answer"])
+            long_words += len(r["answer"]) >= 4
     # Paid as the last word is found (long words add their own 2 as their buttons come).
-    check(pref("coins") == balance + 15, "win paid %d" % (pref("coins") - balance))
+    paid = 15 + 2 * long_words
+    check(pref("coins") == balance + paid, "win paid %d, not %d" % (pref("coins") - balance, paid))
     s.ok("tap Canvas/TopBar/HomeButton")
     wait_scene("Home")
     check(pref("current_level") == 36 and pref("unlocked_level") == 36,

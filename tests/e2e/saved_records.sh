@@ -11,8 +11,7 @@ from harf_session import Session, workspace, check, main_args
 
 harf, build = main_args()
 root, data = workspace()
-# The full level data: the fixture's word sets are no larger than a level.
-database = os.path.join(build, "assets", "DictionaryDB2.db")
+# The fixture: the shipped sets hold no more words than a round deals, some of the fixture's do.
 
 
 def grid(s):
@@ -24,7 +23,7 @@ def reload(s):
     s.frames(3)
 
 
-s = Session(harf, build, data, database)
+s = Session(harf, build, data)
 try:
     s.ok("pref-set RandomLevels plain 0")
     s.ok("pref-set Daily plain 1")
@@ -51,7 +50,7 @@ finally:
     s.close()
 
 # After a restart: the same rows, the same word found.
-s = Session(harf, build, data, database)
+s = Session(harf, build, data)
 try:
     s.ok("load 4")
     s.frames(3)

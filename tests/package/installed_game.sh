@@ -41,7 +41,7 @@ appstreamcli validate --no-net "$usr/share/metainfo/org.harf.game.metainfo.xml" 
   { cat "$work/as.log" >&2; fail "metainfo"; }
 
 # --version names the content digest of the database the package carries.
-digest="$("$build/tools/levelgen/levelgen" --check "$usr/share/harf/DictionaryDB2.db" |
+digest="$("$build/tools/levelgen/levelgen" --check "$usr/share/harf/DictionaryDB2.db" --targets report |
           sed -n 's/^content digest: //p')"
 [ -n "$digest" ] || fail "no content digest for the packaged database"
 got="$("$usr/bin/harf" --version)"

@@ -259,7 +259,7 @@ void CampaignShape(const Content& c, Report& r) {
     }
 }
 
-void SetShape(const Content& c, Report& r) {
+void SetShape(const Content& c, const Limits& l, Report& r) {
     std::set<int> known;
     for (const rules::SetRange& range : rules::kSetRanges) {
         int words = 0, most = 0;
@@ -276,7 +276,7 @@ void SetShape(const Content& c, Report& r) {
                 r.Fail("set " + std::to_string(id) + " has a wheel of " + std::to_string(letters));
             const int n = static_cast<int>(it->second.words.size());
             // The game deals a random part of a larger set: its base word could be left out.
-            if (n > rules::kSetWords)
+            if (n > rules::kSetWords && l.maxUses > 0)
                 r.Fail("set " + std::to_string(id) + " holds " + std::to_string(n) +
                        " words, more than a round deals");
             words += n;
@@ -809,7 +809,7 @@ void All(const Content& c, const Limits& l, Report& r) {
     r.NextRule();
     CampaignShape(c, r);
     r.NextRule();
-    SetShape(c, r);
+    SetShape(c, l, r);
     r.NextRule();
     CorpusWords(c, l, r);
     r.NextRule();

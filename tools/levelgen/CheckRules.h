@@ -45,7 +45,8 @@ struct Content {
 struct Limits {
     const Editorial* blocked = nullptr;  // none: the block list is not checked
     // The most campaign levels a word may be an answer in; 0: none, and none of the variety
-    // rules either (a fixture whose few words fill every level only by repeating them).
+    // rules either, and sets of any size (a fixture whose few words fill every level only by
+    // repeating them, and whose large sets exercise the game's draw of a round).
     int maxUses = 8;
 };
 
@@ -78,7 +79,7 @@ void RowsAgree(const Content& c, Report& r);
 // counts; every set id of every range is there, with a wheel of its length and at most the
 // words a round deals.
 void CampaignShape(const Content& c, Report& r);
-void SetShape(const Content& c, Report& r);
+void SetShape(const Content& c, const Limits& l, Report& r);
 // Corpus words: spellings of 2 to 8 letters, keyed by their folded letters, a reading of the
 // spelling, no marked word; the corpus in figures.
 void CorpusWords(const Content& c, const Limits& l, Report& r);

@@ -22,6 +22,7 @@ using Counts = std::array<std::uint8_t, 42>;
 constexpr int kDefaultGroup3Packs = 60;
 // How far down the list of wheels a level looks for one that still makes a level here.
 constexpr size_t kLookAhead = 400;
+constexpr size_t kFixtureSetWords = 14;
 
 bool OnWheel(char32_t c) {
     return c >= 0x0621 && c <= 0x064A && c != 0x0640;
@@ -407,13 +408,24 @@ std::vector<Level> BuildSets(const std::vector<Entry>& entries, const rules::Set
     for (const Entry& e : entries) {
         if (e.length == range.length) bases.push_back(&e);
     }
-    // Wheels no campaign level has first, then the commoner bases.
+    // A set of a few words is a short round: bases that spell two or more words first, then
+    // wheels no campaign level has, then the commoner bases.
+    std::map<const Entry*, int> spells;
+    for (const Entry* base : bases) {
+        for (const Entry& e : entries)
+            spells[base] += &e != base && e.length <= base->length && Fits(e, *base);
+    }
     std::stable_sort(bases.begin(), bases.end(), [&](const Entry* a, const Entry* b) {
+        const bool fa = spells[a] < 2, fb = spells[b] < 2;
+        if (fa != fb) return !fa;
         const bool ca = campaignWheels.count(a->wheelKey) > 0,
                    cb = campaignWheels.count(b->wheelKey) > 0;
         if (ca != cb) return !ca;
         return a->rank < b->rank;
     });
+    // The fixture's sets stay as large as they come, so that the game's draw of a round from a
+    // larger set is exercised.
+    const size_t most = reuse ? kFixtureSetWords : static_cast<size_t>(rules::kSetWords);
     std::map<const Entry*, int> uses;
     std::set<std::vector<const Entry*>> seen;
     std::set<std::u32string> wheelsTaken;
@@ -451,7 +463,7 @@ std::vector<Level> BuildSets(const std::vector<Entry>& entries, const rules::Set
                 }
             }
             for (const Entry* e : spelt) {
-                if (set.answers.size() >= static_cast<size_t>(rules::kSetWords)) break;
+                if (set.answers.size() >= most) break;
                 if (allowed(e)) set.answers.push_back(e);
             }
             std::vector<const Entry*> key = set.answers;

@@ -86,11 +86,11 @@ TEST_F(DataServiceQuery, EveryGroupHasPlayableLevels) {
 }
 
 TEST_F(DataServiceQuery, WordSets) {
-    // The first set is on a wheel that no campaign level uses.
-    EXPECT_EQ(ds.SelectwordCMD_RL(0), "بتا");
-    EXPECT_EQ(ds.SelectAnswers_RL(0), (Strings{"بات", "تاب"}));
-    EXPECT_EQ(ds.SelectValidWords_RL(0), (Strings{"بَاتّ", "تَابَ"}));
-    EXPECT_EQ(ds.checRandomLength_RL(0), 2);
+    // The first set: its base word, the wheel's letters, and the anagrams it spells.
+    EXPECT_EQ(ds.SelectwordCMD_RL(0), "حفر");
+    EXPECT_EQ(ds.SelectAnswers_RL(0), (Strings{"حرف", "فرح", "حفر"}));
+    EXPECT_EQ(ds.SelectValidWords_RL(0), (Strings{"حَرَفَ", "فَرَح", "حَفَرَ"}));
+    EXPECT_EQ(ds.checRandomLength_RL(0), 3);
 
     // One set of each word length: first and last id of every range.
     const std::pair<int, size_t> ends[] = {{0, 3},   {15, 3},  {16, 4},  {185, 4}, {186, 5},

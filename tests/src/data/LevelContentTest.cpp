@@ -150,7 +150,7 @@ TEST(LevelContent, CheckReportsEachBrokenRule) {
         {"update GameLevels set field6 = field6 || 'ز' where field3 = 1", "is in no answer"},
         {"update GameLevels set field6 = field6 || 'ز' where field3 = 1",
          "no answer uses every letter of the wheel"},
-        {"delete from RandomLevels where field1 = 20 and length(field5) = 4",
+        {"update RandomLevels set field4 = field4 || 'ز' where field1 = 20",
          "no word of the set's length"},
     };
     for (const Case& c : cases) {
