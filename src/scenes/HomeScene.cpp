@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "game/GridTemplates.h"
 #include "progress/FirstSceneController.h"
+#include "progress/GroupLock.h"
 #include "progress/HomeController.h"
 #include "progress/NotificationsScript.h"
 #include "scenes/DailyPanelLayout.h"
@@ -59,6 +60,26 @@ void BuildBalance(Node& canvas) {
     value.node().AddComponent<ShrinkToFit>();
 }
 
+// A group's button as it looks before the player reaches the group: greyed, a padlock where
+// the stars were, and what opens it.
+Node& LockedFace(Node& button, const char* name) {
+    const engine::Color face = engine::Color::FromHex("#d8d1c2");
+    Node& locked = Place(button.AddChild("Locked"), {0, 0}, {480, 112});
+    Fill(locked, "@rounded:56", face, true);
+    Text(locked, "Label", name, {-30, 18}, {360, 60}, 38, Ink, engine::FontFace::ArabicBold);
+    Text(locked, "Opens", "أكمل المجموعة السابقة", {-30, -28}, {360, 40}, 24, Ink);
+    // The padlock: a shackle (a ring, its lower half behind the body) over a body.
+    Node& padlock = Place(locked.AddChild("Padlock"), {178, 0}, {80, 80});
+    Fill(padlock, "@circle", Ink.WithAlpha(0.12f));
+    Fill(Place(padlock.AddChild("Shackle"), {0, 10}, {34, 34}), "@circle", Ink);
+    Fill(Place(padlock.AddChild("Hole"), {0, 10}, {20, 20}), "@circle", face);
+    Node& body = Place(padlock.AddChild("Body"), {0, -8}, {42, 32});
+    Fill(body, "@rounded:7", Ink);
+    Fill(Place(body.AddChild("Keyhole"), {0, 2}, {8, 12}), "@rounded:4", face);
+    locked.SetActive(false);
+    return locked;
+}
+
 Node& BuildModePanel(Node& canvas) {
     Node& card = MenuLook::BuildPanel(canvas, "Mode", "اختر الصعوبة", {600, 640});
     Text(card, "Hint", "تبدأ كل مجموعة من أول حزمة تصل إليها", {0, 200}, {540, 60}, 28, Muted);
@@ -73,6 +94,12 @@ Node& BuildModePanel(Node& canvas) {
         go.sceneIndex = 1;
         ButtonGotoScene* self = &go;
         b.onClick.AddForever([self, g] { self->Mode(g); });
+        if (g > 0) {
+            auto& lock = b.node().AddComponent<GroupLock>();
+            lock.group = g;
+            lock.button = &b;
+            lock.lockedFace = &LockedFace(b.node(), names[g]);
+        }
     }
     // The dictionary site, from the panel that carries the back-key component.
     Node* panel = card.parent();

@@ -69,15 +69,18 @@ def wait_scene(name, seconds=2):
 
 
 try:
-    # ---- a group not reached yet says how to reach it ----
+    # ---- a group not reached yet is locked and says how to reach it ----
     s.frames(3)
     s.ok("tap Canvas/Buttons/PlayButton")
-    s.ok("tap Canvas/Mode/Card/Group1")
-    wait_scene("SelectWorld")
-    notice = find("Canvas/UnreachedNotice")
-    check(notice and notice["activeInHierarchy"], "no notice on an unreached group")
-    check(not find("Canvas/List1")["activeInHierarchy"], "the locked list is still shown")
-    shot("pack-list-group-unreached.png")
+    locked = find("Canvas/Mode/Card/Group1/Locked")
+    check(locked and locked["activeInHierarchy"], "group 1 does not look locked")
+    check(find("Canvas/Mode/Card/Group0/Locked") is None, "group 0 has a lock")
+    a = s.ok("tap Canvas/Mode/Card/Group1")
+    check(a["clicked"] is None, "a locked group took the click: %s" % a)
+    s.frames(5)
+    check(s.state()["scene"] == "Home", "a locked group left home")
+    shot("home-groups-locked.png")
+    s.ok("key back")
 
     # ---- the end of group 0 opens group 1 ----
     set_address(0, 16, 34)  # the fixture's pack 17: levels 33 and 34

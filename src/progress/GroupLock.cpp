@@ -1,0 +1,18 @@
+#include "progress/GroupLock.h"
+
+#include <nlohmann/json.hpp>
+
+#include "common/GroupProgress.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+
+void GroupLock::OnEnable() {
+    locked_ = !GroupProgress::Reached(group);
+    if (button) button->SetInteractable(!locked_);
+    if (lockedFace) lockedFace->SetActive(locked_);
+}
+
+void GroupLock::Describe(nlohmann::json& out) const {
+    out["group"] = group;
+    out["locked"] = locked_;
+}
