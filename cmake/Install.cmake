@@ -30,6 +30,11 @@ else()
 endif()
 target_sources(harf PRIVATE "${digest_header}")
 target_include_directories(harf PRIVATE "${CMAKE_BINARY_DIR}/generated")
+# The About card names them too.
+add_custom_target(harf_content_digest DEPENDS "${digest_header}")
+add_dependencies(game_scenes harf_content_digest)
+target_include_directories(game_scenes PRIVATE "${CMAKE_BINARY_DIR}/generated")
+target_compile_definitions(game_scenes PRIVATE HARF_VERSION="${PROJECT_VERSION}")
 # An APK is laid out by Gradle, not installed.
 if(ANDROID)
   return()

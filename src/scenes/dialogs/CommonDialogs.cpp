@@ -1,5 +1,8 @@
+#include <string>
+
 #include "engine/core/Node.h"
 #include "engine/ui/Label.h"
+#include "harf/ContentDigest.h"
 #include "scenes/dialogs/DialogKit.h"
 #include "scenes/dialogs/DialogTemplates.h"
 #include "ui/Dialog.h"
@@ -72,15 +75,29 @@ Node& BuildRateUsScreen(Node& parent) {
 }
 
 Node& BuildAboutDialog(Node& parent) {
-    Frame f = Make<Dialog>(parent, "About", {600, 540}, "حول اللعبة");
+    Frame f = Make<Dialog>(parent, "About", {600, 860}, "حول اللعبة");
     auto* d = f.root->GetComponent<Dialog>();
-    Text(*f.panel, "Name", "حرف", {0, 110}, {400, 90}, 64, Teal, engine::FontFace::ArabicBold);
-    d->message = Message(*f.panel, "لعبة كلمات عربية\nاسحب الحروف وكوّن الكلمات", -2);
-    MakeButton(*f.panel, "Mail", "راسلنا", {130, -180}, {230, 92}, Accent, Ink, [d] {
+    Text(*f.panel, "Name", "حرف", {0, 300}, {400, 90}, 64, Teal, engine::FontFace::ArabicBold);
+    d->message = Message(*f.panel, "لعبة كلمات عربية\nاسحب الحروف وكوّن الكلمات", 195);
+    // Which build and which word content this is, as `harf --version` names them.
+    Text(*f.panel, "Version", std::string("الإصدار ") + HARF_VERSION, {0, 95}, {540, 44}, 28, Ink);
+    Text(*f.panel, "Content", std::string("المحتوى ") + HARF_CONTENT_DIGEST, {0, 55}, {540, 44}, 24,
+         Muted, engine::FontFace::Latin);
+    // Where the words, their vowels and meanings come from (assets/LICENSES.md has the terms).
+    Text(*f.panel, "SourcesTitle", "مصادر الكلمات والمعاني", {0, -5}, {540, 48}, 30, Ink,
+         engine::FontFace::ArabicBold);
+    const char* sources[] = {"Arabic thesaurus (mythes-ar)", "hunspell-ar, aspell-ar-large",
+                             "FreeDict Arabic-English, Tesseract Arabic word list",
+                             "FrequencyWords / OpenSubtitles (CC BY-SA 4.0)"};
+    for (int i = 0; i < 4; ++i)
+        Text(*f.panel, "Source" + std::to_string(i + 1), sources[i],
+             {0, -55.0f - 38.0f * static_cast<float>(i)}, {560, 36}, 22, Ink,
+             engine::FontFace::Latin);
+    MakeButton(*f.panel, "Mail", "راسلنا", {130, -320}, {230, 92}, Accent, Ink, [d] {
         d->PlayButton();
         d->AboutUs();
     });
-    MakeButton(*f.panel, "Games", "ألعابنا", {-130, -180}, {230, 92}, Teal, Card, [d] {
+    MakeButton(*f.panel, "Games", "ألعابنا", {-130, -320}, {230, 92}, Teal, Card, [d] {
         d->PlayButton();
         d->PlayStore();
     });
