@@ -280,12 +280,14 @@ std::optional<DataService::CorpusWord> DataService::FindCorpusWord(const std::st
     const std::u32string letters = WordFold::Unmarked(engine::Utf8::Decode(swiped));
     const std::string folded = engine::Utf8::Encode(WordFold::Fold(letters));
     // Every spelling of the folded key, commonest first: a handful of rows of one index range.
-    Statement rows(_connection.get(),
-                   "select field3, field4 from Corpus where field1 = ? order by field2 desc",
-                   {std::string_view(folded)});
+    Statement rows(
+        _connection.get(),
+        "select field3, field4, field5 from Corpus where field1 = ? order by field2 desc",
+        {std::string_view(folded)});
     std::optional<CorpusWord> found;
     while (rows.Step()) {
         Corpus row = MapRow<Corpus>(rows);
+        if (!(row.field5 & CorpusEvidence::kPays)) continue;
         const std::u32string spelling = engine::Utf8::Decode(row.field3);
         if (!WordFold::Spells(letters, spelling)) continue;
         const bool exact = spelling == WordFold::Unmarked(letters);

@@ -15,9 +15,9 @@ constexpr std::array<std::pair<int, const char*>, 8> kKinds{{
     {ev::kSubtitles, "written in subtitles"},
     {ev::kWebText, "in the web-text word list"},
     {ev::kDictionary, "dictionary headword in use"},
-    {ev::kThesaurus, "thesaurus word in use, or its accusative or dual"},
-    {ev::kSpellingList, "spelling-list stem in use"},
+    {ev::kThesaurus, "thesaurus word in use, or a noun's accusative or dual"},
     {ev::kItemWord, "word of a meaning or clue"},
+    {ev::kSpellingList, "spelling-list stem"},
 }};
 
 int StrongestBit(int evidence) {

@@ -107,6 +107,7 @@ class Builder {
     explicit Builder(const LexiconSources& s) : s_(s), groups_(ReadGroups(s.thesaurus)) {}
 
     std::vector<LexiconWord> Run();
+    std::vector<LexiconWord> Vocabulary(const std::vector<LexiconWord>& words) const;
 
   private:
     void CollectReadings();
@@ -370,9 +371,30 @@ std::vector<LexiconWord> Builder::Run() {
 
 }  // namespace
 
+std::vector<LexiconWord> Builder::Vocabulary(const std::vector<LexiconWord>& words) const {
+    std::map<std::pair<std::u32string, Pos>, LexiconWord> all;
+    auto add = [&](const std::u32string& plain, Pos pos, const std::u32string& vowelled,
+                   bool reviewed) {
+        LexiconWord& w = all[{plain, pos}];
+        w.plain = plain;
+        w.pos = pos;
+        if (w.vowelled.empty() || reviewed) w.vowelled = vowelled;
+        w.reviewed |= reviewed;
+    };
+    for (const auto& [key, vowelled] : chosen_) add(key.first, key.second, vowelled, false);
+    for (const auto& [key, groups] : bare_) add(key.first, key.second, {}, false);
+    for (const LexiconWord& w : words) add(w.plain, w.pos, w.vowelled, w.reviewed);
+    // Blocked words stay: they are no answers and no clues, but a swipe of one is still a word
+    // (the marked ones leave the corpus later).
+    std::vector<LexiconWord> out;
+    for (auto& [key, w] : all) out.push_back(std::move(w));
+    return out;
+}
+
 Lexicon Lexicon::Build(const LexiconSources& sources) {
     Builder b(sources);
     Lexicon lexicon;
     lexicon.words_ = b.Run();
+    lexicon.vocabulary_ = b.Vocabulary(lexicon.words_);
     return lexicon;
 }

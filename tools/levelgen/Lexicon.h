@@ -37,7 +37,12 @@ class Lexicon {
 
     // Sorted by plain form.
     const std::vector<LexiconWord>& words() const { return words_; }
+    // Every single word of the thesaurus (headwords and members) and every reviewed word, by
+    // plain form and part of speech, with the reading chosen for it when it has one (plain,
+    // vowelled, pos and reviewed only): the words whose regular forms are words too.
+    const std::vector<LexiconWord>& vocabulary() const { return vocabulary_; }
 
   private:
     std::vector<LexiconWord> words_;
+    std::vector<LexiconWord> vocabulary_;
 };

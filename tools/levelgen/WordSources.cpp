@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <fstream>
 #include <set>
+#include <span>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "ContentRules.h"
 #include "Speller.h"
@@ -20,9 +22,18 @@ using Form = std::pair<std::u32string, std::u32string>;
 
 constexpr char32_t kShadda = 0x0651;
 constexpr char32_t kSukun = 0x0652;
-// A family this large in a list of written forms says a word is in use even when the word alone
-// is not listed (the lists hold the commonest forms only).
-constexpr int kMinFamily = 2;
+// How many of a word's forms people must write for it to count as in use: in dialogue, or in
+// web text, which holds classical texts too, where rare words live.
+constexpr int kMinSubtitleForms = 3;
+constexpr int kMinWebForms = 6;
+// Or this many in both.
+constexpr int kMinBothSubtitleForms = 2;
+constexpr int kMinBothWebForms = 3;
+// One spelling of a word with another hamza seat written this many times less often is a
+// misspelling of it.
+constexpr std::int64_t kSeatRatio = 100;
+// A noun's accusative and dual are made, not seen: only of a noun in common use.
+constexpr int kMinSubtitleFormsToDerive = 3;
 
 bool FitsCorpus(std::u32string_view w) {
     return w.size() >= static_cast<size_t>(rules::kMinCorpusLetters) &&
@@ -41,10 +52,11 @@ std::ifstream OpenOrThrow(const std::string& path) {
 }
 
 void Put(CorpusForms& forms, const std::u32string& spelling, int evidence,
-         const std::u32string& vowelled = {}) {
+         const std::u32string& vowelled = {}, const std::u32string& stem = {}) {
     CorpusForm& f = forms[spelling];
     f.evidence |= evidence;
     if (f.vowelled.empty()) f.vowelled = vowelled;
+    if (f.stem.empty()) f.stem = stem;
 }
 
 bool Accepted(const Sources& s, const std::u32string& form) {
@@ -116,12 +128,21 @@ constexpr Affix kPresentPrefixes[]{{U"ي", U""},  {U"ت", U""},  {U"ن", U""},  
 constexpr std::u32string_view kPresentEndings[]{U"", U"ون", U"ين", U"ان", U"ن"};
 
 // A form and its reading; the reading only when the stem's is known and an ending can join it.
+// Forms only people's writing vouches for (rare persons, gender and plural endings that not
+// every noun takes) are made only when all are asked for.
 struct Maker {
+    bool all = true;
     std::vector<Form> out;
-    void Add(std::u32string form, std::u32string vowelled = {}) {
-        if (FitsWheel(form)) out.emplace_back(std::move(form), std::move(vowelled));
+    void Add(std::u32string form, std::u32string vowelled = {}, bool rare = false) {
+        if (FitsWheel(form) && (all || !rare))
+            out.emplace_back(std::move(form), std::move(vowelled));
     }
 };
+
+// The feminine plural and the dual of the second person: rare in use.
+bool RarePerson(std::u32string_view ending) {
+    return ending == U"ن" || ending == U"تن" || ending == U"تما";
+}
 
 // Past persons: a weak last letter and a long alef inside change the stem (دعت، دعوا، رمينا;
 // قالت but قلنا); a doubled last letter is written twice before a consonant ending (رددنا),
@@ -133,7 +154,7 @@ void PastForms(const std::u32string& stem, const std::u32string& vowelled, Maker
         for (std::u32string_view e : {U"ت", U"تا", U"وا"}) m.Add(base + std::u32string(e));
         const std::u32string weak = base + (last == U'ا' ? U'و' : U'ي');
         for (std::u32string_view e : {U"ت", U"تم", U"تن", U"تما", U"نا", U"ن", U"ا"})
-            m.Add(weak + std::u32string(e));
+            m.Add(weak + std::u32string(e), {}, RarePerson(e));
         return;
     }
     const bool doubled =
@@ -143,46 +164,84 @@ void PastForms(const std::u32string& stem, const std::u32string& vowelled, Maker
     for (const Affix& e : kPastEndings) {
         const bool vowelEnding = e.vowelled[0] != kSukun;
         if ((doubled || hollow) && !vowelEnding) continue;
+        // A final hamza seat and the dual's alef make a madda (قرأ، قرآ).
+        if (stem.back() == U'أ' && e.plain == U"ا") {
+            m.Add(stem.substr(0, stem.size() - 1) + U'آ');
+            continue;
+        }
         m.Add(stem + std::u32string(e.plain),
-              readable ? Stem(vowelled) + std::u32string(e.vowelled) : std::u32string());
+              readable ? Stem(vowelled) + std::u32string(e.vowelled) : std::u32string(),
+              RarePerson(e.plain));
     }
     if (hollow) {
         std::u32string shortened = stem;
         shortened.erase(shortened.size() - 2, 1);
         for (std::u32string_view e : {U"ت", U"تم", U"تن", U"تما", U"نا", U"ن"})
-            m.Add(shortened + std::u32string(e));
+            m.Add(shortened + std::u32string(e), {}, RarePerson(e));
     }
 }
 
 // What follows the present prefix, or nothing when the past stem does not tell it: a hollow or
 // an initial و verb changes its vowel letter (قال يقول، وصل يصل). Form IV drops its hamza and
 // the forms with an initial alef drop it (أكرم يكرم، استخدم يستخدم); form I keeps it (أكل يأكل).
-std::vector<std::u32string> PresentStems(const std::u32string& stem) {
-    if (stem.size() < 3 || stem[0] == U'و') return {};
-    const char32_t last = stem.back();
-    if (last == U'ا' || last == U'ى') {
-        const std::u32string base = stem.substr(0, stem.size() - 1);
-        std::vector<std::u32string> forms;
-        // يسعى، يُرمى are words; يدعا is not.
-        if (last == U'ى') forms.push_back(stem);
-        forms.push_back(base + (last == U'ا' ? U'و' : U'ي'));
-        forms.push_back(base + U"ون");
-        forms.push_back(base + U"ين");
-        return forms;
+// A present stem with its ending: whether it is a rare person (the feminine plural يكتبن) and
+// which prefixes it takes (ون after ي or ت only, ين after ت only).
+struct Present {
+    std::u32string body;
+    std::u32string_view ending;
+    bool rare = false;
+};
+
+std::vector<Present> PresentStems(const std::u32string& stem) {
+    std::vector<Present> doubled;
+    if (stem.size() == 2) {
+        // A doubled verb written in two letters (مرّ، ردّ): يمر، يردون.
+        for (std::u32string_view e : kPresentEndings)
+            doubled.push_back({stem + std::u32string(e), e, e == U"ن"});
+        return doubled;
     }
-    if (stem[stem.size() - 2] == U'ا') return {};
+    if (stem.size() < 3 || stem[0] == U'و') return {};
     std::u32string body = stem;
     if (body[0] == U'ا' || (body[0] == U'أ' && body.size() == 4)) body.erase(0, 1);
-    std::vector<std::u32string> forms;
-    for (std::u32string_view e : kPresentEndings) forms.push_back(body + std::u32string(e));
+    const char32_t last = body.back();
+    std::vector<Present> forms;
+    if (last == U'ا' || last == U'ى') {
+        const std::u32string base = body.substr(0, body.size() - 1);
+        // يسعى is a word, يدعا is not; which of يسعى and يرمي a verb takes only writing tells,
+        // and a derived form takes ي (يعطي، يشتري).
+        if (last == U'ى' && body.size() == stem.size()) forms.push_back({body, U"", true});
+        forms.push_back({base + (last == U'ا' ? U'و' : U'ي'), U""});
+        forms.push_back({base + U"ون", U"ون"});
+        forms.push_back({base + U"ين", U"ين"});
+        return forms;
+    }
+    if (body.size() >= 2 && body[body.size() - 2] == U'ا') return {};
+    for (std::u32string_view e : kPresentEndings)
+        forms.push_back({body + std::u32string(e), e, e == U"ن"});
     return forms;
 }
+
+// The present form of a prefix and a stem, or empty when the ending does not go with the
+// prefix; the first person's hamza merges with a stem's (آكل، not أأكل).
+std::u32string PresentForm(std::u32string_view prefix, const Present& p) {
+    const char32_t person = prefix.back();
+    if (!p.ending.empty() && person != U'ي' && person != U'ت') return {};
+    if (p.ending == U"ين" && person != U'ت') return {};
+    if (person == U'أ' && p.body[0] == U'أ')
+        return std::u32string(prefix.substr(0, prefix.size() - 1)) + U'آ' + p.body.substr(1);
+    return std::u32string(prefix) + p.body;
+}
+
+// Object pronouns after a verb (كتبه، يكتبها، كتبوني): written evidence decides, since only a
+// transitive verb takes them.
+constexpr std::u32string_view kObjectPronouns[]{U"ه", U"ها", U"هم", U"هما", U"هن",
+                                                U"ك", U"كم", U"كن", U"نا",  U"ني"};
 
 }  // namespace
 
 std::vector<Form> CaseAndNumberForms(const LexiconWord& word) {
     Maker m;
-    if (word.pos != vowelling::Pos::Noun) return m.out;
+    if (word.pos != vowelling::Pos::Noun || word.plain.size() < 3) return m.out;
     const std::u32string& stem = word.plain;
     const std::u32string& v = word.vowelled;
     const bool readable = Joinable(v);
@@ -196,7 +255,9 @@ std::vector<Form> CaseAndNumberForms(const LexiconWord& word) {
             m.Add(bare + std::u32string(e.plain), vb + std::u32string(e.vowelled));
         return m.out;
     }
-    if (std::u32string_view(U"اىويءآ").find(last) != std::u32string_view::npos) return m.out;
+    // A final hamza takes its tanween without an alef, and a seat before the dual's alef turns
+    // to madda (ملجأً، ملجآن): left to the written evidence.
+    if (std::u32string_view(U"اىويءآأئؤ").find(last) != std::u32string_view::npos) return m.out;
     // A word that takes no tanween: the broken plurals مساجد، شوارع، مفاتيح, and the colour
     // and elative pattern أحمر، أكبر. No dictionary marks them, so their patterns decide.
     const bool diptote =
@@ -208,17 +269,22 @@ std::vector<Form> CaseAndNumberForms(const LexiconWord& word) {
     return m.out;
 }
 
-std::vector<Form> RegularForms(const LexiconWord& word) {
+std::vector<Form> RegularForms(const LexiconWord& word, bool all) {
     Maker m;
+    m.all = all;
     const std::u32string& stem = word.plain;
     const std::u32string& v = word.vowelled;
     const bool readable = Joinable(v);
     if (word.pos == vowelling::Pos::Verb) {
         Maker persons;
+        persons.all = all;
         persons.Add(stem, v);
         PastForms(stem, v, persons);
-        for (const std::u32string& body : PresentStems(stem)) {
-            for (const Affix& pre : kPresentPrefixes) persons.Add(std::u32string(pre.plain) + body);
+        for (const Present& p : PresentStems(stem)) {
+            for (const Affix& pre : kPresentPrefixes) {
+                std::u32string form = PresentForm(pre.plain, p);
+                if (!form.empty()) persons.Add(std::move(form), {}, p.rare);
+            }
         }
         for (const Affix& c : kVerbClitics) {
             for (const auto& [form, reading] : persons.out) {
@@ -230,6 +296,7 @@ std::vector<Form> RegularForms(const LexiconWord& word) {
     }
     // Nouns: the word and its endings, with a clitic or the article before them.
     Maker bodies;
+    bodies.all = all;
     bodies.Add(stem, v);
     const bool feminine = stem.back() == U'ة';
     std::u32string vb;  // the reading an ending joins
@@ -241,13 +308,12 @@ std::vector<Form> RegularForms(const LexiconWord& word) {
     }
     if (feminine) {
         bodies.Add(stem.substr(0, stem.size() - 1) + U"ات",
-                   vb.empty() ? std::u32string() : vb + U"َات");
+                   vb.empty() ? std::u32string() : vb + U"َات", true);
     } else {
         for (const Affix& e : kNounEndings)
             bodies.Add(stem + std::u32string(e.plain),
-                       vb.empty() ? std::u32string() : vb + std::u32string(e.vowelled));
+                       vb.empty() ? std::u32string() : vb + std::u32string(e.vowelled), true);
     }
-    for (const Form& f : CaseAndNumberForms(word)) bodies.Add(f.first, f.second);
     for (const auto& [form, reading] : bodies.out) {
         for (const Affix& c : kClitics) {
             m.Add(std::u32string(c.plain) + form,
@@ -258,11 +324,28 @@ std::vector<Form> RegularForms(const LexiconWord& word) {
                   reading.empty() ? std::u32string() : WithArticle(a.vowelled, reading));
         }
     }
+    // The accusative follows no preposition and no article (وقتًا، فوقتًا; not بوقتًا, الوقتًا);
+    // the dual takes both.
+    for (const auto& [form, reading] : CaseAndNumberForms(word)) {
+        const bool accusative = form.back() == U'ا';
+        for (const Affix& c :
+             accusative ? std::span<const Affix>(kVerbClitics) : std::span<const Affix>(kClitics)) {
+            m.Add(std::u32string(c.plain) + form,
+                  reading.empty() ? std::u32string() : std::u32string(c.vowelled) + reading);
+        }
+        if (accusative) continue;
+        for (const Affix& a : kArticles) {
+            m.Add(std::u32string(a.plain) + form,
+                  reading.empty() ? std::u32string() : WithArticle(a.vowelled, reading));
+        }
+    }
     // Pronoun suffixes: the feminine ending is written ت before them (مدرستي).
     const std::u32string joined = feminine ? stem.substr(0, stem.size() - 1) + U'ت' : stem;
     const std::u32string vj = vb.empty() ? std::u32string() : (feminine ? vb + U"َت" : vb);
     for (const Affix& c : kClitics) {
         for (const Affix& p : kNounPronouns) {
+            // After a final ي the pronoun ي merges into it (كرسيّ).
+            if (p.plain == U"ي" && joined.back() == U'ي') continue;
             m.Add(std::u32string(c.plain) + joined + std::u32string(p.plain),
                   vj.empty() ? std::u32string()
                              : std::u32string(c.vowelled) + vj + std::u32string(p.vowelled));
@@ -271,101 +354,257 @@ std::vector<Form> RegularForms(const LexiconWord& word) {
     return m.out;
 }
 
-bool InUse(const Sources& s, std::u32string_view word) {
-    const std::u32string w(word);
-    if (s.subtitles && s.subtitles->Count(w) > 0) return true;
-    if (s.webText && s.webText->written().count(w)) return true;
-    if (s.webText && s.webText->FamilySize(w) >= kMinFamily) return true;
-    return s.subtitles && UsageEvidence::FamilySize(w, [&](const std::u32string& f) {
-                              return s.subtitles->Count(f) > 0;
-                          }) >= kMinFamily;
+namespace {
+
+// Whether a form of a word carries more than a clitic before it: the article, an ending, a
+// verb's person.
+bool Inflected(std::u32string_view form, std::u32string_view stem) {
+    if (form.size() <= stem.size()) return false;
+    if (form.substr(form.size() - stem.size()) != stem) return true;
+    const std::u32string_view before = form.substr(0, form.size() - stem.size());
+    if (before == U"لل" || before.size() > 2) return true;
+    return before.find_first_not_of(U"وفبلك") != std::u32string_view::npos;
+}
+
+}  // namespace
+
+std::vector<std::u32string> ObjectForms(const LexiconWord& word) {
+    std::vector<std::u32string> out;
+    if (word.pos != vowelling::Pos::Verb) return out;
+    const std::u32string& stem = word.plain;
+    std::vector<std::u32string> bodies;
+    // A final ى is written ا before a pronoun: أعطى، أعطاه.
+    bodies.push_back(stem.back() == U'ى' ? stem.substr(0, stem.size() - 1) + U'ا' : stem);
+    for (const Present& p : PresentStems(stem)) {
+        if (p.body.back() == U'ى') continue;
+        for (const Affix& pre : kPresentPrefixes) {
+            std::u32string form = PresentForm(pre.plain, p);
+            if (!form.empty()) bodies.push_back(std::move(form));
+        }
+    }
+    for (const Affix& c : kVerbClitics) {
+        for (const std::u32string& body : bodies) {
+            for (std::u32string_view p : kObjectPronouns) {
+                std::u32string form = std::u32string(c.plain) + body + std::u32string(p);
+                if (FitsWheel(form)) out.push_back(std::move(form));
+            }
+        }
+    }
+    return out;
 }
 
 void AddReviewed(const Sources& s, CorpusForms& forms) {
-    for (const LexiconWord& w : s.lexicon->words()) {
+    for (LexiconWord w : s.lexicon->words()) {
         if (!w.reviewed) continue;
+        // A reading with tanween is a noun's, whatever its last vowel (فَتًى).
+        if (w.vowelled.find_first_of(U"\u064B\u064C\u064D") != std::u32string::npos)
+            w.pos = vowelling::Pos::Noun;
         if (FitsCorpus(w.plain)) Put(forms, w.plain, ev::kReviewed, w.vowelled);
-        for (const auto& [form, reading] : RegularForms(w)) {
+        for (const auto& [form, reading] : RegularForms(w, false)) {
             if (form == w.plain) continue;
             if (forms.count(form) || Accepted(s, form))
-                Put(forms, form, ev::kReviewedInflection, reading);
+                Put(forms, form, ev::kReviewedInflection, reading, w.plain);
         }
     }
 }
 
-void AddWritten(const Sources& s, CorpusForms& forms) {
-    auto add = [&](const std::u32string& w, int evidence) {
-        if (!FitsWheel(w)) return;
-        const auto known = forms.find(w);
-        if (known != forms.end()) {
-            known->second.evidence |= evidence;
-        } else if (s.speller->Accepts(w)) {
-            Put(forms, w, evidence);
+namespace {
+
+// The words of the meanings and clues, each with its reading when it carries one.
+std::vector<LexiconWord> ItemWords(const Lexicon& lexicon) {
+    std::map<std::u32string, LexiconWord> found;
+    for (const LexiconWord& w : lexicon.words()) {
+        for (const std::string& t : {w.meaning, w.clue}) {
+            std::u32string token;
+            for (char32_t c : text::Decode(t) + U' ') {
+                if (c != U' ' && c != U'-') {
+                    token += c;
+                    continue;
+                }
+                const std::u32string vowelled(text::WithoutPunctuation(token));
+                const std::u32string plain = text::Plain(vowelled);
+                token.clear();
+                if (!FitsCorpus(plain) || found.count(plain)) continue;
+                LexiconWord item;
+                item.plain = plain;
+                if (vowelling::HasVowels(vowelled)) {
+                    item.vowelled = vowelled;
+                    if (vowelling::ReadsAs(vowelled, vowelling::Pos::Verb))
+                        item.pos = vowelling::Pos::Verb;
+                }
+                found.emplace(plain, std::move(item));
+            }
         }
-    };
+    }
+    std::vector<LexiconWord> out;
+    for (auto& [plain, w] : found) out.push_back(std::move(w));
+    return out;
+}
+
+}  // namespace
+
+void AddKnownWords(const Sources& s, const std::string& dictionaryIndex, CorpusForms& forms) {
+    // Every form people write, with where.
+    std::unordered_map<std::u32string, int> written;
     if (s.subtitles) {
-        std::vector<std::u32string> sorted;
-        for (const auto& [w, n] : s.subtitles->written()) sorted.push_back(w);
-        std::sort(sorted.begin(), sorted.end());
-        for (const std::u32string& w : sorted) add(w, ev::kSubtitles);
+        for (const auto& [w, n] : s.subtitles->written()) {
+            if (FitsWheel(w)) written[w] |= ev::kSubtitles;
+        }
     }
     if (s.webText) {
-        std::vector<std::u32string> sorted(s.webText->written().begin(),
-                                           s.webText->written().end());
-        std::sort(sorted.begin(), sorted.end());
-        for (const std::u32string& w : sorted) add(w, ev::kWebText);
-    }
-}
-
-void AddLexicon(const Sources& s, CorpusForms& forms) {
-    for (const LexiconWord& w : s.lexicon->words()) {
-        const auto known = forms.find(w.plain);
-        const bool inUse = w.reviewed || known != forms.end() || InUse(s, w.plain);
-        if (!inUse || !FitsCorpus(w.plain)) continue;
-        Put(forms, w.plain, ev::kThesaurus, w.vowelled);
-        // Its regular forms that people write get its reading.
-        for (const auto& [form, reading] : RegularForms(w)) {
-            const auto f = forms.find(form);
-            if (f != forms.end() && f->second.vowelled.empty()) f->second.vowelled = reading;
-        }
-        if (w.reviewed) continue;
-        for (const auto& [form, reading] : CaseAndNumberForms(w)) {
-            if (forms.count(form) || Accepted(s, form)) Put(forms, form, ev::kThesaurus, reading);
+        for (const std::u32string& w : s.webText->written()) {
+            if (FitsWheel(w)) written[w] |= ev::kWebText;
         }
     }
-}
-
-void AddSpellingList(const Sources& s, const std::string& path, CorpusForms& forms) {
-    std::ifstream in = OpenOrThrow(path);
+    // The known words: the thesaurus and reviewed vocabulary, the words of the meanings and
+    // clues, and the dictionary's headwords, whose part of speech it does not say.
+    std::vector<std::pair<LexiconWord, int>> known;
+    std::set<std::pair<std::u32string, vowelling::Pos>> have;
+    for (const LexiconWord& w : s.lexicon->vocabulary()) {
+        known.emplace_back(w, ev::kThesaurus);
+        have.insert({w.plain, w.pos});
+    }
+    for (LexiconWord& w : ItemWords(*s.lexicon)) {
+        if (have.insert({w.plain, w.pos}).second) known.emplace_back(std::move(w), ev::kItemWord);
+    }
+    std::ifstream in = OpenOrThrow(dictionaryIndex);
     std::string line;
-    while (std::getline(in, line)) {
-        const std::u32string stem = text::Decode(
-            text::Trim(std::string_view(line).substr(0, line.find_first_of("/ \t\r"))));
-        if (!FitsCorpus(stem)) continue;
-        const auto known = forms.find(stem);
-        if (known != forms.end()) {
-            known->second.evidence |= ev::kSpellingList;
-            continue;
-        }
-        if (s.second && !s.second->Accepts(stem)) continue;
-        if (InUse(s, stem)) Put(forms, stem, ev::kSpellingList);
-    }
-}
-
-void AddDictionaryIndex(const Sources& s, const std::string& path, CorpusForms& forms) {
-    std::ifstream in = OpenOrThrow(path);
-    std::string line;
+    std::set<std::u32string> shortHeads;
     while (std::getline(in, line)) {
         const std::string_view head = text::Trim(std::string_view(line).substr(0, line.find('\t')));
         if (head.find(' ') != std::string_view::npos) continue;
-        const std::u32string w = text::Plain(text::Decode(head));
-        if (!FitsCorpus(w)) continue;
-        const auto known = forms.find(w);
-        if (known != forms.end()) {
-            known->second.evidence |= ev::kDictionary;
-        } else if (InUse(s, w)) {
-            Put(forms, w, ev::kDictionary);
+        const std::u32string plain = text::Plain(text::Decode(head));
+        // A long vowel in them makes names and sounds (تو، لا، شي).
+        if (plain.size() == 2 && text::AllLetters(plain) &&
+            plain.find_first_of(U"اويىآ") == std::u32string::npos &&
+            (!s.spellingStems || s.spellingStems->count(plain)))
+            shortHeads.insert(plain);
+        // A headword only the bilingual dictionary knows is often a name (جاي، ترومان): it is
+        // a word when the spelling list has it as a stem too.
+        if (!FitsWheel(plain) || (s.spellingStems && !s.spellingStems->count(plain))) continue;
+        // Most of its three-letter heads with a long vowel inside are names (جون، رود، ميد، سان).
+        if (plain.size() == 3 && (plain[1] == U'و' || plain[1] == U'ي' || plain[1] == U'ا'))
+            continue;
+        // Taken as a noun: a name read as a verb finds persons by chance (تود، تول).
+        if (have.count({plain, vowelling::Pos::Verb}) ||
+            !have.insert({plain, vowelling::Pos::Noun}).second)
+            continue;
+        LexiconWord w;
+        w.plain = plain;
+        known.emplace_back(std::move(w), ev::kDictionary);
+    }
+    // Two-letter words (مع، شك، حب): no bonus themselves, but some of their forms people write
+    // in dialogue are: with the article (الشك) or a pronoun after them (معه، حبك). Other endings
+    // and persons make names and dialect with them (برين، ألن، كري).
+    for (const std::u32string& head : shortHeads) {
+        std::vector<std::u32string> candidates;
+        for (const Affix& a : kArticles) candidates.push_back(std::u32string(a.plain) + head);
+        for (const Affix& c : kVerbClitics) {
+            for (const Affix& p : kNounPronouns) {
+                if (p.plain != U"ي")
+                    candidates.push_back(std::u32string(c.plain) + head + std::u32string(p.plain));
+            }
         }
+        for (const std::u32string& form : candidates) {
+            const auto seen = written.find(form);
+            if (seen != written.end() && (seen->second & ev::kSubtitles) && Accepted(s, form))
+                Put(forms, form, seen->second, {}, head);
+        }
+    }
+    for (const auto& [word, kind] : known) {
+        // A shorter word's forms coincide with other words and names (يم and بيمان).
+        if (!FitsWheel(word.plain)) continue;
+        // How many of its regular forms people write, in dialogue and in web text; and whether
+        // any carries the article, an ending or a verb's person: a name people write (جون،
+        // توني) takes و or ل before it and nothing else.
+        int subtitleForms = 0, webForms = 0, inflected = 0;
+        const std::vector<Form> sure = RegularForms(word, false);
+        std::vector<std::u32string> objects = ObjectForms(word);
+        std::set<std::u32string> counted;
+        auto count = [&](const std::u32string& form) {
+            const auto w = written.find(form);
+            if (w == written.end() || !counted.insert(form).second) return;
+            subtitleForms += (w->second & ev::kSubtitles) != 0;
+            webForms += (w->second & ev::kWebText) != 0;
+            inflected += Inflected(form, word.plain);
+        };
+        count(word.plain);
+        for (const auto& [form, reading] : sure) count(form);
+        for (const std::u32string& form : objects) count(form);
+        // In use: people write it in dialogue, or in enough forms in web text (which holds
+        // classical texts too, where rare words live). A rare word does not borrow the family
+        // of a common one through an ending not every word takes (سرع and سرعة).
+        const bool inUse =
+            word.reviewed ||
+            (inflected > 0 &&
+             (subtitleForms >= kMinSubtitleForms || webForms >= kMinWebForms ||
+              (subtitleForms >= kMinBothSubtitleForms && webForms >= kMinBothWebForms)));
+        if (s.usage) (*s.usage)[word.plain] = {subtitleForms, webForms};
+        if (!inUse) continue;
+        const auto own = written.find(word.plain);
+        Put(forms, word.plain, kind | (own == written.end() ? 0 : own->second), word.vowelled,
+            word.plain);
+        // Its forms people write; one of the endings not every word takes only when written in
+        // dialogue (قريات, a rare plural of قرية, is in web text only).
+        std::set<std::u32string> sureForms;
+        for (const auto& f : sure) sureForms.insert(f.first);
+        for (const auto& [form, reading] : RegularForms(word, true)) {
+            const auto w = written.find(form);
+            if (w == written.end() || form == word.plain || !Accepted(s, form)) continue;
+            // Web text holds fragments and old spellings: a form only it has is taken for a
+            // word in dialogue only, and one of the endings not every word takes never.
+            const bool inDialogue = (w->second & ev::kSubtitles) != 0;
+            if (!inDialogue && (!sureForms.count(form) || subtitleForms < kMinBothSubtitleForms))
+                continue;
+            Put(forms, form, w->second, reading, word.plain);
+        }
+        for (const std::u32string& form : objects) {
+            const auto w = written.find(form);
+            if (w != written.end() && (w->second & ev::kSubtitles) && Accepted(s, form))
+                Put(forms, form, w->second, {}, word.plain);
+        }
+        // The same letters read as the other part of speech (نَدَم and يندم, حَرَفَ and الحرف):
+        // the forms of that reading people write in dialogue that no name takes: a verb's
+        // persons, a noun with the article.
+        LexiconWord other;
+        other.plain = word.plain;
+        other.pos = word.pos == vowelling::Pos::Noun ? vowelling::Pos::Verb : vowelling::Pos::Noun;
+        for (const auto& [form, reading] : RegularForms(other, true)) {
+            const auto w = written.find(form);
+            if (w == written.end() || !(w->second & ev::kSubtitles) || forms.count(form) ||
+                !Inflected(form, word.plain) || !Accepted(s, form))
+                continue;
+            const bool article =
+                form.find(U"ال") != std::u32string::npos || form.compare(0, 2, U"لل") == 0;
+            if (other.pos == vowelling::Pos::Noun ? article : form.back() != U'ي')
+                Put(forms, form, w->second, {}, word.plain);
+        }
+        // One rule for every noun in common use: its accusative and its dual are words too.
+        if (word.pos != vowelling::Pos::Noun || word.reviewed || kind != ev::kThesaurus ||
+            subtitleForms < kMinSubtitleFormsToDerive)
+            continue;
+        for (const auto& [form, reading] : CaseAndNumberForms(word)) {
+            if (forms.count(form) || Accepted(s, form))
+                Put(forms, form, ev::kThesaurus, reading, word.plain);
+        }
+    }
+}
+
+std::set<std::u32string> SpellingStems(const std::string& path) {
+    std::ifstream in = OpenOrThrow(path);
+    std::string line;
+    std::set<std::u32string> stems;
+    while (std::getline(in, line)) {
+        std::u32string stem = text::Decode(
+            text::Trim(std::string_view(line).substr(0, line.find_first_of("/ \t\r"))));
+        if (FitsCorpus(stem)) stems.insert(std::move(stem));
+    }
+    return stems;
+}
+
+void MarkSpellingList(const std::set<std::u32string>& stems, CorpusForms& forms) {
+    for (auto& [spelling, f] : forms) {
+        if (stems.count(spelling)) f.evidence |= ev::kSpellingList;
     }
 }
 
@@ -412,6 +651,36 @@ bool BareOf(const std::u32string& a, const std::u32string& b) {
 
 }  // namespace
 
+namespace {
+
+bool AlefClass(char32_t c) {
+    return c == U'ا' || c == U'أ' || c == U'إ' || c == U'آ';
+}
+
+// Whether a and b differ only in their alefs' seats or a ى for a ي.
+bool Variants(const std::u32string& a, const std::u32string& b) {
+    if (a.size() != b.size() || a == b) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        if (AlefClass(a[i]) && AlefClass(b[i])) continue;
+        if ((a[i] == U'ى' || a[i] == U'ي') && (b[i] == U'ى' || b[i] == U'ي')) continue;
+        return false;
+    }
+    return true;
+}
+
+// Whether a and b differ only by ى for ي.
+bool YehVariants(const std::u32string& a, const std::u32string& b) {
+    if (a.size() != b.size() || a == b) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i] && !((a[i] == U'ى' || a[i] == U'ي') && (b[i] == U'ى' || b[i] == U'ي')))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void KeepBestSeats(CorpusForms& forms) {
     std::map<std::u32string, std::vector<std::u32string>> byFold;
     for (const auto& [spelling, f] : forms) byFold[text::Fold(spelling)].push_back(spelling);
@@ -420,12 +689,29 @@ void KeepBestSeats(CorpusForms& forms) {
         if (spellings.size() < 2) continue;
         for (const std::u32string& a : spellings) {
             for (const std::u32string& b : spellings) {
-                if (!BareOf(a, b)) continue;
-                const int ea = forms[a].evidence, eb = forms[b].evidence;
-                // A bare alef where a seat is as well vouched for is a seat left out; a seat
-                // where the bare spelling is better vouched for is one put in wrongly.
-                if (Authority(eb) >= Authority(ea) && !(ea & ev::kReviewed)) dropped.insert(a);
-                if (Authority(ea) > Authority(eb) && !(eb & ev::kReviewed)) dropped.insert(b);
+                if (!Variants(a, b)) continue;
+                const CorpusForm& fa = forms[a];
+                const CorpusForm& fb = forms[b];
+                const int ea = fa.evidence, eb = fb.evidence;
+                if (ea & ev::kReviewed) continue;
+                if (YehVariants(a, b)) {
+                    // A swipe finds either through the other: the one the dictionaries or
+                    // people write more is shown (متى, not متي; إلى, not إلي).
+                    if (std::pair(Authority(eb), fb.count) > std::pair(Authority(ea), fa.count) ||
+                        (eb & ev::kReviewed))
+                        dropped.insert(a);
+                } else if (BareOf(a, b)) {
+                    // A bare alef where a seat is as well vouched for is a seat left out; a
+                    // seat where the bare spelling is better vouched for is one put in wrongly.
+                    if (Authority(eb) >= Authority(ea)) dropped.insert(a);
+                } else if (BareOf(b, a)) {
+                    if (Authority(eb) > Authority(ea)) dropped.insert(a);
+                } else if ((Authority(ea) == 1 && Authority(eb) > 1) ||
+                           fa.count * kSeatRatio < fb.count) {
+                    // Another seat that only people's writing has, or that people write far
+                    // less often: a misspelling of the other word (لآني of لأني, ألى of إلى).
+                    dropped.insert(a);
+                }
             }
         }
     }
@@ -458,11 +744,16 @@ void KeepSpellable(const std::vector<std::string>& wheels, CorpusForms& forms) {
     std::erase_if(forms, [&](const auto& entry) { return !spellable(entry.first); });
 }
 
-void WriteReport(const CorpusForms& forms, const std::string& path) {
+void WriteReport(const CorpusForms& forms,
+                 const std::map<std::u32string, std::pair<int, int>>& usage,
+                 const std::string& path) {
     std::ofstream out(path, std::ios::binary);
+    for (const auto& [word, n] : usage)
+        out << "@\t" << text::Encode(word) << '\t' << n.first << '\t' << n.second << '\n';
     for (const auto& [spelling, f] : forms) {
         out << text::Encode(spelling) << '\t' << text::Encode(text::Fold(spelling)) << '\t'
-            << f.evidence << '\t' << f.count << '\t' << text::Encode(f.vowelled) << '\n';
+            << f.evidence << '\t' << f.count << '\t' << text::Encode(f.vowelled) << '\t'
+            << text::Encode(f.stem) << '\n';
     }
     if (!out) throw std::runtime_error("cannot write " + path);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct CorpusForm {
     int evidence = 0;
     std::u32string vowelled;  // shadda before its vowel; empty: no reading known
     std::int64_t count = 0;   // how often people write this very spelling (subtitles)
+    std::u32string stem;      // the known word it is a form of, for review
 };
 // By spelling: letters as written, hamza seats and ى kept, no marks.
 using CorpusForms = std::map<std::u32string, CorpusForm>;
@@ -34,26 +36,28 @@ struct Sources {
     const Speller* second = nullptr;  // none: not asked
     const UsageEvidence* webText = nullptr;
     const SubtitleCounts* subtitles = nullptr;
+    // The stems of the spelling list; none: not asked.
+    const std::set<std::u32string>* spellingStems = nullptr;
+    // When given: for every known word, how many of its forms the subtitles and the web text
+    // hold (for review).
+    std::map<std::u32string, std::pair<int, int>>* usage = nullptr;
 };
-
-// Whether a word is in use: written itself, or with enough of its family (clitic and suffix
-// forms) in the subtitle lists or the web-text list. A dictionary word without it is rare.
-bool InUse(const Sources& s, std::u32string_view word);
 
 // Reviewed words with their reviewed readings, and their regular forms (clitics, the article,
 // pronoun suffixes, plurals, the accusative and the dual, verb persons) that a speller accepts.
 void AddReviewed(const Sources& s, CorpusForms& forms);
-// Every form of the subtitle lists and the web-text list that the first speller accepts as
-// written; of 3 to 7 letters.
-void AddWritten(const Sources& s, CorpusForms& forms);
-// The thesaurus words in use, with their dictionary readings, and the accusative and the dual
-// of its nouns in use, where the speller accepts them: one rule for every noun.
-void AddLexicon(const Sources& s, CorpusForms& forms);
-// Hunspell word list (affix flags stripped): stems in use that the second speller accepts too.
-// Throws when unreadable.
-void AddSpellingList(const Sources& s, const std::string& path, CorpusForms& forms);
-// dictd index: single-word headwords in use; phrases are skipped. Throws when unreadable.
-void AddDictionaryIndex(const Sources& s, const std::string& path, CorpusForms& forms);
+// The known words in use and their forms people write. Known: the thesaurus's words, the
+// reviewed ones and the dictionary's single-word headwords (a stem of the spelling list alone is
+// often a fragment or a rare word). In use: written itself in the subtitle lists or the web-text
+// list, or one of its regular forms is. A written form is a word only as a regular form of a
+// known word (a name, a colloquial spelling or a fragment is none) that a speller accepts. The
+// accusative and the dual of every noun in use are words too, where a speller accepts them.
+// Throws when the dictionary index cannot be read.
+void AddKnownWords(const Sources& s, const std::string& dictionaryIndex, CorpusForms& forms);
+// The stems of a Hunspell word list, affix flags stripped. Throws when unreadable.
+std::set<std::u32string> SpellingStems(const std::string& path);
+// Marks the corpus spellings that are stems of the spelling list.
+void MarkSpellingList(const std::set<std::u32string>& stems, CorpusForms& forms);
 // An answer of a level or set, with its reading.
 void AddAnswer(const std::u32string& word, const std::u32string& vowelled, CorpusForms& forms);
 // Every word of the meanings and clues: the speller accepted each.
@@ -68,15 +72,23 @@ void KeepBestSeats(CorpusForms& forms);
 // ever be swiped, and the rest would only weigh on the copy every first launch makes.
 void KeepSpellable(const std::vector<std::string>& wheels, CorpusForms& forms);
 
-// Every spelling a line: spelling, folded, evidence bits, subtitle count, reading. Throws when
-// the file cannot be written.
-void WriteReport(const CorpusForms& forms, const std::string& path);
+// Every spelling a line: spelling, folded, evidence bits, subtitle count, reading, stem. Throws
+// when the file cannot be written. Then every known word: "@", the word, its forms in the
+// subtitles, in web text.
+void WriteReport(const CorpusForms& forms,
+                 const std::map<std::u32string, std::pair<int, int>>& usage,
+                 const std::string& path);
 
+// The object pronouns after a verb's past and present forms: words only where people write them.
+std::vector<std::u32string> ObjectForms(const LexiconWord& word);
 // The regular forms of a word that fit a wheel, each with its reading when the word's own is
 // known and the form's follows from it (empty otherwise): و ف ب ل ك before, the article,
 // pronoun suffixes, feminine and sound plural endings, the accusative and the dual of a noun,
 // past and present persons of a verb.
-std::vector<std::pair<std::u32string, std::u32string>> RegularForms(const LexiconWord& word);
+// Only with all: the forms people's writing must vouch for (the feminine and sound plural
+// endings, which not every noun takes, and the rare persons ن، تن، تما).
+std::vector<std::pair<std::u32string, std::u32string>> RegularForms(const LexiconWord& word,
+                                                                    bool all);
 // The accusative (ـًا) and the dual of a noun, with readings as RegularForms gives them.
 std::vector<std::pair<std::u32string, std::u32string>> CaseAndNumberForms(const LexiconWord& word);
 

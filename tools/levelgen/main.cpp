@@ -176,13 +176,18 @@ int main(int argc, char** argv) {
         std::optional<Speller> second;
         if (!a.secondSpelling.empty()) second.emplace(a.secondAffixes, a.secondSpelling);
         const Speller* confirm = second ? &*second : nullptr;
-        const word_sources::Sources sources{&lexicon, &speller, confirm, &evidence, &subtitles};
+        const std::set<std::u32string> stems = word_sources::SpellingStems(a.spelling);
+        std::map<std::u32string, std::pair<int, int>> usage;
+        const word_sources::Sources sources{&lexicon,
+                                            &speller,
+                                            confirm,
+                                            &evidence,
+                                            &subtitles,
+                                            &stems,
+                                            a.corpusReport.empty() ? nullptr : &usage};
         CorpusForms corpus;
         word_sources::AddReviewed(sources, corpus);
-        word_sources::AddWritten(sources, corpus);
-        word_sources::AddLexicon(sources, corpus);
-        word_sources::AddSpellingList(sources, a.spelling, corpus);
-        word_sources::AddDictionaryIndex(sources, a.dictionaryIndex, corpus);
+        word_sources::AddKnownWords(sources, a.dictionaryIndex, corpus);
         // Every answer is a word of the corpus too, with the reading its row shows.
         for (const LevelRow& r : content.levels)
             word_sources::AddAnswer(text::Decode(r.answer), text::Decode(r.vowelled), corpus);
@@ -198,9 +203,10 @@ int main(int argc, char** argv) {
         word_sources::AddItemWords(lexicon, corpus);
         std::erase_if(corpus,
                       [&](const auto& f) { return editorial.Unaccepted(text::Fold(f.first)); });
-        word_sources::KeepBestSeats(corpus);
+        word_sources::MarkSpellingList(stems, corpus);
         for (auto& [spelling, form] : corpus) form.count = subtitles.Count(spelling);
-        if (!a.corpusReport.empty()) word_sources::WriteReport(corpus, a.corpusReport);
+        word_sources::KeepBestSeats(corpus);
+        if (!a.corpusReport.empty()) word_sources::WriteReport(corpus, usage, a.corpusReport);
         WriteDatabase(a.out, HARF_DB_PASSPHRASE, lexicon, content, corpus);
         std::cout << "levelgen: wrote " << a.out << " (" << lexicon.words().size() << " words, "
                   << content.levels.size() << " level rows, " << content.sets.size()

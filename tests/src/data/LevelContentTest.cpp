@@ -238,8 +238,8 @@ TEST(LevelContent, CorpusOnWheelsKeepsEveryWordAWheelSpells) {
     EXPECT_GT(swipeable, 0);
 }
 
-// A word the block list marks with "!" is no bonus either: the corpus drops it and nothing else
-// (the same word blocked without the mark stays a word). The check reads it after the article.
+// A word the block list marks with "!" is no bonus either: the corpus drops it, after the
+// article too, and nothing else (the same word blocked without the mark stays a word).
 TEST(LevelContent, MarkedWordsLeaveTheCorpus) {
     Folders f;
     auto corpusWith = [&](const std::string& line) {
@@ -257,8 +257,10 @@ TEST(LevelContent, MarkedWordsLeaveTheCorpus) {
     };
     std::set<std::string> blocked = corpusWith("رزانة");
     const std::set<std::string> marked = corpusWith("!رزانة");
-    ASSERT_TRUE(blocked.count("رزانة"));
-    blocked.erase("رزانة");
+    for (const char* word : {"رزانة", "الرزانة"}) {
+        ASSERT_TRUE(blocked.count(word)) << word;
+        blocked.erase(word);
+    }
     EXPECT_EQ(marked, blocked);
 }
 
@@ -266,7 +268,7 @@ TEST(LevelContent, MarkedWordsLeaveTheCorpus) {
 // was no bonus.
 TEST(LevelContent, SeenFormsWithAHamzaSeatAreWords) {
     const std::set<std::string> corpus = Column(FixtureDatabase(), "select field1 from Corpus");
-    for (const char* word : {"ابعده", "ادخلها", "تاخرات"}) EXPECT_TRUE(corpus.count(word)) << word;
+    for (const char* word : {"ابعده", "ابعدها", "ادخلها"}) EXPECT_TRUE(corpus.count(word)) << word;
 }
 
 // A form enters the corpus on evidence that people write it, or as a regular form of a reviewed
@@ -290,8 +292,8 @@ TEST(LevelContent, FormsEnterOnEvidenceOfUseOrAsFormsOfReviewedWords) {
         const char* word;
         bool inPlain, inReviewed;
     } cases[] = {
-        {"فح", true, true},       // a spelling-list stem people write (the subtitles)
-        {"تشاتم", true, true},    // a stem whose forms people write (the web-text list)
+        {"فح", false, false},     // written, but only the spelling list has it as a stem
+        {"تشاتم", true, true},    // a thesaurus word in enough forms of web text
         {"ارع", false, false},    // a spelling-list stem nobody writes
         {"ارفع", false, false},   // a dictionary headword nobody writes
         {"أبعده", true, true},    // written, with its hamza seat
