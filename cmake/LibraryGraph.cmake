@@ -1,24 +1,19 @@
-# The game libraries' link graph, written at configure time and checked by a test: a cycle
-# among them fails `ctest -R library_graph` (CMake itself accepts cycles of static libraries).
+# The libraries' link graph, checked by a test: a cycle among them fails `ctest -R library_graph`
+# (CMake itself accepts cycles of static libraries). The graph is written when the build is
+# generated, not when this function is called, so a link added anywhere in the build files after
+# the call is in it too.
 function(harf_library_graph_test)
   set(lines "")
   foreach(lib ${ARGN})
-    get_target_property(deps ${lib} LINK_LIBRARIES)
-    if(NOT deps)
-      get_target_property(deps ${lib} INTERFACE_LINK_LIBRARIES)
-    endif()
-    set(below "")
-    foreach(d ${deps})
-      if(d IN_LIST ARGN)
-        list(APPEND below ${d})
-      endif()
-    endforeach()
-    list(JOIN below " " below)
-    string(APPEND lines "${lib}: ${below}\n")
+    set(direct "$<TARGET_PROPERTY:${lib},LINK_LIBRARIES>")
+    set(interface "$<TARGET_PROPERTY:${lib},INTERFACE_LINK_LIBRARIES>")
+    string(APPEND lines "${lib}: $<JOIN:${direct}, > $<JOIN:${interface}, >\n")
   endforeach()
+  list(JOIN ARGN " " libs)
   set(graph "${CMAKE_BINARY_DIR}/library_graph.txt")
-  file(WRITE "${graph}" "${lines}")
+  # The first line names the libraries; the check keeps only links between them.
+  file(GENERATE OUTPUT "${graph}" CONTENT "libraries: ${libs}\n${lines}")
   add_test(NAME library_graph
-    COMMAND ${CMAKE_COMMAND} -DGRAPH=${graph} -P ${CMAKE_SOURCE_DIR}/cmake/CheckLibraryGraph.cmake)
+    COMMAND ${CMAKE_COMMAND} -DGRAPH=${graph} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckLibraryGraph.cmake)
   set_tests_properties(library_graph PROPERTIES LABELS unit)
 endfunction()

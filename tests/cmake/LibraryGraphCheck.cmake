@@ -1,0 +1,33 @@
+# cmake -DSOURCE=tests/cmake/planted_cycle -DWORK=dir -DCMAKE_DIR=cmake -P LibraryGraphCheck.cmake
+# Configures the small project with each planted link and runs the graph check on what it
+# generated: the chain alone passes, every planted cycle fails naming it.
+cmake_minimum_required(VERSION 3.25)
+set(cases "none|" "after|low>high>mid>low" "subfolder|low>mid>low")
+set(failures "")
+foreach(c ${cases})
+  string(REPLACE "|" ";" c "${c}")
+  list(GET c 0 plant)
+  list(GET c 1 cycle)
+  set(dir "${WORK}/${plant}")
+  file(REMOVE_RECURSE "${dir}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${dir} -DPLANT=${plant}
+    -DHARF_CMAKE_DIR=${CMAKE_DIR} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${plant}: the project did not configure:\n${out}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -DGRAPH=${dir}/library_graph.txt
+    -P ${CMAKE_DIR}/CheckLibraryGraph.cmake RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(cycle STREQUAL "")
+    if(NOT rc EQUAL 0)
+      list(APPEND failures "${plant}: a graph without a cycle was refused:\n${out}")
+    endif()
+  elseif(rc EQUAL 0)
+    list(APPEND failures "${plant}: the planted cycle ${cycle} passed")
+  elseif(NOT out MATCHES "library cycle: ${cycle}")
+    list(APPEND failures "${plant}: expected the cycle ${cycle}, got:\n${out}")
+  endif()
+endforeach()
+if(failures)
+  list(JOIN failures "\n" failures)
+  message(FATAL_ERROR "${failures}")
+endif()
