@@ -63,6 +63,16 @@ void Log::Error(std::string_view line) {
 }
 
 void Log::Write(Level level, std::string_view line) {
+    // A line carries what it reports, not a stored value of any length (an edited preference
+    // of 100,000 characters): it is cut at a character's boundary and says how much was left.
+    std::string clipped;
+    if (line.size() > kMaxLineBytes) {
+        std::size_t cut = kMaxLineBytes;
+        while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+        clipped = std::string(line.substr(0, cut)) + "… (" + std::to_string(line.size() - cut) +
+                  " more bytes)";
+        line = clipped;
+    }
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.Keep(line);

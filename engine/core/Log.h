@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ class Log {
     static void Warning(std::string_view line);
     static void Error(std::string_view line);
     static void Write(Level level, std::string_view line);
+    // Longer lines are clipped to this many bytes.
+    static constexpr std::size_t kMaxLineBytes = 2000;
 
     // Lines written since the last call (the driver's "log" command); when some were forgotten
     // in between, a first line says how many.

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace engine {
@@ -29,6 +30,13 @@ class PreferenceStore {
     void DeleteAll();
     // Every key with its stored value, in key order.
     const Entries& All() const { return entries_; }
+
+    // Whether another process (a second copy of the game) holds the durable storage, so that
+    // nothing of this run can be saved.
+    bool heldElsewhere() const { return heldElsewhere_; }
+    // True the first time it is asked while the storage is held elsewhere: the player is told
+    // once a run.
+    bool ClaimHeldNotice() { return heldElsewhere_ && !std::exchange(heldNoticeClaimed_, true); }
 
     // Writes the values to durable storage when they changed since the last save.
     // False (and logged) when the write failed; the values stay in memory.
@@ -68,8 +76,10 @@ class PreferenceStore {
     std::set<std::string, std::less<>> changed_;
     std::set<std::string, std::less<>> deferred_;
     bool cleared_ = false;
+    bool heldElsewhere_ = false;
 
   private:
+    bool heldNoticeClaimed_ = false;
     void Changed(std::string_view key);
 
     int holds_ = 0;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,6 +114,24 @@ SqlitePreferenceStore::SqlitePreferenceStore(OpenKey, std::string path) : path_(
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     Close();
+    Release();
+}
+
+void SqlitePreferenceStore::Release() {
+    if (held_ >= 0) ::close(held_);
+    held_ = -1;
+}
+
+bool SqlitePreferenceStore::Hold() {
+    Release();
+    held_ = ::open(path_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // The library locks only around its transactions; a run that has not saved yet would leave
+    // the file free for a second copy to play on.
+    if (held_ < 0 || ::flock(held_, LOCK_EX | LOCK_NB) == 0) return true;
+    const bool elsewhere = errno == EWOULDBLOCK;
+    ::close(held_);
+    held_ = -1;
+    return !elsewhere;
 }
 
 void SqlitePreferenceStore::Close() {
@@ -145,6 +164,11 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
         // Emptied (truncated, or a disk that lost it): nothing to read, but the player is told
         // in the log, and the file is kept as it was found.
         if (!store->SetAside("an empty file")) return store;
+    } else if (fs::exists(path, ec) && !store->Hold()) {
+        store->heldElsewhere_ = true;
+        Log::Error("Preference file " + path +
+                   " is held by another copy of the game; preferences are kept in memory only");
+        return store;
     } else if (fs::exists(path, ec)) {
         std::string reason;
         if (store->Load(reason)) {
@@ -154,6 +178,8 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
         const int code = store->db_ ? sqlite3_errcode(store->db_) & 0xff : SQLITE_CANTOPEN;
         store->Close();
         store->entries_.clear();
+        // A store that ends up in memory holds no file: whoever can write it may.
+        store->Release();
         // A file we may not open or that another process holds is not damaged: leave it be.
         switch (code) {
             case SQLITE_CANTOPEN:
@@ -170,6 +196,8 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
                 [[fallthrough]];
             case SQLITE_BUSY:
             case SQLITE_LOCKED:
+                store->heldElsewhere_ = true;
+                [[fallthrough]];
             case SQLITE_NOMEM:
             case SQLITE_FULL:
             case SQLITE_AUTH:
@@ -304,6 +332,7 @@ bool SqlitePreferenceStore::Create() {
             error = db_ ? sqlite3_errmsg(db_) : "cannot open";
         } else if ((Distrust(db_), sqlite3_busy_timeout(db_, 2000) == SQLITE_OK) &&
                    Exec(db_, kPragmas, &error)) {
+            Hold();
             RememberFile();
             return true;
         }

@@ -43,6 +43,10 @@ class SqlitePreferenceStore : public PreferenceStore {
     bool Create();
     bool SetAside(const std::string& reason, const char* then = "starting with empty preferences");
     void Close();
+    // Holds the file at the path for this process (a lock of its own, apart from the library's,
+    // taken without writing): false when another process, a second copy of the game, holds it.
+    bool Hold();
+    void Release();
     // The file the connection has open, to tell when the path no longer leads to it.
     void RememberFile();
     bool StillAtPath() const;
@@ -55,6 +59,7 @@ class SqlitePreferenceStore : public PreferenceStore {
     std::string path_;
     std::string damagedCopy_;
     sqlite3* db_ = nullptr;
+    int held_ = -1;  // descriptor of the held file
     FileId file_;
 };
 

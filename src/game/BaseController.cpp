@@ -4,6 +4,7 @@
 #include "common/PrefCatalog.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/PreferenceStore.h"
+#include "ui/StoreHeldAlert.h"
 
 void BaseController::Awake() {
     if (engine::SceneManager* scenes = engine::SceneManager::instance;
@@ -22,6 +23,7 @@ void BaseController::Awake() {
 
 void BaseController::Start() {
     CPlayerPrefs::Save();
+    StoreHeldAlert::ShowOnce();
     if (Music::instance) Music::instance->Play(music);
 }
 

@@ -60,8 +60,8 @@ engine::Routine ShareImageCanvas::ShareScreenshot() {
         intent.type = "text/plain";
         intent.extras[Intent::EXTRA_TEXT] = mensaje;
         intent.extras[Intent::EXTRA_SUBJECT] = "SUBJECT";
-        // The receivers are told an image; this type is the one sent.
-        intent.type = "image/jpeg";
+        // The receivers are told what the file is: a PNG.
+        intent.type = "image/png";
         shared = engine::ShareIntent::Instance().Start(intent);
         if (!shared) engine::Log::Error("Share: no application took the screenshot");
     }

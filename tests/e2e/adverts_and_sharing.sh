@@ -165,7 +165,7 @@ try:
     a = s.ok("share link")
     with open(os.path.join(data, "shared", "shares.jsonl"), encoding="utf-8") as f:
         sent = [json.loads(line) for line in f]
-    check([x["type"] for x in sent] == ["image/jpeg", "text/plain"], sent)
+    check([x["type"] for x in sent] == ["image/png", "text/plain"], sent)
     check(sent[0]["extras"]["EXTRA_SUBJECT"] == "SUBJECT", sent[0])
     check(sent[1]["extras"]["EXTRA_TEXT"] == a["link"], sent[1])
     check(os.path.exists(os.path.join(data, "shared", os.path.basename(sent[0]["copy"]))), sent[0])

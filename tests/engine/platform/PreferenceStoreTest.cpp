@@ -259,6 +259,32 @@ TEST_F(SqliteStoreTest, AFileHeldByAnotherProcessIsNotTakenForDamaged) {
     EXPECT_EQ(SqlitePreferenceStore::Open(path)->GetInt("coins"), 10);
 }
 
+// A second copy of the game finds the file held from the first one's start, before that one
+// has saved anything, and keeps to memory instead of playing on the same store.
+TEST_F(SqliteStoreTest, ASecondStoreOnTheSameFileKnowsItIsHeldElsewhere) {
+    {
+        auto first = SqlitePreferenceStore::Open(path);
+        first->SetInt("coins", 10);
+        ASSERT_TRUE(first->Save());
+    }
+    auto first = SqlitePreferenceStore::Open(path);
+    EXPECT_FALSE(first->heldElsewhere());
+    Log::Clear();
+    auto second = SqlitePreferenceStore::Open(path);
+    EXPECT_TRUE(second->heldElsewhere());
+    EXPECT_TRUE(Log::Contains("held by another copy of the game"));
+    EXPECT_TRUE(second->All().empty());
+    EXPECT_TRUE(second->ClaimHeldNotice());
+    EXPECT_FALSE(second->ClaimHeldNotice()) << "told once";
+    second->SetInt("coins", 7);
+    EXPECT_FALSE(second->Save());
+    first->SetInt("coins", 11);
+    EXPECT_TRUE(first->Save());
+    second.reset();
+    first.reset();
+    EXPECT_EQ(SqlitePreferenceStore::Open(path)->GetInt("coins"), 11);
+}
+
 TEST_F(SqliteStoreTest, UnwritableFolderKeepsValuesInMemoryAndSaysSo) {
     const std::string blocker = dir.File("file");
     WriteAll(blocker, "x");

@@ -108,7 +108,7 @@ TEST_F(SharingTest, ScreenshotIsWrittenUnderItsTimeAndSharedAsAnImage) {
     ASSERT_EQ(share->started().size(), 1u);
     const engine::Intent& sent = share->started()[0];
     EXPECT_EQ(sent.action, "ACTION_SEND");
-    EXPECT_EQ(sent.type, "image/jpeg");
+    EXPECT_EQ(sent.type, "image/png");
     EXPECT_EQ(sent.extras.at("EXTRA_STREAM"), "file://" + file.string());
     EXPECT_EQ(sent.extras.at("EXTRA_TEXT"), "") << "no message set";
     EXPECT_EQ(sent.extras.at("EXTRA_SUBJECT"), "SUBJECT");
