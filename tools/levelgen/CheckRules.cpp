@@ -167,12 +167,23 @@ void Content::Group() {
 
 void Report::Fail(const std::string& message) {
     ++violations_;
-    if (shownInRule_++ < kShownPerRule) messages_.push_back("violation: " + message);
+    messages_.push_back("violation: " + message);
+    ruleOf_.push_back(rule_);
 }
 
 void Report::Miss(const std::string& message) {
     ++missed_;
-    if (shownInRule_++ < kShownPerRule) messages_.push_back("target missed: " + message);
+    messages_.push_back("target missed: " + message);
+    ruleOf_.push_back(rule_);
+}
+
+std::vector<std::string> Report::Shown() const {
+    std::vector<std::string> shown;
+    std::map<int, int> ofRule;
+    for (size_t i = 0; i < messages_.size(); ++i) {
+        if (ofRule[ruleOf_[i]]++ < kShownPerRule) shown.push_back(messages_[i]);
+    }
+    return shown;
 }
 
 bool Report::Says(const std::string& text) const {

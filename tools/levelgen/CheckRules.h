@@ -58,18 +58,21 @@ class Report {
     void Miss(const std::string& message);
     void Figure(const std::string& line) { figures_.push_back(line); }
     // The next messages come from another rule: each rule shows its first few.
-    void NextRule() { shownInRule_ = 0; }
+    void NextRule() { ++rule_; }
 
     int violations() const { return violations_; }
     int missed() const { return missed_; }
+    // Every message; the first few of each rule, to print.
     const std::vector<std::string>& messages() const { return messages_; }
+    std::vector<std::string> Shown() const;
     const std::vector<std::string>& figures() const { return figures_; }
     // Whether some message holds the text.
     bool Says(const std::string& text) const;
 
   private:
-    int violations_ = 0, missed_ = 0, shownInRule_ = 0;
-    std::vector<std::string> messages_;  // the first ones of each kind
+    int violations_ = 0, missed_ = 0, rule_ = 0;
+    std::vector<std::string> messages_;
+    std::vector<int> ruleOf_;  // of each message
     std::vector<std::string> figures_;
 };
 

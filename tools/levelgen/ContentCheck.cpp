@@ -140,7 +140,7 @@ int CheckDatabase(const std::string& path, const std::string& passPhrase, std::o
     limits.maxUses = options.maxUses;
     check_rules::All(content, limits, report);
 
-    for (const std::string& m : report.messages()) out << m << "\n";
+    for (const std::string& m : report.Shown()) out << m << "\n";
     out << "GameLevels: " << content.levels.size() << " levels, " << content.levelRows.size()
         << " rows; RandomLevels: " << content.sets.size() << " sets, " << content.setRows.size()
         << " rows\n";
