@@ -1,5 +1,8 @@
 #include "bonus/ExtraWord.h"
 
+#include "bonus/ChipGrid.h"
+#include "bonus/ExtraProgress.h"
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -224,24 +227,24 @@ bool ExtraWord::MakeWordButton(const std::u32string& Word) {
 }
 
 void ExtraWord::LayOutList(std::size_t from) {
-    // The list is kButtonHeight per button, its top edge kept in place.
+    // Chips in rows of ChipGrid::kColumns, the list's top edge kept in place.
     auto& list = engine::EnsureRectTransform(*Parent_image);
-    const float height = kButtonHeight * static_cast<float>(Parent_image->childCount());
+    const float height = ChipGrid::Height(Parent_image->childCount());
     list.SetSize({list.size().x, height});
     list.SetAnchoredPosition({list.anchoredPosition().x, -height / 2});
-    // Stacked down from the list's top edge in collection order. The buttons hang from that
-    // edge, so the ones already placed stay where they are as the list grows.
-    for (std::size_t i = from; i < Parent_image->childCount(); ++i)
-        engine::EnsureRectTransform(Parent_image->child(i))
-            .SetAnchoredPosition({0, -kButtonHeight * static_cast<float>(i)});
+    // In collection order, right to left and down from the list's top edge. The chips hang
+    // from that edge, so the ones already placed stay where they are as the list grows.
+    for (std::size_t i = from; i < Parent_image->childCount(); ++i) {
+        const engine::Vec2 at = ChipGrid::Position(i);
+        engine::EnsureRectTransform(Parent_image->child(i)).SetAnchoredPosition({at.x, at.y});
+    }
 }
 
 void ExtraWord::UpdateUI() {
     const int progress = Prefs::extraProgress();
     const int target = Prefs::extraTarget();
     if (lightOpenEffect) lightOpenEffect->SetActive(progress >= target);
-    if (progressBadge)
-        progressBadge->SetText(std::to_string(progress) + "/" + std::to_string(target));
+    if (progressBadge) progressBadge->SetText(ExtraProgress::Caption(progress, target));
 }
 
 void ExtraWord::ShowMessage(const std::u32string& message) {

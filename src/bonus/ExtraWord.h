@@ -51,8 +51,6 @@ class ExtraWord : public engine::Component {
     std::string dictionaryPage{LinkSettings::kDictionaryWordPage};
     // Shows "progress/target" beside the bonus button (optional).
     engine::Label* progressBadge = nullptr;
-    // Height of one word button in the list.
-    static constexpr float kButtonHeight = 50;
     // The random word set being played; unset: the game screen controller's choice.
     std::function<int()> randomWordSet;
     // Where a word takes off (unless beginPoint is set); the letter counter a new word raises;

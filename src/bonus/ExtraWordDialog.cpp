@@ -1,5 +1,7 @@
 #include "bonus/ExtraWordDialog.h"
 
+#include "engine/platform/ArabicShaper.h"
+
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -55,7 +57,19 @@ void ExtraWordDialog::UpdateUI() {
     const int current = static_cast<int>(extraProgress->current());
     const int target = static_cast<int>(extraProgress->target);
     if (claimButton) claimButton->SetActive(extraProgress->current() >= extraProgress->target);
-    if (progressText) progressText->SetText(std::to_string(current) + "/" + std::to_string(target));
+    if (progressText) progressText->SetText(ExtraProgress::Count(current, target));
+    if (waitingText) {
+        const int waiting = ExtraProgress::Waiting(current, target);
+        // The labels fill holders of their own: the holders come and go.
+        auto holder = [](engine::Label& l) -> engine::Node& {
+            return l.node().parent() ? *l.node().parent() : l.node();
+        };
+        holder(*waitingText).SetActive(waiting > 1);
+        if (noteText) holder(*noteText).SetActive(waiting <= 1);
+        if (waiting > 1)
+            waitingText->SetText(engine::ArabicShaper::shape(
+                "المكافآت المنتظرة: " + std::to_string(waiting), true, false));
+    }
 }
 
 void ExtraWordDialog::Claim() {

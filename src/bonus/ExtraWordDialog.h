@@ -24,6 +24,10 @@ class ExtraWordDialog : public Dialog {
     ExtraProgress* extraProgress = nullptr;
     engine::Node* claimButton = nullptr;
     engine::Label* progressText = nullptr;
+    // Says how many rewards wait when more than one does, in the place of the note, which is
+    // hidden meanwhile; both optional.
+    engine::Label* waitingText = nullptr;
+    engine::Label* noteText = nullptr;
     int claimQuantity = 0;
 
     // Where the rubies fly to; unset: the scene object named kBalanceName.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bonus/ChipGrid.h"
 #include "bonus/ExtraProgress.h"
 #include "bonus/ExtraWord.h"
 #include "bonus/ExtraWordDialog.h"
@@ -27,6 +28,7 @@
 #include "game/WordRegion.h"
 #include "input/CheckChildCount.h"
 #include "progress/ListScroll.h"
+#include "progress/ListScrollbar.h"
 #include "scenes/GameState.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/dialogs/DialogKit.h"
@@ -51,23 +53,29 @@ namespace {
 
 // ---- templates ----
 
+// A word chip of the bonus list: the word, and its speaker in the chip's left end; both are
+// taps of at least 48 units.
 Node& WordButtonTemplate(Node& parent) {
     Node& n = parent.AddChild("WordButton");
     // Hung from the list's top edge: the list places it by its top.
     auto& rt = engine::EnsureRectTransform(n);
     rt.SetAnchors({0.5f, 1}, {0.5f, 1});
     rt.SetPivot({0.5f, 1});
-    constexpr float kHeight = ExtraWord::kButtonHeight - 6;
-    rt.SetSize({400, kHeight});
-    Fill(n, "@rounded:" + std::to_string(static_cast<int>(kHeight / 2)), Palette::Accent, true);
-    Text(n, "Text", "", 28, engine::FontFace::ArabicBold, Palette::Ink);
+    rt.SetSize({ChipGrid::kWidth, ChipGrid::kHeight});
+    Fill(n, "@rounded:" + std::to_string(static_cast<int>(ChipGrid::kHeight / 2)), Palette::Accent,
+         true);
+    // Beside the speaker, not under it: a long word keeps clear of it.
+    constexpr float kSpeaker = 48, kInset = 8;
+    Node& word = n.AddChild("Word");
+    Place(word, {(kSpeaker + kInset) / 2, 0}, {ChipGrid::kWidth - kSpeaker - 2 * kInset, 56},
+          {0.5f, 0.5f});
+    Text(word, "Text", "", 30, engine::FontFace::ArabicBold, Palette::Ink);
     n.AddComponent<engine::Button>();
     // Its own button, above the word's: a tap here speaks, elsewhere opens the page.
     Node& speaker = n.AddChild("Speaker");
-    // Inside the row's rounded end, not over its edges.
-    Place(speaker, {26, 0}, {36, 36}, {0, 0.5f});
+    Place(speaker, {kInset + kSpeaker / 2, 0}, {kSpeaker, kSpeaker}, {0, 0.5f});
     Fill(speaker, "@circle", Palette::Ink, true);
-    Text(speaker, "Cone", "◀)", 17, engine::FontFace::Latin, Palette::Cream);
+    Text(speaker, "Cone", "◀)", 20, engine::FontFace::Latin, Palette::Cream);
     speaker.AddComponent<engine::Button>();
     speaker.AddComponent<SpeakButton>();
     return n;
@@ -132,6 +140,26 @@ class ListReset : public engine::Component {
         if (scroll) scroll->SetVerticalNormalizedPosition(1);
     }
     std::string TypeName() const override { return "ListReset"; }
+};
+
+// Names the number of words in the list as it shows and whenever it grows.
+class WordCount : public engine::Component {
+  public:
+    void Set(Node& content, Label& text) {
+        content_ = &content;
+        text_ = &text;
+    }
+    void LateUpdate() override {
+        if (!content_ || !text_ || content_->childCount() == shown_) return;
+        shown_ = content_->childCount();
+        text_->SetText(Shaped("عدد الكلمات: " + std::to_string(shown_)));
+    }
+    std::string TypeName() const override { return "WordCount"; }
+
+  private:
+    Node* content_ = nullptr;
+    Label* text_ = nullptr;
+    std::size_t shown_ = static_cast<std::size_t>(-1);
 };
 
 ListFill* FindListFill(Node& content) {
@@ -215,13 +243,17 @@ Node& BuildWordList(Node& canvas, Node* lineDrawer) {
     Stretch(dim);
     Fill(dim, "", Color(0, 0, 0, 0.55f), true);
     // A card like every dialog's: title ribbon, red cross, and a button to close below.
-    constexpr Vec2 kCard{500, 680};
+    constexpr Vec2 kCard{520, 720};
     Node& card = DialogKit::CardPlate(list, kCard);
     DialogKit::TitleRibbon(card, kCard, "الكلمات الإضافية");
     Node* listNode = &list;
     DialogKit::CloseCross(card, kCard, [listNode] { listNode->SetActive(false); });
+    // How many words the list holds, under the title.
+    Node& count = card.AddChild("Count");
+    Place(count, {0, kCard.y / 2 - 82}, {440, 40}, {0.5f, 0.5f});
+    Label& countText = Text(count, "Text", "", 26, engine::FontFace::ArabicUi, DialogKit::Muted);
     // The words scroll inside the viewport, clipped to it, clear of the ribbon and Close.
-    constexpr float kTop = 76, kBottom = 118;
+    constexpr float kTop = 112, kBottom = 118;
     Node& viewport = card.AddChild("Viewport");
     auto& vrt = engine::EnsureRectTransform(viewport);
     vrt.SetAnchors({0, 0}, {1, 1});
@@ -233,10 +265,24 @@ Node& BuildWordList(Node& canvas, Node* lineDrawer) {
     auto& crt = engine::EnsureRectTransform(content);
     crt.SetAnchors({0.5f, 1}, {0.5f, 1});
     crt.SetPivot({0.5f, 0.5f});
-    crt.SetSize({400, 0});
+    crt.SetSize({ChipGrid::kWidth * ChipGrid::kColumns +
+                     ChipGrid::kGap * static_cast<float>(ChipGrid::kColumns - 1),
+                 0});
     crt.SetAnchoredPosition({0, 0});
     auto& scroll = viewport.AddComponent<ListScroll>();
     scroll.content = &content;
+    // The scroll bar along the viewport's left edge, away from where the words start.
+    Node& bar = card.AddChild("Scrollbar");
+    Place(bar, {-kCard.x / 2 + 18, (kBottom - kTop) / 2}, {8, kCard.y - kTop - kBottom},
+          {0.5f, 0.5f});
+    Fill(bar, "@rounded:4", Palette::Ink.WithAlpha(0.12f));
+    Node& handle = bar.AddChild("Handle");
+    engine::EnsureRectTransform(handle).SetSize({8, 40});
+    Fill(handle, "@rounded:4", Palette::BackgroundBottom);
+    auto& scrollbar = bar.AddComponent<ListScrollbar>();
+    scrollbar.scroll = &scroll;
+    scrollbar.handle = &handle;
+    list.AddComponent<WordCount>().Set(content, countText);
     Node& empty = viewport.AddChild("EmptyText");
     Place(empty, {0, 0}, {400, 120}, {0.5f, 0.5f});
     // One line: a wrapped shaped text would read its lines bottom up.
@@ -345,8 +391,14 @@ Node& ExtraWordView::BuildDialog(Node& parent) {
     dialog.progressText = &Text(progress, "Text", "", 56, engine::FontFace::Latin, Palette::Ink);
     Node& note = panel.AddChild("Note");
     Place(note, {0, -35}, {480, 44}, {0.5f, 0.5f});
-    Text(note, "Text", Shaped("اجمع الكلمات الإضافية لتربح الياقوت"), 28,
-         engine::FontFace::ArabicUi, DialogKit::Muted);
+    dialog.noteText = &Text(note, "Text", Shaped("اجمع الكلمات الإضافية لتربح الياقوت"), 28,
+                            engine::FontFace::ArabicUi, DialogKit::Muted);
+    // In the note's place while more than one reward waits.
+    Node& waiting = panel.AddChild("Waiting");
+    Place(waiting, {0, -35}, {480, 44}, {0.5f, 0.5f});
+    dialog.waitingText =
+        &Text(waiting, "Text", "", 30, engine::FontFace::ArabicBold, Palette::RubyDeep);
+    waiting.SetActive(false);
 
     ExtraWordDialog* d = &dialog;
     engine::Button& claim =

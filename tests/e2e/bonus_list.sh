@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The bonus-word list: says so while it is empty; with 12 words it keeps them inside its
+# The bonus-word list: says so while it is empty; with 18 words in chips it keeps them inside its
 # viewport (a word scrolled out of view takes no tap), scrolls by drag and by mouse wheel, and
 # the last word's button, scrolled into view, opens that word's dictionary page. Opening the
 # list again starts at its first word. HARF_SCREENS=DIR keeps screenshots.
@@ -10,7 +10,8 @@ import os, urllib.parse
 from harf_session import fresh_session, check, tap_at
 
 LIST = "Canvas/EW_DictionaryButtons"
-WORDS = ["بحر", "سفر", "قلم", "نور", "شمس", "ورد", "جبل", "نهر", "كتب", "علم", "بيت", "باب"]
+WORDS = ["بحر", "سفر", "قلم", "نور", "شمس", "ورد", "جبل", "نهر", "كتب", "علم", "بيت", "باب",
+         "نجم", "سور", "حبر", "ثلج", "ملح", "قمر"]
 
 with fresh_session() as (s, root):
     screens = os.environ.get("HARF_SCREENS")
@@ -54,17 +55,17 @@ with fresh_session() as (s, root):
     shot("bonus-list-empty.png")
     close_list()
 
-    # ---- twelve words ----
+    # ---- eighteen words, more than the viewport holds ----
     for w in WORDS:
         s.ok("extra-word " + w)
         s.seconds(0.4)
     open_list()
     st = s.state()["bonusList"]
-    check(len(st["buttons"]) == 12 and not st["empty"], "list %s" % st)
+    check(len(st["buttons"]) == len(WORDS) and not st["empty"], "list %s" % st)
     check(st["scroll"] == 1, "the list opened at %s, not its first word" % st["scroll"])
     view, buttons = rects()
     check(inside(view, buttons[0]), "the first word lies outside the viewport")
-    check(not inside(view, buttons[-1]), "twelve words fit the viewport?")
+    check(not inside(view, buttons[-1]), "eighteen words fit the viewport?")
     shot("bonus-list-top.png")
     # A word hidden below the viewport takes no tap (Close lies over it).
     x, y = centre(buttons[8])

@@ -170,7 +170,7 @@ try:
     check(st["balance"] == 51, "a 3-letter bonus word paid: %s" % st["balance"])
     check((st["extraProgress"], st["totalExtraAdded"], st["levelAchievements"]) ==
           (base[0] + 2, base[1] + 2, base[2] + 7), "counters after a 3-letter word")
-    check(st["bonusList"]["height"] == 100, "list height %s" % st["bonusList"]["height"])
+    check(st["bonusList"]["height"] == 64, "one row of two chips: %s" % st["bonusList"]["height"])
     listed = st["bonusList"]["buttons"]
     check(len(listed) == 2, "buttons %s" % listed)
 
@@ -201,14 +201,14 @@ try:
     st = s.state()
     check(st["extraWords"] == ["حرفا", "رحف"], "restored list %s" % st["extraWords"])
     check(st["bonusList"]["buttons"] == listed, "restored buttons %s" % st["bonusList"])
-    check(st["bonusList"]["height"] == 100, "restored list height")
+    check(st["bonusList"]["height"] == 64, "restored list height")
 
-    # ---- the reward: a claim at 7/5 pays 2 rubies one by one and leaves 2/5 ----
+    # ---- the reward: a claim at 7 words of 5 (shown 5/5) pays 2 rubies one by one, leaves 2/5 ----
     check(s.ok("dump Canvas/ExtraWordButton/LightOpen")["node"]["active"], "no reward light")
     s.ok("tap Canvas/ExtraWordButton")
     s.seconds(0.5)
     st = s.state()
-    check(st["extraDialog"] == {"progress": "7/5", "claimShown": True, "claimQuantity": 0},
+    check(st["extraDialog"] == {"progress": "5/5", "claimShown": True, "claimQuantity": 0},
           "dialog %s" % st.get("extraDialog"))
     s.ok("screenshot " + root + "/bonus-reward-dialog.png")
     keep("bonus-reward-dialog.png")

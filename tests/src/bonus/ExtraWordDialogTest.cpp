@@ -104,8 +104,7 @@ TEST_F(ExtraWordDialogTest, AClaimPaysRubyByRubyAndKeepsTheSurplus) {
         auto& collector = button.AddComponent<ExtraWord>();
         collector.progressBadge = &button.AddChild("Badge").AddComponent<engine::Label>();
         ExtraWordDialog& d = Open(k.progress, k.target, k.total);
-        EXPECT_EQ(d.progressText->text(),
-                  std::to_string(k.progress) + "/" + std::to_string(k.target));
+        EXPECT_EQ(d.progressText->text(), ExtraProgress::Count(k.progress, k.target));
         EXPECT_TRUE(d.claimButton->activeSelf());
         const int before = CurrencyController::GetBalance();
 
@@ -116,7 +115,8 @@ TEST_F(ExtraWordDialogTest, AClaimPaysRubyByRubyAndKeepsTheSurplus) {
         EXPECT_EQ(d.progressText->text(),
                   std::to_string(k.progressAfter) + "/" + std::to_string(k.targetAfter));
         EXPECT_FALSE(d.claimButton->activeSelf());
-        EXPECT_EQ(collector.progressBadge->text(), d.progressText->text());
+        EXPECT_EQ(collector.progressBadge->text(),
+                  ExtraProgress::Caption(k.progressAfter, k.targetAfter));
         EXPECT_EQ(CurrencyController::GetBalance(), before) << "paid on landing, not at the claim";
         EXPECT_EQ(InFlight(), k.paid) << "owed on disk until landed";
 

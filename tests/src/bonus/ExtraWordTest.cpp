@@ -1,4 +1,6 @@
 #include "BonusFixture.h"
+#include "bonus/ChipGrid.h"
+#include "bonus/ExtraProgress.h"
 #include "common/CryptoPlayerPrefsX.h"
 #include "engine/platform/ArabicShaper.h"
 
@@ -32,8 +34,9 @@ TEST_F(ExtraWordTest, NewWordsPayByLengthAndAdvanceTheCounters) {
     }
     EXPECT_EQ(Captions(),
               (std::vector<std::string>{Caption("كتاب"), Caption("كتب"), Caption("مكتبة")}));
-    EXPECT_EQ(ListHeight(), 150);
-    EXPECT_EQ(ButtonDrops(), (std::vector<float>{0, 50, 100}));
+    // Two chips a row, the third below them.
+    EXPECT_EQ(ListHeight(), ChipGrid::Height(3));
+    EXPECT_EQ(ButtonDrops(), (std::vector<float>{0, 0, ChipGrid::kHeight + ChipGrid::kGap}));
 }
 
 TEST_F(ExtraWordTest, ACampaignListComesBackInOrderAndARandomSetKeepsItsOwn) {
@@ -47,8 +50,8 @@ TEST_F(ExtraWordTest, ACampaignListComesBackInOrderAndARandomSetKeepsItsOwn) {
     EXPECT_EQ(again.extraWords.words(), (std::vector<std::u32string>{U("كتب"), U("بكت")}));
     engine::Frame::Step();  // the restored words' buttons follow the start
     EXPECT_EQ(Captions(), (std::vector<std::string>{Caption("كتب"), Caption("بكت")}));
-    EXPECT_EQ(ListHeight(), 100) << "restored words grow the list as new ones do";
-    EXPECT_EQ(ButtonDrops(), (std::vector<float>{0, 50}));
+    EXPECT_EQ(ListHeight(), ChipGrid::Height(2)) << "restored words grow the list as new ones do";
+    EXPECT_EQ(ButtonDrops(), (std::vector<float>{0, 0}));
     // Known again after the re-entry: a repeat, not a new word.
     again.ProcessWorld(U("كتب"));
     EXPECT_EQ(Prefs::extraProgress(), 2);
@@ -189,9 +192,10 @@ TEST_F(ExtraWordTest, ALongListGetsItsButtonsOverFramesOrAtOnceWhenShown) {
     ASSERT_EQ(list->childCount(), stored.size() + 1) << "a new word comes after all the list";
     EXPECT_EQ(Captions().back(), Caption("مكتبة"));
     EXPECT_EQ(Captions().front(), Caption(stored.front()));
-    EXPECT_EQ(ListHeight(), 50.0f * static_cast<float>(stored.size() + 1));
+    EXPECT_EQ(ListHeight(), ChipGrid::Height(stored.size() + 1));
     const std::vector<float> drops = ButtonDrops();
-    for (std::size_t i = 0; i < drops.size(); ++i) EXPECT_EQ(drops[i], 50.0f * i) << i;
+    for (std::size_t i = 0; i < drops.size(); ++i)
+        EXPECT_EQ(drops[i], -ChipGrid::Position(i).y) << i;
     Seconds(1);
     EXPECT_EQ(list->childCount(), stored.size() + 1) << "none made twice";
 
@@ -308,6 +312,30 @@ TEST_F(ExtraWordTest, TheFormRequestLogsItsOutcomeOnceItFinishes) {
     pending->finished = true;
     Seconds(0.05f);
     EXPECT_TRUE(engine::Log::Contains("WWW Ok! - result: page"));
+}
+
+// Chips fill rows right to left, two a row; the bonus count never reads past its target.
+TEST(ChipGrid, ChipsFillRowsFromTheRight) {
+    EXPECT_GT(ChipGrid::Position(0).x, ChipGrid::Position(1).x) << "the first chip on the right";
+    EXPECT_EQ(ChipGrid::Position(0).y, 0);
+    EXPECT_EQ(ChipGrid::Position(2).x, ChipGrid::Position(0).x);
+    EXPECT_EQ(ChipGrid::Position(2).y, -(ChipGrid::kHeight + ChipGrid::kGap));
+    EXPECT_EQ(ChipGrid::Position(0).x, -ChipGrid::Position(1).x) << "the row is centred";
+    EXPECT_EQ(ChipGrid::Height(0), 0);
+    EXPECT_EQ(ChipGrid::Height(1), ChipGrid::kHeight);
+    EXPECT_EQ(ChipGrid::Height(4), 2 * ChipGrid::kHeight + ChipGrid::kGap);
+}
+
+TEST(ExtraProgress, CaptionNeverRunsPastItsTarget) {
+    struct Case {
+        int current, target;
+        const char* caption;
+    };
+    for (const Case& c : {Case{0, 5, "0/5"}, Case{3, 5, "3/5"}, Case{5, 5, "5/5"},
+                          Case{7, 5, "5/5"}, Case{10, 5, "5/5 \u00d72"}, Case{41, 5, "5/5 \u00d78"},
+                          Case{-2, 5, "0/5"}, Case{4, 0, "4"}})
+        EXPECT_EQ(ExtraProgress::Caption(c.current, c.target), c.caption)
+            << c.current << "/" << c.target;
 }
 
 }  // namespace
