@@ -3,7 +3,8 @@
 # with the wheel's bare alef or with its hamza seat is one word, collected and paid once, and
 # listed as the corpus spells it; a hamza seat the word lacks is no word; the flying word is
 # shaped like every label; a daily challenge and a random level on one word set keep a list
-# each, and the challenge entered again pays nothing twice.
+# each, and the challenge entered again pays nothing twice. A real word of any length is a bonus
+# word, never a wrong one.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 PYTHONPATH="$here/lib" exec python3 - "$@" <<'PY'
@@ -31,7 +32,10 @@ with fresh_session() as (s, root):
         ("آني", ["نأي"], 1),
         ("اني", ["نأي", "أني"], 2),
         ("أنى", ["نأي", "أني"], 2),  # ى is ي
+        # A real word is a bonus word whatever the lengths of the level's answers.
+        ("بالحرف", ["نأي", "أني", "بالحرف"], 3),
     ]
+    check(6 not in {len(a) for a in answers}, "the fixture's level 1 has a six-letter answer")
     base = st["extraProgress"]
     for swiped, listed, new in table:
         s.ok("answer " + swiped)
@@ -44,7 +48,8 @@ with fresh_session() as (s, root):
             shown = s.ok("shape أني")["text"]
             check(labels(fly) == [shown], "flying label %s, not %s" % (labels(fly), shown))
         s.seconds(1.5)
-    check(s.state()["bonusList"]["buttons"] == [s.ok("shape " + w)["text"] for w in ["نأي", "أني"]],
+    check(s.state()["bonusList"]["buttons"] ==
+          [s.ok("shape " + w)["text"] for w in ["نأي", "أني", "بالحرف"]],
           "list buttons %s" % s.state()["bonusList"]["buttons"])
 
     # ---- a daily challenge and a random level on one word set ----
