@@ -1,4 +1,7 @@
 #include "game/ExistingDBScript.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ClueMarker.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -101,7 +104,9 @@ void ExistingDBScript::ShowDictionary_hint() {
     const std::u32string answer = row ? row->answer : std::u32string();
     engine::Label* title = LabelAt(kTitleIndex);
     title->SetText("");
-    title->SetText(std::string(answer.size(), '*'));
+    // Which row the clue is for, without giving its word away.
+    title->SetText(ClueTitle(static_cast<int>(answer.size())));
+    if (row) MarkRow(const_cast<LineWord&>(*row));
     SetSpeaker(false);
     MainController* controller = MainController::instance;
     if (!controller || !controller->ds) return;
@@ -112,6 +117,33 @@ void ExistingDBScript::ShowDictionary_hint() {
         engine::Log::Error(std::string("Clue look-up failed: ") + e.what());
     }
     Lay(clues, &hints::field2);
+}
+
+std::string ExistingDBScript::ClueTitle(int letters) {
+    // Short enough for the card's title band beside its close button.
+    const char* unit = letters >= 3 && letters <= 10 ? " حروف" : " حرفًا";
+    return engine::ArabicShaper::shape("تلميح: " + std::to_string(letters) + unit, true, false);
+}
+
+void ExistingDBScript::MarkRow(LineWord& row) {
+    // An accent bar under the row, there while the clue card is open.
+    engine::Node* marker = row.node().Find(kClueMarkerName);
+    if (!marker) {
+        engine::Node& made = row.node().AddChild(kClueMarkerName);
+        auto& rt = engine::EnsureRectTransform(made);
+        rt.SetAnchors({0, 0}, {1, 0});
+        rt.SetPivot({0.5f, 1});
+        rt.SetSizeDelta({0, 6});
+        rt.SetAnchoredPosition({0, -5});
+        auto& bar = made.AddComponent<engine::Image>();
+        bar.SetSprite("@rounded:3");
+        bar.SetColor(engine::Color::FromHex("#f4b942"));
+        bar.SetRaycastTarget(false);
+        auto& watch = made.AddComponent<ClueMarker>();
+        watch.panel = childernObj.size() > kContentIndex ? childernObj[kContentIndex] : nullptr;
+        marker = &made;
+    }
+    marker->SetActive(true);
 }
 
 void ExistingDBScript::SetSpeaker(bool shown) {

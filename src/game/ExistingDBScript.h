@@ -20,6 +20,8 @@ class PanelScrollbar;
 // word and its meaning, or (from the row's clue button) with the word masked and its clue.
 // The panel is found by name; its content object, body label and title label by their
 // positions in the panel's hierarchy, depth first.
+class LineWord;
+
 class ExistingDBScript : public engine::Component {
   public:
     static constexpr const char* kPanelName = "DictionaryPanel";
@@ -47,6 +49,9 @@ class ExistingDBScript : public engine::Component {
 
     void ShowDictionary();
     void ShowDictionary_hint();
+    // The clue card's title: what it is and the length of the row's word.
+    static std::string ClueTitle(int letters);
+    static constexpr const char* kClueMarkerName = "ClueMarker";
     void PlaySound();
 
     // The body text rebuilt from its laid-out lines (each given by its first character):
@@ -62,6 +67,8 @@ class ExistingDBScript : public engine::Component {
     static engine::Node* FindPanel(const engine::Scene& scene);
 
   private:
+    // Marks the row the open clue is for.
+    void MarkRow(LineWord& row);
     template <class Record, class Field>
     void Lay(const std::vector<Record>& records, Field field);
     bool Ready();

@@ -274,7 +274,11 @@ try:
     check(tapped["clicked"] == "Canvas/WordRegion/LineWord/HintBtn", "clue button %s" % tapped)
     s.seconds(0.5)
     st = s.state()
-    check(st["dictionary"]["title"] == "*" * len(first), "clue title %s" % st["dictionary"])
+    title = s.ok("shape تلميح: %d حروف" % len(first))["text"]
+    check(st["dictionary"]["title"] == title,
+          "clue title %s" % st["dictionary"])
+    marker = s.ok("dump Canvas/WordRegion/LineWord/ClueMarker")["node"]
+    check(marker["activeInHierarchy"], "the clue's row is not marked")
     check(st["dictionary"]["body"], "no clue text")
     check(st["balance"] == balance, "the clue charged")
 finally:

@@ -193,7 +193,9 @@ TEST_F(DictionaryPanel, ClueMasksTheWordAndAMissingMeaningKeepsTheLastText) {
     ExistingDBScript& script = Button(U"سحن", "سحن", "s");
     script.ShowDictionary_hint();
     nlohmann::json p = Panel();
-    EXPECT_EQ(p["title"], "***");
+    EXPECT_EQ(p["title"], ExistingDBScript::ClueTitle(3));
+    EXPECT_EQ(ExistingDBScript::ClueTitle(3),
+              engine::ArabicShaper::shape("تلميح: 3 حروف", true, false));
     // One line: the bar reads as a blank there too.
     std::string clue = engine::ArabicShaper::shape("لون|الوجه", true, false);
     std::replace(clue.begin(), clue.end(), '|', ' ');
