@@ -21,7 +21,7 @@ using Counts = std::array<std::uint8_t, 42>;
 
 constexpr int kDefaultGroup3Packs = 60;
 // How far down the list of wheels a level looks for one that still makes a level here.
-constexpr size_t kLookAhead = 400;
+constexpr size_t kLookAhead = 4000;
 constexpr size_t kFixtureSetWords = 14;
 
 bool OnWheel(char32_t c) {
@@ -165,19 +165,21 @@ struct Limits {
     int wheelUses;
     int wheelGap;
 };
-constexpr int kRelaxations = 6;
-constexpr int kAnyWheel = 4;  // from this step on, any wheel of the group, not only planned ones
+constexpr int kRelaxations = 7;
+constexpr int kAnyWheel = 5;  // from this step on, any wheel of the group, not only planned ones
 Limits LimitsAt(int step) {
     switch (step) {
         case 0:
             return {true, true, 1, rules::kMaxWheelUses, rules::kWheelGap};
         case 1:
-            return {false, true, 1, rules::kMaxWheelUses, rules::kWheelGap};
+            return {true, false, 1, rules::kMaxWheelUses, rules::kWheelGap};
         case 2:
-            return {false, false, 1, rules::kMaxWheelUses, rules::kWheelGap};
+            return {false, true, 1, rules::kMaxWheelUses, rules::kWheelGap};
         case 3:
-            return {false, false, 2, rules::kMaxWheelUses, rules::kWheelGap};
+            return {false, false, 1, rules::kMaxWheelUses, rules::kWheelGap};
         case 4:
+            return {false, false, 2, rules::kMaxWheelUses, rules::kWheelGap};
+        case 5:
             return {false, false, 2, 1 << 20, rules::kWheelGap};
         default:
             return {false, false, 4, 1 << 20, rules::kWheelGap / 4};
@@ -188,6 +190,8 @@ class Campaign {
   public:
     // Levels placed at each step of LimitsAt, over the whole campaign.
     std::array<int, kRelaxations> relaxed{};
+    // Answer lengths a level lacks although its wheel spells a word of that length.
+    int missingLengths = 0;
 
     Campaign(const std::vector<Entry>& entries, bool reuse) : entries_(entries), reuse_(reuse) {}
 
@@ -282,6 +286,7 @@ class Campaign {
                     std::optional<Level> level = Compose(plan, w.base, w.spelt, limits);
                     if (!level) continue;
                     Place(*level);
+                    missingLengths += MissingLengths(*level, w.spelt);
                     levels.push_back(std::move(*level));
                     pending.remove(i);
                     ++relaxed[relax];
@@ -295,6 +300,16 @@ class Campaign {
     }
 
   private:
+    static int MissingLengths(const Level& level, const std::vector<const Entry*>& spelt) {
+        int missing = 0;
+        for (int n = rules::kMinAnswerLetters; n < level.base->length; ++n) {
+            auto ofLength = [n](const Entry* e) { return e->length == n; };
+            missing += std::none_of(level.answers.begin(), level.answers.end(), ofLength) &&
+                       std::any_of(spelt.begin(), spelt.end(), ofLength);
+        }
+        return missing;
+    }
+
     bool OpeningLevel() const { return position_ < rules::kOpeningPacks * levelsPerPack; }
 
     std::optional<Level> Compose(const GroupPlan& plan, const Entry* base,
@@ -342,7 +357,7 @@ class Campaign {
         // everyday words first.
         auto priority = [&](const Entry* e) {
             double p = e->rank + 150.0 * uses(e);
-            if (plan.everydayFirst && !e->word->everyday) p += 400;
+            if (plan.everydayFirst && !e->word->everyday) p += 3000;
             return p;
         };
         std::vector<const Entry*> order = spelt;
@@ -518,6 +533,15 @@ LevelContent BuildLevels(const Lexicon& lexicon, const BuildOptions& options) {
                 "the reviewed words fill only " + std::to_string(levels.size()) + " of the " +
                 std::to_string(plan.levels) + " levels of group " + std::to_string(g.world));
         }
+        if (plan.everydayFirst) {
+            int everyday = 0, answers = 0;
+            for (size_t i = 0; i < plan.levels; ++i) {
+                for (const Entry* a : levels[i].answers) everyday += a->word->everyday, ++answers;
+            }
+            content.notes.push_back("group " + std::to_string(g.world) + ": " +
+                                    std::to_string(everyday) + " of " + std::to_string(answers) +
+                                    " answers reviewed as everyday words");
+        }
         for (size_t i = 0; i < plan.levels; ++i, ++levelNumber) {
             const Level& l = levels[i];
             campaignWheels.insert(l.base->wheelKey);
@@ -535,8 +559,9 @@ LevelContent BuildLevels(const Lexicon& lexicon, const BuildOptions& options) {
 
     static const char* const kSteps[kRelaxations] = {
         "",
-        "sharing two answers with a recent level",
         "with more short answers than planned",
+        "sharing two answers with a recent level",
+        "sharing two answers with a recent level, with more short answers than planned",
         "with a word past its cap of levels",
         "on a wheel past its two levels",
         "with a word far past its cap, the wheel less than 100 levels after its last"};
@@ -545,6 +570,10 @@ LevelContent BuildLevels(const Lexicon& lexicon, const BuildOptions& options) {
             content.notes.push_back(std::to_string(campaign.relaxed[step]) + " levels " +
                                     kSteps[step] + " (too few reviewed words)");
     }
+    if (campaign.missingLengths)
+        content.notes.push_back(std::to_string(campaign.missingLengths) +
+                                " answer lengths missing where the wheel spells a word of that "
+                                "length (a word at its cap, or one that crowds a recent level)");
 
     for (const rules::SetRange& range : rules::kSetRanges) {
         std::vector<Level> sets = BuildSets(entries, range, campaignWheels, options.reuseWheels);
