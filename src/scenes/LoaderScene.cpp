@@ -4,9 +4,13 @@
 #include "common/PrefCatalog.h"
 #include "common/Prefs.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "scenes/GameScene.h"
+#include "scenes/MenuLook.h"
+#include "scenes/dialogs/DialogKit.h"
+#include "ui/Palette.h"
 
 void LoadGame::StartNewPlayer() {
     if (Prefs::currentLevel() == 0) Prefs::currentLevel(1);
@@ -38,5 +42,13 @@ void LoadGame::Start() {
 }
 
 void BuildLoaderScene(engine::Scene& scene) {
+    // The splash: drawn in the loader's one frame and held on screen while the home screen is
+    // made, instead of an empty window.
+    engine::Node& canvas = MenuLook::BuildCanvas(scene.CreateRoot("Splash"));
+    engine::Node& title = DialogKit::Place(canvas.AddChild("Title"), {0, 60}, {600, 220});
+    DialogKit::Text(title, "Name", "حرف", {0, 20}, {600, 200}, 150, Palette::Accent,
+                    engine::FontFace::ArabicBold);
+    DialogKit::Text(title, "Tagline", "لعبة الكلمات العربية", {0, -110}, {600, 60}, 34,
+                    Palette::Cream.WithAlpha(0.85f));
     scene.CreateRoot("Loader").AddComponent<LoadGame>();
 }

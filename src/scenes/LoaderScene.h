@@ -6,7 +6,8 @@ namespace engine {
 class Scene;
 }
 
-// First scene of the chain: goes on at once to the next build index, the home screen. A
+// First scene of the chain, showing the game's name: goes on at once to the next build index,
+// the home screen, its splash on screen while that is made. A
 // build without one goes straight to the game screen on the stored campaign level. A new
 // player starts on level 1, as the level list would pick it.
 class LoadGame : public engine::Component {
