@@ -212,8 +212,11 @@ bool ExtraWord::MakeWordButton(const std::u32string& Word) {
     button.SetLocalRotationZ(0);
     button.SetLocalScale({1, 1, 1});
     if (auto* label = button.GetComponentInChildren<engine::Label>(true)) label->SetText(caption);
-    if (auto* speaker = button.GetComponentInChildren<SpeakButton>(true))
-        speaker->word = round ? round->Reading(Word) : Word;
+    // A word without a known reading has no speaker: read bare it would be consonants only.
+    if (auto* speaker = button.GetComponentInChildren<SpeakButton>(true)) {
+        speaker->word = round ? round->Reading(Word) : std::u32string();
+        speaker->node().SetActive(!speaker->word.empty());
+    }
 
     // The page is looked up by the plain word: a reversed, shaped copy holds presentation
     // forms that no dictionary site knows.

@@ -480,6 +480,17 @@ std::optional<std::u32string> MainController::CorpusLookUp::Find(const std::u32s
     return engine::Utf8::Decode(*found);
 }
 
+std::u32string MainController::CorpusLookUp::Reading(const std::u32string& spelling) {
+    if (!c->ds) return {};
+    try {
+        const auto found = c->ds->FindCorpusWord(engine::Utf8::Encode(spelling));
+        return found ? engine::Utf8::Decode(found->vowelled) : std::u32string();
+    } catch (const DataError& e) {
+        engine::Log::Error(std::string("Corpus reading look-up failed: ") + e.what());
+        return {};
+    }
+}
+
 int MainController::GetNumValues(int w, int s) {
     return ds ? ds->Getnumlevels_db(w, s) : 0;
 }

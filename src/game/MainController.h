@@ -172,5 +172,6 @@ class MainController : public BaseController {
         MainController* c;
         explicit CorpusLookUp(MainController* controller) : c(controller) {}
         std::optional<std::u32string> Find(const std::u32string& swiped) override;
+        std::u32string Reading(const std::u32string& spelling) override;
     } corpus_{this};
 };

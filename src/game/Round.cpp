@@ -56,7 +56,8 @@ int Round::FoundReward(int row) const {
     return Has(row) && answer(row).size() >= kPayingLetters ? kFoundRubies : 0;
 }
 
-const std::u32string& Round::Reading(const std::u32string& word) const {
+std::u32string Round::Reading(const std::u32string& word) const {
     const auto it = readings_.find(word);
-    return it == readings_.end() ? word : it->second;
+    if (it != readings_.end()) return it->second;
+    return corpus_ ? corpus_->Reading(word) : std::u32string();
 }

@@ -33,9 +33,9 @@ class Round {
     void SetReadings(std::map<std::u32string, std::u32string> readings) {
         readings_ = std::move(readings);
     }
-    // A word of the level vowelled, in reading order (what is spoken); the word itself when the
-    // level has no reading of it.
-    const std::u32string& Reading(const std::u32string& word) const;
+    // A word vowelled, in reading order (what is spoken): the level's reading of it, else the
+    // corpus's; empty when neither knows one (the word is then not spoken).
+    std::u32string Reading(const std::u32string& word) const;
 
     // What the swiped word is. Words are compared folded, so that a hamza seat or ى the player
     // cannot tell apart on the wheel does not make an answer a miss; of two answers that fold

@@ -1,8 +1,15 @@
 #include "BonusFixture.h"
+
+#include <map>
+#include <optional>
+
 #include "bonus/ChipGrid.h"
 #include "bonus/ExtraProgress.h"
 #include "common/CryptoPlayerPrefsX.h"
 #include "engine/platform/ArabicShaper.h"
+#include "game/Round.h"
+#include "game/WordCorpus.h"
+#include "ui/SpeakButton.h"
 
 namespace {
 
@@ -258,6 +265,46 @@ TEST_F(ExtraWordTest, TheWordFliesToTheButtonWhichLightsUnlessARewardIsReady) {
     Prefs::extraProgress(0);
     c.OnClaimed();
     EXPECT_FALSE(open->activeSelf());
+}
+
+// A corpus that knows readings of a few words.
+struct ReadingCorpus : WordCorpus {
+    std::map<std::u32string, std::u32string> readings;
+    std::optional<std::u32string> Find(const std::u32string& swiped) override { return swiped; }
+    std::u32string Reading(const std::u32string& w) override {
+        const auto it = readings.find(w);
+        return it == readings.end() ? std::u32string() : it->second;
+    }
+};
+
+// A list word is spoken from the level's reading of it, else the corpus's; a word with neither
+// has no speaker, rather than being read as bare consonants.
+TEST_F(ExtraWordTest, AListWordIsSpokenVowelledOrHasNoSpeaker) {
+    ReadingCorpus corpus;
+    corpus.readings = {{U("يلعب"), U("يَلْعَبُ")}, {U("كتب"), U("كُتُب")}};
+    Round round;
+    round.SetCorpus(&corpus);
+    round.SetReadings({{U("كتب"), U("كَتَبَ")}});
+    ExtraWord& c = Make();
+    c.round = &round;
+    auto template_ = c.New_Button;
+    c.New_Button = [template_](engine::Node& parent) -> engine::Node& {
+        engine::Node& n = template_(parent);
+        n.AddChild("Speaker").AddComponent<SpeakButton>();
+        return n;
+    };
+    for (const char* w : {"كتب", "يلعب", "أبدت"}) c.ProcessWorld(U(w));
+    ASSERT_EQ(list->childCount(), 3u);
+    const struct {
+        std::u32string said;
+        bool shown;
+    } expected[] = {{U("كَتَبَ"), true}, {U("يَلْعَبُ"), true}, {U(""), false}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const SpeakButton* speaker = list->child(i).GetComponentInChildren<SpeakButton>(true);
+        ASSERT_NE(speaker, nullptr);
+        EXPECT_EQ(speaker->word, expected[i].said) << i;
+        EXPECT_EQ(speaker->node().activeSelf(), expected[i].shown) << i;
+    }
 }
 
 TEST_F(ExtraWordTest, AListButtonOpensTheWordsPageWithTheWordPercentEncoded) {
