@@ -94,11 +94,12 @@ try:
     s.seconds(2)
     check(spoken_after(plays)["plays"] == plays + 1, "the found answer was not spoken")
 
-    # A bonus word's speaker in the bonus list.
-    s.ok("extra-word عمل")
+    # A bonus word's speaker in the bonus list says its reading, vowelled.
+    s.ok("extra-word جيد")
     s.seconds(1)
     bonus = node_at("WordButton/Speaker")
-    check(bonus.get("word", "").startswith("ع"), "bonus speaker word %r" % bonus.get("word"))
+    said = bonus.get("word", "")
+    check(said.startswith("ج") and VOWELS & set(said), "bonus speaker word %r" % said)
     s.ok("dialog show ExtraWord")
     s.seconds(0.5)
     s.ok("tap Dialogs/ExtraWord/Panel/ShowWords")
