@@ -77,8 +77,10 @@ void RegisterPrefsCommands(engine::ScriptDriver& driver) {
         {"pref", &PrefsCommands::Show},
         {"pref-set", &PrefsCommands::Set},
     };
-    for (auto [name, handler] : commands) {
-        driver.RegisterCommand(name, [handler](const std::vector<std::string>& args) {
+    // Not a structured binding: clang, which builds the fuzz targets, cannot capture one yet.
+    for (const auto& command : commands) {
+        const Handler handler = command.second;
+        driver.RegisterCommand(command.first, [handler](const std::vector<std::string>& args) {
             try {
                 return handler(args);
             } catch (const PrefsCommands::BadInput& e) {

@@ -48,16 +48,18 @@ class DatabaseKey {
     // The file's first bytes, where the cipher library keeps the salt; none for a short file.
     static std::optional<std::string> ReadSalt(const std::string& path);
     static constexpr std::size_t kSaltSize = 16;
-
-  private:
-    // The key of salt and pass phrase: kept, or derived now and kept.
-    std::string RawKey(const std::string& salt, std::string_view passPhrase);
-    void Keep(const std::string& salt, std::string_view passPhrase, const std::string& hex);
+    // A kept or shipped key file's text, for the database of this salt: the raw key in
+    // hexadecimal, or nothing when the text is not one (damaged, edited, another salt's).
     static std::optional<std::string> ReadKeyFile(const std::string& keyFile,
                                                   const std::string& salt,
                                                   std::string_view passPhrase);
     static std::optional<std::string> DecipherKey(const std::string& text, const std::string& salt,
                                                   std::string_view passPhrase);
+
+  private:
+    // The key of salt and pass phrase: kept, or derived now and kept.
+    std::string RawKey(const std::string& salt, std::string_view passPhrase);
+    void Keep(const std::string& salt, std::string_view passPhrase, const std::string& hex);
     static bool WriteKeyFile(const std::string& keyFile, const std::string& salt,
                              std::string_view passPhrase, const std::string& hex);
     // Owner-only, through a private file renamed into place.

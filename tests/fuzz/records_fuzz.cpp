@@ -57,11 +57,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!f.empty()) f.remove_prefix(1);
         const std::string text(f);
         switch (kind % 5) {
-            case 0: sqlite3_bind_int64(insert, i + 1, std::strtoll(text.c_str(), nullptr, 10)); break;
-            case 1: sqlite3_bind_double(insert, i + 1, std::strtod(text.c_str(), nullptr)); break;
-            case 2: sqlite3_bind_blob(insert, i + 1, f.data(), static_cast<int>(f.size()), SQLITE_TRANSIENT); break;
-            case 3: sqlite3_bind_null(insert, i + 1); break;
-            default: sqlite3_bind_text(insert, i + 1, f.data(), static_cast<int>(f.size()), SQLITE_TRANSIENT);
+            case 0:
+                sqlite3_bind_int64(insert, i + 1, std::strtoll(text.c_str(), nullptr, 10));
+                break;
+            case 1:
+                sqlite3_bind_double(insert, i + 1, std::strtod(text.c_str(), nullptr));
+                break;
+            case 2:
+                sqlite3_bind_blob(insert, i + 1, f.data(), static_cast<int>(f.size()),
+                                  SQLITE_TRANSIENT);
+                break;
+            case 3:
+                sqlite3_bind_null(insert, i + 1);
+                break;
+            default:
+                sqlite3_bind_text(insert, i + 1, f.data(), static_cast<int>(f.size()),
+                                  SQLITE_TRANSIENT);
         }
     }
     sqlite3_step(insert);

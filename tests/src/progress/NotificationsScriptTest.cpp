@@ -141,7 +141,9 @@ TEST(NotificationsTime, StoredTextRoundTripsAndRejectsOtherForms) {
     ASSERT_TRUE(t);
     EXPECT_EQ(NotificationsScript::FormatTime(*t), "2027-01-31 23:59:58");
     EXPECT_EQ(NotificationsScript::FormatTime(*t + std::chrono::seconds(2)), "2027-02-01 00:00:00");
-    for (const char* bad : {"", "2027-01-31", "31.01.2027 23:59:58", "2027-01-31 23:59:58 x"})
+    // A year the clock cannot count in nanoseconds is refused, not overflowed (a fuzz finding).
+    for (const char* bad : {"", "2027-01-31", "31.01.2027 23:59:58", "2027-01-31 23:59:58 x",
+                            "0026-12-23 04:05:06", "9999-01-01 00:00:00"})
         EXPECT_FALSE(NotificationsScript::ParseTime(bad)) << bad;
 }
 
