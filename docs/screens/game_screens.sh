@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of the game screen for 3-, 5- and 7-letter wheels with 4, 7 and 12 answers:
-# fresh, during a reveal and after it.  Usage: docs/screens/game_screens.sh BUILD_DIR
+# fresh, during a reveal, as the second word lands (the word using the whole wheel, in the
+# first two) and after it.  Usage: docs/screens/game_screens.sh BUILD_DIR
 set -euo pipefail
 build="${1:-build}"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -21,7 +22,10 @@ screenshot $out/game-$name-reveal.png
 dump
 wait 2.5
 swipe-word $second
-wait 4
+wait 0.75
+screenshot $out/game-$name-landing.png
+dump
+wait 3.25
 screenshot $out/game-$name-after.png
 dump
 quit

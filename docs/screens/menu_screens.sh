@@ -26,6 +26,16 @@ SCRIPT
     [ -z "${HARF_DUMPS:-}" ] || python3 "$here/contrast.py" split "$work/$name.out" "$HARF_DUMPS"
 }
 
+# The splash, as the loader's one frame shows it before the home screen is made.
+cat >"$work/splash.txt" <<SCRIPT
+screenshot $out/splash.png
+dump
+quit
+SCRIPT
+"$build/harf" --headless --seed 3 --data-dir "$work/data-splash" --assets "$work/assets" \
+    --script "$work/splash.txt" >"$work/splash.out" 2>/dev/null
+[ -z "${HARF_DUMPS:-}" ] || python3 "$here/contrast.py" split "$work/splash.out" "$HARF_DUMPS"
+
 shoot home ""
 # The play button held down.
 shoot home-pressed "down 360 570"

@@ -8,7 +8,6 @@
 #include "engine/core/Node.h"
 #include "engine/core/Weak.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Cell.h"
 #include "game/LineWord.h"
@@ -126,16 +125,17 @@ void FoundEffects::Stars(engine::Vec2 centre, float width) {
         const float angle = kPi * (0.15f + 0.7f * static_cast<float>(i) / (kFullWheelStars - 1));
         const engine::Vec2 from{centre.x + std::cos(angle) * width * 0.3f, centre.y};
         const engine::Vec2 by{std::cos(angle) * 120.0f, std::sin(angle) * 110.0f};
-        engine::Node& star = Piece(node(), "Star", from, {44, 44});
-        auto& label = star.AddComponent<engine::Label>();
-        label.SetFont(engine::FontFace::Latin);
-        label.SetFontSize(34);
-        label.SetText("\u2605");
-        label.SetWrap(false);
-        label.SetRaycastTarget(false);
-        const engine::Color colour = i % 2 ? Palette::Cream : Palette::Accent;
-        label.SetColor(colour);
-        engine::Label* painted = &label;
+        // Chips and discs, not text: pieces of light, as a burst has them.
+        const engine::Vec2 size = i % 2 ? engine::Vec2{14, 30} : engine::Vec2{24, 24};
+        engine::Node& star = Piece(node(), "Star", from, size);
+        auto& image = star.AddComponent<engine::Image>();
+        image.SetSprite(i % 2 ? "@rounded:5" : "@circle");
+        image.SetRaycastTarget(false);
+        const engine::Color colour = i % 3 == 1 ? Palette::Ruby
+                                     : i % 2    ? Palette::Cream
+                                                : Palette::Accent;
+        image.SetColor(colour);
+        engine::Image* painted = &image;
         Fly(star, colour, from, by, kSparkTime * 1.8f,
             [painted](engine::Color c) { painted->SetColor(c); });
     }

@@ -9,7 +9,7 @@ class LineWord;
 
 // What a found word looks like as it lands: its row hops on a short spring and a few sparks
 // fly off it; the word that uses the whole wheel lights its row, throws a wide burst of sparks
-// and stars and plays its own sound. Its node lies over the grid with the grid's origin (the
+// and larger pieces of light and plays its own sound. Its node lies over the grid with the grid's origin (the
 // lower-left corner), so rows and sparks share coordinates, and comes after it: above the rows.
 class FoundEffects : public engine::Component {
   public:

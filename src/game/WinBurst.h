@@ -6,15 +6,15 @@
 #include "engine/core/Math.h"
 
 namespace engine {
-class Label;
+class Image;
 }
 
-// Stars thrown out from behind a win card's title each time the card comes on screen; each
-// flies its own way, fades and is put back for the next time.
+// Bright pieces (discs and chips, no text) thrown out from behind a win card's title each time
+// the card comes on screen; each flies its own way, fades and is put back for the next time.
 class WinBurst : public engine::Component {
   public:
     struct Star {
-        engine::Label* label = nullptr;
+        engine::Image* image = nullptr;
         engine::Vec2 by;  // canvas units it travels
         engine::Color colour;
     };

@@ -72,25 +72,26 @@ engine::Node& ButtonNode(engine::Node& parent, const char* name, Vec2 size, Vec2
     return button;
 }
 
-// Stars behind the title band that burst out over the card and the screen as it shows.
+// Pieces behind the title band that burst out over the card and the screen as it shows.
 void BuildBurst(engine::Node& card) {
     engine::Node& holder = card.AddChild("Burst");
     Place(holder, {600, 680}, {0, 0});
     auto& burst = holder.AddComponent<WinBurst>();
-    constexpr int kStars = 10;
+    constexpr int kStars = 14;
     const Color colours[] = {kAccent, kRuby, kAccent, Color::FromHex("#1f6b63")};
     for (int i = 0; i < kStars; ++i) {
         // Fanned over the upper half, from the band's two ends and its middle.
         const float a = 3.1415927f * (0.06f + 0.88f * static_cast<float>(i) / (kStars - 1));
         const float x = std::cos(a);
         engine::Node& star = holder.AddChild("Star");
-        Place(star, {60, 60}, {x * 180, 265});
-        Text(star, engine::FontFace::Latin, i % 3 ? 40 : 56, colours[i % 4], "");
-        auto* label = star.GetComponent<engine::Label>();
-        label->SetText("\u2605");
+        // Discs and chips in turn, of two sizes.
+        const float side = i % 3 ? 22.0f : 32.0f;
+        Place(star, i % 2 ? Vec2{side, side} : Vec2{side * 0.6f, side * 1.4f}, {x * 180, 265});
+        auto& piece = Fill(star, i % 2 ? "@circle" : "@rounded:4", colours[i % 4]);
+        piece.SetRaycastTarget(false);
         star.SetActive(false);
         burst.stars.push_back(
-            {label,
+            {&piece,
              {x * 200, 120 + 150 * std::sin(a) + 30.0f * static_cast<float>(i % 3)},
              colours[i % 4]});
     }

@@ -279,6 +279,8 @@ try:
           "clue title %s" % st["dictionary"])
     marker = s.ok("dump Canvas/WordRegion/LineWord/ClueMarker")["node"]
     check(marker["activeInHierarchy"], "the clue's row is not marked")
+    s.ok("screenshot " + root + "/game-clue.png")
+    keep("game-clue.png")
     check(st["dictionary"]["body"], "no clue text")
     check(st["balance"] == balance, "the clue charged")
 finally:
