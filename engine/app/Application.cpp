@@ -54,7 +54,8 @@ std::string DefaultDataDir() {
 Application::Application(CommandLine options)
     : options_(std::move(options)),
       scenes_(std::make_unique<SceneManager>()),
-      backend_(std::make_unique<NullBackend>()) {
+      backend_(std::make_unique<NullBackend>()),
+      events_(Input::Main()) {
     if (!instance) instance = this;
     SceneManager::instance = scenes_.get();
     const std::string dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
@@ -95,7 +96,7 @@ void Application::Step(float realSeconds) {
     const double cpuStart = ThreadCpuMicros();
     Frame::Begin(backend_->isHeadless() ? Time::kFixedStep : std::clamp(realSeconds, 0.0f, 0.1f));
     Input& in = input();
-    backend_->PollEvents(in);
+    backend_->PollEvents(events_);
     in.BeginFrame();
     // A full-screen advert owns the back key: nothing under it pauses, closes or quits.
     if (!AdNetworks::Simulated().showingKind().empty()) in.TakeBack();

@@ -5,13 +5,12 @@
 
 #include "engine/app/CommandLine.h"
 #include "engine/app/FrameStats.h"
+#include "engine/app/InputEvents.h"
 #include "engine/app/ScriptDriver.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Backend.h"
 
 namespace engine {
-
-class Input;
 
 // The main loop. One frame: poll input -> UI pointer dispatch -> Update -> routines, tweens
 // and animators -> LateUpdate -> render -> end-of-frame routines -> deferred destroys and
@@ -31,6 +30,8 @@ class Application {
     SceneManager& scenes() { return *scenes_; }
     ScriptDriver& driver() { return *driver_; }
     Input& input();
+    // The input as the backend delivers events to it.
+    EventSink& events() { return events_; }
     Backend& backend() { return *backend_; }
     void SetBackend(std::unique_ptr<Backend> backend);
     // CPU and wall time of the recent frames (Step), for the driver's perf command.
@@ -73,6 +74,7 @@ class Application {
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<ScriptDriver> driver_;
     FrameStats frameStats_;
+    InputEvents events_;
     bool quitRequested_ = false;
     int faults_ = 0;
 };

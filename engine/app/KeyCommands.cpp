@@ -29,7 +29,7 @@ void RegisterKeyCommands(ScriptDriver& driver) {
         if (a[0] == "back") {
             app.input().InjectBack();
         } else if (auto key = KeyNamed(a[0])) {
-            app.backend().InjectKey(app.input(), *key);
+            app.backend().InjectKey(app.events(), *key);
         } else {
             throw DriverError("unknown key " + a[0]);
         }
@@ -46,8 +46,8 @@ void RegisterKeyCommands(ScriptDriver& driver) {
         for (const char32_t c : chars) {
             const std::string one = Utf8::Encode(std::u32string(1, c));
             if (auto key = c == U' ' ? std::optional<Key>(Key::Space) : KeyNamed(one))
-                app.backend().InjectKey(app.input(), *key);
-            app.backend().InjectText(app.input(), one);
+                app.backend().InjectKey(app.events(), *key);
+            app.backend().InjectText(app.events(), one);
             app.Step();
         }
         return nlohmann::json{{"text", text}, {"frames", chars.size()}};

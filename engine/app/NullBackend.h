@@ -7,7 +7,7 @@ namespace engine {
 // Draws nothing and takes no events; the loop runs in fixed headless steps.
 class NullBackend : public Backend {
   public:
-    void PollEvents(Input&) override {}
+    void PollEvents(EventSink&) override {}
     bool quitRequested() const override { return false; }
     void Render(SceneManager&) override {}
     bool SaveScreenshot(const std::string&, std::string& error) override {

@@ -4,11 +4,6 @@
 
 namespace engine {
 
-int DigitOf(Key key) {
-    const int d = static_cast<int>(key) - static_cast<int>(Key::Digit1) + 1;
-    return d >= 1 && d <= 9 ? d : 0;
-}
-
 Input& Input::Main() {
     static Input input;
     return input;

@@ -3,28 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Key.h"
 #include "engine/core/Math.h"
 
 namespace engine {
-
-// The keys of keyboard play besides typed text (the back key has its own flag). Digits are
-// the keys of the number row or the keypad, whatever the layout writes with them.
-enum class Key {
-    Backspace,
-    Enter,
-    Space,
-    Digit1,
-    Digit2,
-    Digit3,
-    Digit4,
-    Digit5,
-    Digit6,
-    Digit7,
-    Digit8,
-    Digit9
-};
-// 1..9 for a digit key, else 0.
-int DigitOf(Key key);
 
 // The pointer is a finger (a phone build), not a mouse.
 #if defined(__ANDROID__)

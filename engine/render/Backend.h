@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/input/Input.h"
+#include "engine/render/EventSink.h"
 
 namespace engine {
 
@@ -14,8 +14,8 @@ class Backend {
   public:
     virtual ~Backend() = default;
 
-    // Queues this frame's pointer and key events into input (Input::Inject*).
-    virtual void PollEvents(Input& input) = 0;
+    // Hands this frame's pointer and key events to events.
+    virtual void PollEvents(EventSink& events) = 0;
     // Window closed / termination asked.
     virtual bool quitRequested() const = 0;
     // Draws the loaded scenes (active and persistent).
@@ -35,8 +35,8 @@ class Backend {
     virtual bool vsync() const { return false; }
     // Keyboard events as the platform delivers them (the driver's typing): a window takes
     // them through its own event queue, so they go the way real keys go.
-    virtual void InjectText(Input& input, const std::string& utf8) { input.InjectText(utf8); }
-    virtual void InjectKey(Input& input, Key key) { input.InjectKey(key); }
+    virtual void InjectText(EventSink& events, const std::string& utf8) { events.InjectText(utf8); }
+    virtual void InjectKey(EventSink& events, Key key) { events.InjectKey(key); }
 };
 
 }  // namespace engine

@@ -2,22 +2,19 @@
 
 #include <algorithm>
 
-#include "engine/ui/Canvas.h"
-
 namespace engine {
 
 float Camera::canvasScale() const {
-    return std::min(screen_.x / Canvas::kReferenceWidth, screen_.y / Canvas::kReferenceHeight);
+    return std::min(screen_.x / kCanvasWidth, screen_.y / kCanvasHeight);
 }
 
 Vec2 Camera::canvasOrigin() const {
     const float s = canvasScale();
-    return {(screen_.x - Canvas::kReferenceWidth * s) / 2,
-            (screen_.y - Canvas::kReferenceHeight * s) / 2};
+    return {(screen_.x - kCanvasWidth * s) / 2, (screen_.y - kCanvasHeight * s) / 2};
 }
 
 float Camera::pixelsPerWorldUnit() const {
-    return canvasScale() * Canvas::kReferenceHeight / (2 * kOrthographicSize);
+    return canvasScale() * kCanvasHeight / (2 * kOrthographicSize);
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec2 screen, float depth) const {

@@ -9,6 +9,9 @@ namespace engine {
 class Camera {
   public:
     static constexpr float kOrthographicSize = 5;  // half the visible height, world units
+    // The reference canvas the screen shows, in canvas units.
+    static constexpr float kCanvasWidth = 720;
+    static constexpr float kCanvasHeight = 1280;
 
     Vec3 position() const { return position_; }
     void SetPosition(Vec3 p) { position_ = p; }

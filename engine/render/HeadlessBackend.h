@@ -19,7 +19,7 @@ class HeadlessBackend : public Backend {
     HeadlessBackend();
     ~HeadlessBackend() override;
 
-    void PollEvents(Input&) override {}
+    void PollEvents(EventSink&) override {}
     bool quitRequested() const override { return false; }
     void Render(SceneManager& scenes) override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;

@@ -2,31 +2,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Painter.h"
+
 namespace engine {
 
-namespace {
-
-std::vector<LineRenderer*>& enabledLines() {
-    static std::vector<LineRenderer*> list;
-    return list;
-}
-
-}  // namespace
-
-const std::vector<LineRenderer*>& LineRenderer::Enabled() {
-    return enabledLines();
-}
-
 void LineRenderer::OnEnable() {
-    enabledLines().push_back(this);
+    Show();
 }
 
 void LineRenderer::OnDisable() {
-    std::erase(enabledLines(), this);
+    Hide();
 }
 
-LineRenderer::~LineRenderer() {
-    std::erase(enabledLines(), this);
+void LineRenderer::Paint(Painter& painter) {
+    if (positionCount() >= 2) painter.DrawLine(positions_, width_, color_);
 }
 
 void LineRenderer::SetPositionCount(int count) {

@@ -4,12 +4,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Layer.h"
 
 namespace engine {
 
 // A polyline through world-space points, of one width (world units) and colour, drawn after
-// the canvases of a lower sorting order and before those of a higher one.
-class LineRenderer : public Component {
+// the canvases of a lower sorting order and before those of a higher one (a layer of the
+// renderer while enabled).
+class LineRenderer : public Component, public Layer {
   public:
     const std::vector<Vec3>& positions() const { return positions_; }
     int positionCount() const { return static_cast<int>(positions_.size()); }
@@ -21,16 +23,14 @@ class LineRenderer : public Component {
     void SetWidth(float w) { width_ = w; }
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }
-    int sortingOrder() const { return sortingOrder_; }
+    int sortingOrder() const override { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
-
-    // The enabled line renderers, in the order they were enabled: the renderer finds its
-    // lines here rather than searching every scene's tree each frame.
-    static const std::vector<LineRenderer*>& Enabled();
 
     void OnEnable() override;
     void OnDisable() override;
-    ~LineRenderer() override;
+    int layerRank() const override { return 1; }
+    bool drawnNow() const override { return isActiveAndEnabled(); }
+    void Paint(Painter& painter) override;
     std::string TypeName() const override { return "LineRenderer"; }
     void Describe(nlohmann::json& out) const override;
 

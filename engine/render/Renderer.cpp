@@ -8,18 +8,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/Node.h"
-#include "engine/core/SceneManager.h"
 #include "engine/platform/Paths.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Raycaster.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/render/Layer.h"
 
 namespace engine {
 namespace {
@@ -29,16 +19,6 @@ SDL_Color ToSdl(Color c, float alpha) {
         return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
     };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
-}
-
-// The plates of a button held down are drawn a shade darker: the finger sees the press taken.
-Color PressedShade(const Image& image) {
-    const Color c = image.color();
-    const Button* held = UiPointer::pressed();
-    if (!held) return c;
-    for (const Node* n = &image.node(); n; n = n->parent())
-        if (n == &held->node()) return {c.r * 0.86f, c.g * 0.86f, c.b * 0.86f, c.a};
-    return c;
 }
 
 std::string AssetFile(const std::string& name) {
@@ -51,13 +31,6 @@ std::string AssetFile(const std::string& name) {
     }
     return (fs::path(HARF_SOURCE_DIR) / "assets" / name).string();
 }
-
-struct DrawItem {
-    int order;
-    int kind;  // 0 canvas, 1 line: canvases first at equal order
-    const Canvas* canvas;
-    const LineRenderer* line;
-};
 
 }  // namespace
 
@@ -93,7 +66,7 @@ Renderer::~Renderer() {
 }
 
 SDL_FRect Renderer::ToScreen(const Rect& r) const {
-    return {origin_.x + r.x * scale_, origin_.y + (Canvas::kReferenceHeight - r.yMax()) * scale_,
+    return {origin_.x + r.x * scale_, origin_.y + (Camera::kCanvasHeight - r.yMax()) * scale_,
             r.width * scale_, r.height * scale_};
 }
 
@@ -125,125 +98,46 @@ void Renderer::Record(SceneManager& scenes, int width, int height) {
     origin_ = camera_.canvasOrigin();
     list_.Begin(width, height);
 
-    std::vector<DrawItem> items;
-    for (const Canvas* canvas : Canvas::ActiveCanvases())
-        if (canvas->isRootCanvas() && canvas->node().activeInHierarchy())
-            items.push_back({canvas->sortingOrder(), 0, canvas, nullptr});
-    static_cast<void>(scenes);  // every enabled canvas and line is in a loaded scene
-    for (const LineRenderer* line : LineRenderer::Enabled())
-        if (line->isActiveAndEnabled()) items.push_back({line->sortingOrder(), 1, nullptr, line});
-    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-        return a.order != b.order ? a.order < b.order : a.kind < b.kind;
+    static_cast<void>(scenes);  // every shown layer is in a loaded scene
+    std::vector<Layer*> layers;
+    for (Layer* layer : Layer::Shown())
+        if (layer->drawnNow()) layers.push_back(layer);
+    std::stable_sort(layers.begin(), layers.end(), [](const Layer* a, const Layer* b) {
+        const int orderA = a->sortingOrder(), orderB = b->sortingOrder();
+        return orderA != orderB ? orderA < orderB : a->layerRank() < b->layerRank();
     });
 
     // Letterbox: nothing outside the reference canvas.
     const SDL_Rect clip{static_cast<int>(std::floor(origin_.x)),
                         static_cast<int>(std::floor(origin_.y)),
-                        static_cast<int>(std::ceil(Canvas::kReferenceWidth * scale_)),
-                        static_cast<int>(std::ceil(Canvas::kReferenceHeight * scale_))};
+                        static_cast<int>(std::ceil(Camera::kCanvasWidth * scale_)),
+                        static_cast<int>(std::ceil(Camera::kCanvasHeight * scale_))};
+    clips_.clear();
     SetClip(clip);
-    for (const DrawItem& item : items) {
-        if (item.canvas) {
-            // The groups above the canvas count for everything in it.
-            const Node& root = item.canvas->node();
-            std::vector<const Node*> above;
-            for (const Node* n = root.parent(); n; n = n->parent()) above.push_back(n);
-            groups_.clear();
-            groupsFrom_ = 0;
-            for (auto n = above.rbegin(); n != above.rend(); ++n)
-                if (const auto* group = (*n)->GetComponent<CanvasGroup>()) EnterGroup(*group);
-            // No canvas is above a root one: it is the canvas of every node under it.
-            worldToCanvas_ = root.worldToLocalMatrix();
-            const auto* parentRect =
-                root.parent() ? root.parent()->GetComponent<RectTransform>() : nullptr;
-            DrawNode(root, parentRect ? parentRect->rect() : RectTransform::ReferenceRect());
-        }
-        if (item.line) DrawLine(*item.line);
-    }
+    for (Layer* layer : layers) layer->Paint(*this);
     Flush();
 }
 
-std::uint8_t Renderer::PartsOf(const Component& component) {
-    const std::type_info* type = &typeid(component);
-    if (auto it = parts_.find(type); it != parts_.end()) return it->second;
-    std::uint8_t parts = 0;
-    if (dynamic_cast<const Image*>(&component)) parts |= kImage;
-    if (dynamic_cast<const Label*>(&component)) parts |= kLabel;
-    if (dynamic_cast<const RectMask*>(&component)) parts |= kMask;
-    if (dynamic_cast<const RectTransform*>(&component)) parts |= kRectTransform;
-    if (dynamic_cast<const CanvasGroup*>(&component)) parts |= kGroup;
-    parts_.emplace(type, parts);
-    return parts;
-}
-
-// A node's first canvas group counts when enabled (CanvasGroup::AlphaAt).
-void Renderer::EnterGroup(const CanvasGroup& group) {
-    if (!group.enabled()) return;
-    if (group.ignoreParentGroups()) groupsFrom_ = groups_.size();
-    groups_.push_back(&group);
-}
-
-// Multiplied from the node up, as CanvasGroup::AlphaAt does, for the same float.
-float Renderer::GroupAlpha() const {
-    float a = 1;
-    for (std::size_t i = groups_.size(); i > groupsFrom_; --i) a *= groups_[i - 1]->alpha();
-    return a;
-}
-
-// The walk down carries what each node would otherwise look up through all its parents: its
-// parent's rectangle, the canvas groups above and the canvas's matrix.
-void Renderer::DrawNode(const Node& node, const Rect& parentRect) {
-    if (!node.activeSelf()) return;  // the parents are active, or the walk would not be here
-    const RectTransform* rt = nullptr;
-    const CanvasGroup* group = nullptr;
-    const RectMask* mask = nullptr;
-    bool graphics = false;
-    for (const auto& component : node.components()) {
-        const std::uint8_t parts = PartsOf(*component);
-        if ((parts & kRectTransform) && !rt)
-            rt = static_cast<const RectTransform*>(component.get());
-        if ((parts & kGroup) && !group) group = static_cast<const CanvasGroup*>(component.get());
-        if ((parts & kMask) && !mask) mask = static_cast<const RectMask*>(component.get());
-        graphics = graphics || (parts & (kImage | kLabel));
-    }
-    const std::size_t groupsBefore = groups_.size(), fromBefore = groupsFrom_;
-    if (group) EnterGroup(*group);
-    Placement at;
-    at.rect = rt;
-    if (rt) at.own = rt->RectIn(parentRect);
+bool Renderer::PushClip(const Rect& canvas) {
+    // What is batched so far was drawn under the outer clip; what follows under this one.
+    Flush();
     const SDL_Rect outer = clip_;
-    const RectTransform* maskRect = mask && mask->enabled() ? rt : nullptr;
-    if (rt && (graphics || maskRect)) at.canvas = rt->canvasRect(at.own, worldToCanvas_);
-    if (graphics) {
-        at.groupAlpha = GroupAlpha();
-        for (const auto& component : node.components()) {
-            if (!component->enabled()) continue;
-            const std::uint8_t parts = PartsOf(*component);
-            if (parts & kImage) DrawImage(*static_cast<Image*>(component.get()), at);
-            if (parts & kLabel) DrawLabel(*static_cast<Label*>(component.get()), at);
-        }
-    }
-    const Rect childrenIn = rt ? at.own : RectTransform::ReferenceRect();
-    bool drawChildren = true;
-    if (maskRect) {
-        // What is batched so far was drawn under the outer clip; the children under this one.
-        Flush();
-        const SDL_FRect r = ToScreen(at.canvas);
-        const SDL_Rect own{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
-                           static_cast<int>(std::ceil(r.x + r.w) - std::floor(r.x)),
-                           static_cast<int>(std::ceil(r.y + r.h) - std::floor(r.y))};
-        SDL_Rect inner{};
-        drawChildren = SDL_IntersectRect(&outer, &own, &inner);
-        if (drawChildren) SetClip(inner);
-    }
-    if (drawChildren)
-        for (const auto& child : node.children()) DrawNode(*child, childrenIn);
-    if (maskRect && drawChildren) {
-        Flush();
-        SetClip(outer);
-    }
-    groups_.resize(groupsBefore);
-    groupsFrom_ = fromBefore;
+    const SDL_FRect r = ToScreen(canvas);
+    const SDL_Rect own{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                       static_cast<int>(std::ceil(r.x + r.w) - std::floor(r.x)),
+                       static_cast<int>(std::ceil(r.y + r.h) - std::floor(r.y))};
+    SDL_Rect inner{};
+    if (!SDL_IntersectRect(&outer, &own, &inner)) return false;
+    clips_.push_back(outer);
+    SetClip(inner);
+    return true;
+}
+
+void Renderer::PopClip() {
+    if (clips_.empty()) return;
+    Flush();
+    SetClip(clips_.back());
+    clips_.pop_back();
 }
 
 void Renderer::Flush(SDL_Texture* texture) {
@@ -277,22 +171,21 @@ SDL_Texture* Renderer::Sprite(const std::string& name) {
     return texture;
 }
 
-void Renderer::DrawImage(Image& image, const Placement& at) {
-    if (!at.rect) return;
-    const float alpha = image.color().a * at.groupAlpha;  // Graphic::effectiveAlpha
-    if (alpha <= 0.001f) return;
-    SDL_FRect r = ToScreen(at.canvas);
-    const SDL_Color color = ToSdl(PressedShade(image), alpha / std::max(image.color().a, 1e-6f));
-    const std::string& sprite = image.sprite();
+void Renderer::DrawImage(const ImageDraw& image) {
+    const float alpha = image.alpha;
+    if (alpha <= 0.001f || !image.sprite) return;
+    SDL_FRect r = ToScreen(image.canvas);
+    const SDL_Color color = ToSdl(image.shade, alpha / std::max(image.color.a, 1e-6f));
+    const std::string& sprite = *image.sprite;
 
     // A partly filled image shows its left part.
-    const bool filled = image.type() == Image::Type::Filled && image.fillAmount() < 1;
+    const bool filled = image.fill < 1;
     const SDL_Rect current = clip_;
     if (filled) {
         Flush();
-        if (image.fillAmount() <= 0) return;
+        if (image.fill <= 0) return;
         SDL_Rect fill{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
-                      static_cast<int>(std::ceil(r.w * image.fillAmount())),
+                      static_cast<int>(std::ceil(r.w * image.fill)),
                       static_cast<int>(std::ceil(r.h)) + 1};
         SDL_Rect both;
         if (!SDL_IntersectRect(&current, &fill, &both)) return;
@@ -315,7 +208,7 @@ void Renderer::DrawImage(Image& image, const Placement& at) {
                   radius, color);
     } else if (sprite.rfind("@gradient:", 0) == 0) {
         Flush();
-        DrawGradient(image.color(), sprite.substr(10), r, color.a);
+        DrawGradient(image.color, sprite.substr(10), r, color.a);
     } else if (VectorSprites::IsVector(sprite)) {
         Flush();
         const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
@@ -326,7 +219,7 @@ void Renderer::DrawImage(Image& image, const Placement& at) {
         if (texture) list_.Copy(texture, box, color, SDL_BLENDMODE_BLEND);
     } else if (SDL_Texture* texture = Sprite(sprite)) {
         Flush();
-        if (image.preserveAspect()) {
+        if (image.preserveAspect) {
             int tw = 1, th = 1;
             SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
             const float k = std::min(r.w / tw, r.h / th);
@@ -426,13 +319,10 @@ void Renderer::Release(LabelTexture& entry) {
     entry.mask = nullptr;
 }
 
-void Renderer::RasteriseLabel(Label& label, LabelTexture& entry, int pixelSize, std::uint32_t rgb,
-                              bool recoloured) {
+void Renderer::RasteriseLabel(const TextRaster& raster, LabelTexture& entry, int pixelSize,
+                              std::uint32_t rgb, bool recoloured) {
     Release(entry);
-    const TextLayout& layout = label.layout();
-    SDL_Surface* surface = pixelSize == layout.size()
-                               ? layout.Render(label.horizontalAlignment())
-                               : layout.AtSize(pixelSize).Render(label.horizontalAlignment());
+    SDL_Surface* surface = raster.Rasterise(pixelSize);
     entry.rasterSize = pixelSize;
     if (!surface) return;
     // Without a mask the colour goes into the glyphs before the texture is made from them.
@@ -480,69 +370,68 @@ void Renderer::BakeLabelColor(LabelTexture& entry, std::uint32_t rgb) {
     entry.bakedRgb = rgb;
 }
 
-void Renderer::DrawLabel(Label& label, const Placement& at) {
-    if (!at.rect || label.text().empty()) return;
-    const float alpha = label.color().a * at.groupAlpha;  // Graphic::effectiveAlpha
-    if (alpha <= 0.001f) return;
+void Renderer::DrawText(const TextDraw& label) {
+    const float alpha = label.alpha;
+    if (alpha <= 0.001f || !label.raster || !label.life) return;
     Flush();
 
     // The node's scale (and its parents') grows or shrinks the text with its rectangle.
-    const Rect& local = at.own;
-    const Rect& inCanvas = at.canvas;
+    const Rect& local = label.own;
+    const Rect& inCanvas = label.canvas;
     const float k = local.height > 0 ? inCanvas.height / local.height : 1;
     const float pixelsPerUnit = scale_ * k;
-    const int wanted = std::clamp(static_cast<int>(std::lround(label.fontSize() * pixelsPerUnit)),
-                                  1, kMaxTextPixelSize);
+    const int wanted = std::clamp(static_cast<int>(std::lround(label.fontSize * pixelsPerUnit)), 1,
+                                  kMaxTextPixelSize);
 
-    const SDL_Color color = ToSdl(label.color(), alpha / std::max(label.color().a, 1e-6f));
+    const SDL_Color color = ToSdl(label.color, alpha / std::max(label.color.a, 1e-6f));
     const std::uint32_t rgb = (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | color.b;
-    const std::uint64_t version = label.renderVersion();
-    LabelTexture& entry = labels_[&label];
-    if (entry.label.expired() || !entry.label.Is(&label) || entry.version != version ||
+    const std::uint64_t version = label.version;
+    LabelTexture& entry = labels_[label.key];
+    if (entry.life.expired() || entry.key != label.key || entry.version != version ||
         !entry.texture) {
         // New text is drawn at the label's size at rest: most labels that grow or shrink are
         // on their way there, and one raster serves the whole animation.
         Release(entry);
-        entry = {Weak<Label>(label), version};
+        entry = {label.key, label.life->Watch(), version};
         entry.lastScale = pixelsPerUnit;
-        RasteriseLabel(label, entry,
-                       std::clamp(static_cast<int>(std::lround(label.fontSize() * scale_)), 1,
+        RasteriseLabel(*label.raster, entry,
+                       std::clamp(static_cast<int>(std::lround(label.fontSize * scale_)), 1,
                                   kMaxTextPixelSize),
                        rgb);
     } else if (wanted != entry.rasterSize && pixelsPerUnit == entry.lastScale) {
         // Settled at another size: drawn afresh there rather than as a scaled copy.
-        RasteriseLabel(label, entry, wanted, rgb);
+        RasteriseLabel(*label.raster, entry, wanted, rgb);
     } else if (shapes_.bakesColors() && !entry.mask && entry.bakedRgb != rgb) {
         // No mask kept to recolour from: drawn again, in the colour a recoloured mask gets.
-        RasteriseLabel(label, entry, entry.rasterSize, rgb, true);
+        RasteriseLabel(*label.raster, entry, entry.rasterSize, rgb, true);
     }
     entry.lastScale = pixelsPerUnit;
     if (!entry.texture) return;
 
     // The texture is at rasterSize; a label still growing or shrinking is scaled to fit.
-    const float fit = pixelsPerUnit * label.fontSize() / entry.rasterSize;
+    const float fit = pixelsPerUnit * label.fontSize / entry.rasterSize;
     const bool exact = entry.rasterSize == wanted;
     const SDL_FRect box = ToScreen(inCanvas);
     const float w = exact ? entry.width : entry.width * fit;
     const float h = exact ? entry.height : entry.height * fit;
     float x = box.x, y = box.y;
-    switch (label.horizontalAlignment()) {
-        case HAlign::Left:
+    switch (label.alignX) {
+        case TextAlign::Start:
             break;
-        case HAlign::Center:
+        case TextAlign::Middle:
             x += (box.w - w) / 2;
             break;
-        case HAlign::Right:
+        case TextAlign::End:
             x += box.w - w;
             break;
     }
-    switch (label.verticalAlignment()) {
-        case VAlign::Top:
+    switch (label.alignY) {
+        case TextAlign::Start:
             break;
-        case VAlign::Middle:
+        case TextAlign::Middle:
             y += (box.h - h) / 2;
             break;
-        case VAlign::Bottom:
+        case TextAlign::End:
             y += box.h - h;
             break;
     }
@@ -561,13 +450,13 @@ void Renderer::DrawLabel(Label& label, const Placement& at) {
     }
 }
 
-void Renderer::DrawLine(const LineRenderer& line) {
-    if (line.positionCount() < 2) return;
+void Renderer::DrawLine(const std::vector<Vec3>& world, float lineWidth, Color lineColor) {
+    if (world.size() < 2) return;
     std::vector<Vec2> points;
-    points.reserve(line.positions().size());
-    for (const Vec3& p : line.positions()) points.push_back(camera_.WorldToScreenPoint(p));
-    const float width = line.width() * camera_.pixelsPerWorldUnit();
-    const SDL_Color color = ToSdl(line.color(), 1);
+    points.reserve(world.size());
+    for (const Vec3& p : world) points.push_back(camera_.WorldToScreenPoint(p));
+    const float width = lineWidth * camera_.pixelsPerWorldUnit();
+    const SDL_Color color = ToSdl(lineColor, 1);
     if (!shapes_.bakesColors()) {
         geometry_.AddPolyline(points, width, color);
         Flush();
@@ -587,7 +476,7 @@ void Renderer::DrawLine(const LineRenderer& line) {
 
 void Renderer::SweepLabels() {
     for (auto it = labels_.begin(); it != labels_.end();) {
-        if (it->second.label.expired()) {
+        if (it->second.life.expired()) {
             Release(it->second);
             it = labels_.erase(it);
         } else {

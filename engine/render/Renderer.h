@@ -3,44 +3,36 @@
 #include <SDL.h>
 
 #include <map>
+#include <memory>
 #include <string>
-#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/core/Weak.h"
+#include "engine/core/Rect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/Painter.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/render/VectorSprites.h"
-#include "engine/ui/Rect.h"
 
 namespace engine {
 
-class Canvas;
-class CanvasGroup;
-class Component;
-class Image;
-class Label;
-class LineRenderer;
-class Node;
-class RectTransform;
 class SceneManager;
 
-// Draws the loaded scenes onto an SDL renderer (a window's, or a software one on a surface):
-// root canvases and line renderers by sorting order, each canvas in hierarchy order (later
-// siblings on top). Images name their sprite: "" a plain rectangle, "@circle", "@rounded:R"
-// (corner radius R canvas units), "@gradient:#rrggbb" (top = the colour, bottom = this), or
-// a PNG or SVG path under the assets folder (an SVG rasterised at the size it is drawn). Labels
-// are rasterised at the output's pixel size once per text/size/width change (a label whose size
-// is animating is a scaled copy until it settles), circles and rounded rectangles once per pixel
-// size (ShapeCache). The software renderer gets
+// Draws the shown layers (Layer: the UI's root canvases, the lines) onto an SDL renderer (a
+// window's, or a software one on a surface) by sorting order; each layer hands it what to draw
+// as a list of primitives (Painter), later on top. Images name their sprite: "" a plain
+// rectangle, "@circle", "@rounded:R" (corner radius R canvas units), "@gradient:#rrggbb" (top =
+// the colour, bottom = this), or a PNG or SVG path under the assets folder (an SVG rasterised
+// at the size it is drawn). Texts are rasterised at the output's pixel size once per
+// text/size/width change (a label whose size is animating is a scaled copy until it settles),
+// circles and rounded rectangles once per pixel size (ShapeCache). The software renderer gets
 // textures in their final colour (modulated copies leave its fast blitter); elsewhere they are
 // white and tinted at draw time.
-class Renderer {
+class Renderer final : private Painter {
   public:
     explicit Renderer(SDL_Renderer* target);
     ~Renderer();
@@ -83,7 +75,8 @@ class Renderer {
     static bool IsSoftware(SDL_Renderer* target);
 
     struct LabelTexture {
-        Weak<Label> label;
+        const void* key = nullptr;
+        std::weak_ptr<void> life;
         std::uint64_t version = 0;
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
@@ -93,30 +86,17 @@ class Renderer {
         std::uint32_t bakedRgb = 0xffffff;
     };
 
-    // Where a node's graphics go, as the walk down the tree finds it.
-    struct Placement {
-        const RectTransform* rect = nullptr;
-        Rect own{};     // rect()
-        Rect canvas{};  // canvasRect()
-        float groupAlpha = 1;
-    };
-    // What a component is to the renderer, by its dynamic type (a cast per type, not per use).
-    enum Part : std::uint8_t { kImage = 1, kLabel = 2, kMask = 4, kRectTransform = 8, kGroup = 16 };
-    std::uint8_t PartsOf(const Component& component);
-    void EnterGroup(const CanvasGroup& group);
-    float GroupAlpha() const;
-
-    // parentRect: the node's RectTransform::ParentRect().
-    void DrawNode(const Node& node, const Rect& parentRect);
-    void DrawImage(Image& image, const Placement& at);
-    void DrawLabel(Label& label, const Placement& at);
-    void RasteriseLabel(Label& label, LabelTexture& entry, int pixelSize, std::uint32_t rgb,
-                        bool recoloured = false);
+    void DrawImage(const ImageDraw& image) override;
+    void DrawText(const TextDraw& text) override;
+    bool PushClip(const Rect& canvas) override;
+    void PopClip() override;
+    void DrawLine(const std::vector<Vec3>& points, float width, Color color) override;
+    void RasteriseLabel(const TextRaster& raster, LabelTexture& entry, int pixelSize,
+                        std::uint32_t rgb, bool recoloured = false);
     static void Tint(const SDL_Surface& glyphs, std::uint32_t rgb, std::uint32_t* out,
                      int outStride);
     void BakeLabelColor(LabelTexture& entry, std::uint32_t rgb);
     static void Release(LabelTexture& entry);
-    void DrawLine(const LineRenderer& line);
     void DrawShape(const SDL_Rect& box, float radius, SDL_Color color);
     void Flush(SDL_Texture* texture = nullptr);
     SDL_Texture* Sprite(const std::string& name);
@@ -144,13 +124,8 @@ class Renderer {
     std::int64_t pixelsDrawn_ = 0;
     SDL_Rect clip_{};  // the clip in force (the letterbox, narrowed by masks)
     int texturesCreated_ = 0;
-    std::unordered_map<const Label*, LabelTexture> labels_;
-    std::unordered_map<const std::type_info*, std::uint8_t> parts_;
-    // The walk's canvas groups from the top down, the ones from groupsFrom_ on counting (a
-    // group ignoring its parents' cuts off those above), and its root canvas's matrix.
-    std::vector<const CanvasGroup*> groups_;
-    std::size_t groupsFrom_ = 0;
-    Mat4 worldToCanvas_ = Mat4::Identity();
+    std::unordered_map<const void*, LabelTexture> labels_;
+    std::vector<SDL_Rect> clips_;  // the clips PushClip narrowed, to restore
     std::map<std::string, SDL_Texture*> sprites_;
 };
 

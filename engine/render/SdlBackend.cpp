@@ -7,7 +7,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
 #include "engine/render/GpuProbe.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/Screenshot.h"
@@ -187,7 +186,7 @@ Vec2 SdlBackend::ToPixels(float x, float y) const {
     return {x * screenWidth() / std::max(ww, 1), y * screenHeight() / std::max(wh, 1)};
 }
 
-void SdlBackend::PollEvents(Input& input) {
+void SdlBackend::PollEvents(EventSink& events) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -197,7 +196,7 @@ void SdlBackend::PollEvents(Input& input) {
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
                     pointerDown_ = true;
-                    input.InjectPointerDown(ToPixels(e.button.x, e.button.y));
+                    events.InjectPointerDown(ToPixels(e.button.x, e.button.y));
                 }
                 break;
             case SDL_MOUSEWHEEL:
@@ -207,51 +206,51 @@ void SdlBackend::PollEvents(Input& input) {
                     const float steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
                                             ? -static_cast<float>(e.wheel.y)
                                             : static_cast<float>(e.wheel.y);
-                    input.InjectScroll(ToPixels(static_cast<float>(mx), static_cast<float>(my)),
-                                       steps);
+                    events.InjectScroll(ToPixels(static_cast<float>(mx), static_cast<float>(my)),
+                                        steps);
                 }
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    input.InjectPointerMove(ToPixels(e.motion.x, e.motion.y));
+                    events.InjectPointerMove(ToPixels(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID &&
                     pointerDown_) {
                     pointerDown_ = false;
-                    input.InjectPointerUp(ToPixels(e.button.x, e.button.y));
+                    events.InjectPointerUp(ToPixels(e.button.x, e.button.y));
                 }
                 break;
             case SDL_FINGERDOWN:
                 if (!fingerDown_) {
                     fingerDown_ = true;
                     finger_ = e.tfinger.fingerId;
-                    input.InjectPointerDown(
+                    events.InjectPointerDown(
                         {e.tfinger.x * screenWidth(), e.tfinger.y * screenHeight()});
                 }
                 break;
             case SDL_FINGERMOTION:
                 if (fingerDown_ && e.tfinger.fingerId == finger_)
-                    input.InjectPointerMove(
+                    events.InjectPointerMove(
                         {e.tfinger.x * screenWidth(), e.tfinger.y * screenHeight()});
                 break;
             case SDL_FINGERUP:
                 if (fingerDown_ && e.tfinger.fingerId == finger_) {
                     fingerDown_ = false;
-                    input.InjectPointerUp(
+                    events.InjectPointerUp(
                         {e.tfinger.x * screenWidth(), e.tfinger.y * screenHeight()});
                 }
                 break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat &&
                     (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-                    input.InjectBack();
+                    events.InjectBack();
                 // Backspace may repeat while held; the other keys act once a press.
                 if (auto key = KeyOf(e.key.keysym.scancode))
-                    if (!e.key.repeat || *key == Key::Backspace) input.InjectKey(*key);
+                    if (!e.key.repeat || *key == Key::Backspace) events.InjectKey(*key);
                 break;
             case SDL_TEXTINPUT:
-                input.InjectText(e.text.text);
+                events.InjectText(e.text.text);
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 pauseChange_ = true;
@@ -269,7 +268,7 @@ void SdlBackend::PollEvents(Input& input) {
     }
 }
 
-void SdlBackend::InjectText(Input&, const std::string& utf8) {
+void SdlBackend::InjectText(EventSink&, const std::string& utf8) {
     // One event carries up to 31 bytes: whole characters only.
     size_t at = 0;
     while (at < utf8.size()) {
@@ -286,7 +285,7 @@ void SdlBackend::InjectText(Input&, const std::string& utf8) {
     }
 }
 
-void SdlBackend::InjectKey(Input&, Key key) {
+void SdlBackend::InjectKey(EventSink&, Key key) {
     for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
         SDL_Event e{};
         e.type = type;

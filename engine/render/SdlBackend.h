@@ -30,7 +30,7 @@ class SdlBackend : public Backend {
     static std::unique_ptr<SdlBackend> Open(Options options, std::string* error = nullptr);
     ~SdlBackend() override;
 
-    void PollEvents(Input& input) override;
+    void PollEvents(EventSink& events) override;
     bool quitRequested() const override { return quit_; }
     void Render(SceneManager& scenes) override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
@@ -40,8 +40,8 @@ class SdlBackend : public Backend {
     std::optional<bool> TakePauseChange() override;
     double refreshInterval() const override { return refreshInterval_; }
     bool vsync() const override { return vsync_; }
-    void InjectText(Input& input, const std::string& utf8) override;
-    void InjectKey(Input& input, Key key) override;
+    void InjectText(EventSink& events, const std::string& utf8) override;
+    void InjectKey(EventSink& events, Key key) override;
 
     Renderer& renderer() { return *renderer_; }
     bool software() const { return software_; }

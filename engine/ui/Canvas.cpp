@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Node.h"
+#include "engine/ui/CanvasPainter.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -31,14 +32,25 @@ void Canvas::OnAttached() {
 
 void Canvas::OnEnable() {
     enabledCanvases().push_back(this);
+    Show();
 }
 
 void Canvas::OnDisable() {
     std::erase(enabledCanvases(), this);
+    Hide();
 }
 
 Canvas::~Canvas() {
     std::erase(enabledCanvases(), this);
+}
+
+bool Canvas::drawnNow() const {
+    return isRootCanvas() && node().activeInHierarchy();
+}
+
+void Canvas::Paint(Painter& painter) {
+    if (!painter_) painter_ = std::make_unique<CanvasPainter>();
+    painter_->Paint(node(), painter);
 }
 
 void Canvas::BringToFront() {
@@ -47,6 +59,7 @@ void Canvas::BringToFront() {
     if (it == list.end()) return;
     list.erase(it);
     list.push_back(this);
+    Raise();
 }
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {

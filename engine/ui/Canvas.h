@@ -1,24 +1,29 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Layer.h"
+#include "engine/ui/CanvasPainter.h"
 
 namespace engine {
 
 // Root of a UI tree. A root canvas places its node so that the 720 x 1280 reference canvas
 // fills the camera's view: 10 world units over 1280 canvas units, in the plane at depth 90,
-// centred on the camera axis. Canvas units are y up, origin at the bottom-left corner.
-class Canvas : public Component {
+// centred on the camera axis. Canvas units are y up, origin at the bottom-left corner. A root
+// canvas is a layer of the renderer: it hands it what its tree shows (CanvasPainter).
+class Canvas : public Component, public Layer {
   public:
-    static constexpr float kReferenceWidth = 720;
-    static constexpr float kReferenceHeight = 1280;
+    static constexpr float kReferenceWidth = Camera::kCanvasWidth;
+    static constexpr float kReferenceHeight = Camera::kCanvasHeight;
     static constexpr float kWorldUnitsPerHeight = 10;
     static constexpr float kPlaneDepth = 90;
     static constexpr float kWorldPerCanvasUnit = kWorldUnitsPerHeight / kReferenceHeight;
 
-    int sortingOrder() const { return sortingOrder_; }
+    int sortingOrder() const override { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     bool isRootCanvas() const;
 
@@ -49,8 +54,13 @@ class Canvas : public Component {
     ~Canvas() override;
     std::string TypeName() const override { return "Canvas"; }
 
+    int layerRank() const override { return 0; }
+    bool drawnNow() const override;
+    void Paint(Painter& painter) override;
+
   private:
     int sortingOrder_ = 0;
+    std::unique_ptr<CanvasPainter> painter_;  // made when first drawn: root canvases only
 };
 
 }  // namespace engine

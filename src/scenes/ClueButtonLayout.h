@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/ui/Rect.h"
+#include "engine/core/Rect.h"
 
 // Where the rows' clue buttons go on the answer grid: beside their row, clear of every row's
 // cells, and with as large a tap area around them as the free space allows (kHitSide square at

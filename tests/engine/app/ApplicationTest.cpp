@@ -28,7 +28,7 @@ class RecordingBackend : public Backend {
   public:
     std::optional<Vec2> pressAt;
     std::optional<bool> pause;
-    void PollEvents(Input& input) override {
+    void PollEvents(EventSink& input) override {
         journal.push_back("poll");
         if (pressAt) {
             input.InjectPointerDown(*pressAt);
