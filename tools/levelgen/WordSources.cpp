@@ -5,6 +5,7 @@
 #include <set>
 #include <span>
 #include <stdexcept>
+#include <tuple>
 #include <unordered_map>
 
 #include "ContentRules.h"
@@ -32,6 +33,9 @@ constexpr int kMinBothWebForms = 3;
 // One spelling of a word with another hamza seat written this many times less often is a
 // misspelling of it.
 constexpr std::int64_t kSeatRatio = 100;
+// How often people write a stem only the spelling lists have for it to be a word (the
+// commonest forms of the subtitle lists are written tens of thousands of times).
+constexpr std::int64_t kCommonStem = 300;
 // A noun's accusative and dual are made, not seen: only of a noun in common use.
 constexpr int kMinSubtitleFormsToDerive = 3;
 
@@ -176,8 +180,11 @@ void PastForms(const std::u32string& stem, const std::u32string& vowelled, Maker
     if (hollow) {
         std::u32string shortened = stem;
         shortened.erase(shortened.size() - 2, 1);
-        for (std::u32string_view e : {U"ت", U"تم", U"تن", U"تما", U"نا", U"ن"})
-            m.Add(shortened + std::u32string(e), {}, RarePerson(e));
+        for (std::u32string_view e : {U"ت", U"تم", U"تن", U"تما", U"نا", U"ن"}) {
+            // A last letter the ending starts with is written once, doubled (مُتُّ، كُنَّا).
+            const std::u32string_view rest = shortened.back() == e[0] ? e.substr(1) : e;
+            m.Add(shortened + std::u32string(rest), {}, RarePerson(e));
+        }
     }
 }
 
@@ -206,6 +213,8 @@ std::vector<Present> PresentStems(const std::u32string& stem) {
     const char32_t last = body.back();
     std::vector<Present> forms;
     if (last == U'ا' || last == U'ى') {
+        // A hamza before the weak letter drops in the present (رأى يرى): left to evidence.
+        if (body.size() >= 2 && body[body.size() - 2] == U'أ') return {};
         const std::u32string base = body.substr(0, body.size() - 1);
         // يسعى is a word, يدعا is not; which of يسعى and يرمي a verb takes only writing tells,
         // and a derived form takes ي (يعطي، يشتري).
@@ -443,6 +452,21 @@ std::vector<LexiconWord> ItemWords(const Lexicon& lexicon) {
 
 }  // namespace
 
+namespace {
+
+// A word of every sentence, whether or not a thesaurus lists it (ذلك، لقد، الذي، أستطيع): a
+// stem of both spelling lists that people write very often, though it takes neither the article
+// nor an ending. A three-letter one with a long vowel inside is most often a name (سام، بول،
+// كيت), and is left out.
+bool CommonStem(const Sources& s, const std::u32string& w) {
+    if (!s.subtitles || !s.spellingStems || !FitsWheel(w)) return false;
+    if (w.size() == 3 && (w[1] == U'و' || w[1] == U'ي' || w[1] == U'ا')) return false;
+    return s.subtitles->Count(w) >= kCommonStem && s.spellingStems->count(w) &&
+           (!s.second || s.second->Accepts(w));
+}
+
+}  // namespace
+
 void AddKnownWords(const Sources& s, const std::string& dictionaryIndex, CorpusForms& forms) {
     // Every form people write, with where.
     std::unordered_map<std::u32string, int> written;
@@ -466,6 +490,22 @@ void AddKnownWords(const Sources& s, const std::string& dictionaryIndex, CorpusF
     }
     for (LexiconWord& w : ItemWords(*s.lexicon)) {
         if (have.insert({w.plain, w.pos}).second) known.emplace_back(std::move(w), ev::kItemWord);
+    }
+    // The words of every sentence that no thesaurus lists (ذلك، لقد، الذي، أستطيع).
+    if (s.subtitles && s.spellingStems) {
+        for (const auto& [w, n] : s.subtitles->written()) {
+            if (!CommonStem(s, w) || have.count({w, vowelling::Pos::Noun}) ||
+                have.count({w, vowelling::Pos::Verb}))
+                continue;
+            LexiconWord word;
+            word.plain = w;
+            have.insert({w, vowelling::Pos::Noun});
+            known.emplace_back(std::move(word), ev::kSpellingList);
+        }
+        std::sort(known.begin(), known.end(), [](const auto& a, const auto& b) {
+            return std::tie(a.first.plain, a.first.pos, a.second) <
+                   std::tie(b.first.plain, b.first.pos, b.second);
+        });
     }
     std::ifstream in = OpenOrThrow(dictionaryIndex);
     std::string line;
@@ -536,6 +576,7 @@ void AddKnownWords(const Sources& s, const std::string& dictionaryIndex, CorpusF
         // of a common one through an ending not every word takes (سرع and سرعة).
         const bool inUse =
             word.reviewed ||
+            CommonStem(s, word.plain) ||
             (inflected > 0 &&
              (subtitleForms >= kMinSubtitleForms || webForms >= kMinWebForms ||
               (subtitleForms >= kMinBothSubtitleForms && webForms >= kMinBothWebForms)));
