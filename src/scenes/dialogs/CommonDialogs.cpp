@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/core/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "harf/ContentDigest.h"
 #include "scenes/dialogs/DialogKit.h"
@@ -23,15 +24,18 @@ Node* Message(Node& panel, const std::string& text, float y = 40) {
     return &Text(panel, "Message", text, {0, y}, {540, 160}, 34, Ink).node();
 }
 
+// mainIsNo: the question's safe answer is "no" (leaving the game), so that is the button
+// that stands out.
 template <class D>
 Node& YesNoCard(Node& parent, const std::string& name, const std::string& title,
-                const std::string& message) {
+                const std::string& message, bool mainIsNo = false) {
     Frame f = Make<D>(parent, name, kCard, title);
     auto* d = f.root->GetComponent<D>();
     d->message = Message(*f.panel, message);
-    MakeButton(*f.panel, "Yes", "نعم", {130, -130}, {220, 92}, Accent, Ink,
-               [d] { d->OnYesClick(); });
-    MakeButton(*f.panel, "No", "لا", {-130, -130}, {220, 92}, Teal, Card, [d] { d->OnNoClick(); });
+    MakeButton(*f.panel, "Yes", "نعم", {130, -130}, {220, 92}, mainIsNo ? Teal : Accent,
+               mainIsNo ? Card : Ink, [d] { d->OnYesClick(); });
+    MakeButton(*f.panel, "No", "لا", {-130, -130}, {220, 92}, mainIsNo ? Accent : Teal,
+               mainIsNo ? Ink : Card, [d] { d->OnNoClick(); });
     return *f.root;
 }
 
@@ -42,7 +46,8 @@ Node& BuildYesNoDialog(Node& parent) {
 }
 
 Node& BuildQuitGameDialog(Node& parent) {
-    return YesNoCard<QuitGameDialog>(parent, "QuitGame", "الخروج", "هل تريد الخروج من اللعبة؟");
+    return YesNoCard<QuitGameDialog>(parent, "QuitGame", "الخروج", "هل تريد الخروج من اللعبة؟",
+                                     true);
 }
 
 Node& BuildOkDialog(Node& parent) {
@@ -59,9 +64,17 @@ Node& BuildRateUsScreen(Node& parent) {
     d->message = Message(*f.panel, "هل أعجبتك حرف؟\nقيّمها بخمس نجوم", 100);
     // Gold stars on an ink band: they stand out from the cream card.
     Fill(Place(f.panel->AddChild("Stars"), {0, -30}, {470, 96}), "@rounded:48", Ink);
-    for (int i = 0; i < 5; ++i)
-        Text(*f.panel, "Star" + std::to_string(i), "★", {-180.0f + 90.0f * i, -30}, {80, 80}, 64,
-             Accent, engine::FontFace::Latin);
+    // Each star rates as the rate button does: a tap on the stars is what the card asks for.
+    for (int i = 0; i < 5; ++i) {
+        engine::Button& star =
+            MakeButton(*f.panel, "Star" + std::to_string(i), "", {-180.0f + 90.0f * i, -30},
+                       {84, 84}, engine::Color::Clear(), Accent, [d] {
+                           d->PlayButton();
+                           d->RateUs();
+                           d->Close();
+                       });
+        Text(star.node(), "Glyph", "★", {0, 0}, {80, 80}, 64, Accent, engine::FontFace::Latin);
+    }
     MakeButton(*f.panel, "Rate", "قيّم الآن", {130, -170}, {240, 92}, Accent, Ink, [d] {
         d->PlayButton();
         d->RateUs();
