@@ -6,7 +6,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 PYTHONPATH="$here/lib" exec python3 - "$@" <<'PY'
-import base64, os, shutil
+import base64, shutil
 from harf_session import Session, workspace, check, main_args
 
 harf, build = main_args()

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""Long play through the script driver: random swipes, taps, back keys and scene changes for
-HARF_SOAK_SECONDS (default 120), sampling the game's resident memory.
+"""Long play through the script driver: random swipes, taps, the rows' clue buttons, back keys,
+scene changes and daily challenges drawn from word sets larger than a level, for
+HARF_SOAK_SECONDS (default 120), sampling the game's resident memory every 10 s.
 
 usage: soak.py HARF BUILD_DIR [--seconds S] [--seed N] [--report FILE]
 
-Fails when the game dies, an answer is not valid JSON, or (on runs of 4 minutes or more) the
-resident memory grew by 5 % or more from minute 2 to the end.
+Fails when the game dies, an answer is not valid JSON, or (on runs of 6 minutes or more) the
+resident memory grew by 5 % or more: the median of the last minutes (the last 3, or the last
+fifth of a shorter run) against the median of minutes 2 to 5. Medians, because a sample taken
+while a screenshot or a word's synthesis is held in memory is one moment, not growth.
 """
 import argparse
 import json
@@ -15,7 +18,10 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import statistics
 import time
+
+from kill_harness import large_sets
 
 
 def rss_kb(pid):
@@ -36,9 +42,10 @@ def buttons(node, path=""):
 
 
 class Game:
-    def __init__(self, harf, data, seed):
+    def __init__(self, harf, data, seed, assets=None):
+        extra = ["--assets", assets] if assets else []
         self.proc = subprocess.Popen(
-            [harf, "--headless", "--seed", str(seed), "--data-dir", data, "--script", "-"],
+            [harf, "--headless", "--seed", str(seed), "--data-dir", data, "--script", "-"] + extra,
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.commands = 0
 
@@ -55,7 +62,24 @@ class Game:
             raise SystemExit("FAILED: not a JSON answer to %r: %r" % (line, raw[:200]))
 
 
-def play_one(game, rnd):
+def clue_buttons(dump):
+    found = []
+
+    def walk(node, path):
+        here = path + "/" + node["name"] if path else node["name"]
+        if here.endswith("LineWord/HintBtn") and node.get("activeInHierarchy", True) \
+                and node.get("rect"):
+            x, y, w, h = node["rect"]
+            found.append((x + w / 2, y + h / 2))
+        for child in node.get("children", []):
+            walk(child, here)
+
+    for root in dump.get("roots", []):
+        walk(root, "")
+    return found
+
+
+def play_one(game, rnd, sets):
     """One random action suited to the screen the game shows."""
     state = game.cmd("state")
     scene = state.get("scene")
@@ -79,9 +103,25 @@ def play_one(game, rnd):
                  for p in buttons(r) if "Quit" not in p]
         if paths:
             game.cmd("tap " + rnd.choice(paths))
-    elif roll < 0.82 and scene != "Home":
+    elif roll < 0.79 and scene == "Game":
+        # A row's clue button, pressed where it lies.
+        spots = clue_buttons(game.cmd("dump"))
+        if spots:
+            x, y = rnd.choice(spots)
+            game.cmd("down %.1f %.1f" % (x, y))
+            game.cmd("up %.1f %.1f" % (x, y))
+    elif roll < 0.84 and scene != "Home":
         game.cmd("key back")
-    elif roll < 0.90:
+    elif roll < 0.88 and sets:
+        # A challenge drawn from a larger set, the next one of them or a new run.
+        challenge = rnd.choice(sorted(sets))
+        game.cmd("pref-set Daily plain 1")
+        game.cmd("pref-set RandomLevels plain 0")
+        game.cmd("pref-set DL_available plain %d" % (challenge + 2))
+        game.cmd("pref-set Daily%d plain %d" % (challenge, sets[challenge]))
+        game.cmd("load 4")
+    elif roll < 0.92:
+        game.cmd("pref-set Daily plain 0")
         game.cmd("pref-set current_level int %d" % rnd.randint(1, 40))
         game.cmd("load %d" % rnd.choice([1, 2, 3, 4, 4, 4]))
     else:
@@ -106,8 +146,16 @@ def main():
     rnd = random.Random(args.seed)
     samples = []
     slips = 0
+    # The level data, when it has word sets larger than a level; else the test fixture's.
+    assets, database = None, "level data"
+    sets = large_sets(args.harf)
+    if not sets:
+        assets, database = os.path.join(root, "assets"), "test fixture"
+        os.makedirs(assets)
+        shutil.copy(os.path.join(args.build_dir, "fixtures", "DictionaryDB2.db"), assets)
+        sets = large_sets(args.harf, assets)
     try:
-        game = Game(args.harf, os.path.join(root, "data"), args.seed)
+        game = Game(args.harf, os.path.join(root, "data"), args.seed, assets)
         game.cmd("frames 1")
         start = time.monotonic()
         next_sample = start
@@ -119,7 +167,7 @@ def main():
             if now - start >= args.seconds:
                 break
             try:
-                play_one(game, rnd)
+                play_one(game, rnd, sets)
             except (KeyError, IndexError, ValueError, TypeError) as e:
                 # A screen this script does not know; the game's own failures end the run.
                 slips += 1
@@ -136,21 +184,31 @@ def main():
     def at(t):
         return min(samples, key=lambda s: abs(s[0] - t))[1]
 
-    base = at(120) if args.seconds >= 240 else samples[0][1]
-    end = samples[-1][1]
-    growth = 100.0 * (end - base) / base if base else 0.0
+    def median(first, last):
+        inside = [kb for t, kb in samples if first <= t <= last]
+        return statistics.median(inside) if inside else None
+
+    judged = args.seconds >= 360
+    base = median(120, 300) if judged else None
+    tail = min(180.0, args.seconds / 5)
+    end = median(args.seconds - tail, args.seconds) if judged else None
+    growth = 100.0 * (end - base) / base if judged and base else None
     summary = {"seconds": round(args.seconds), "commands": game.commands, "slips": slips,
-               "rss_kb": {"start": samples[0][1], "minute2": at(120), "end": end,
-                          "max": max(s[1] for s in samples)},
-               "growth_percent_from_minute2": round(growth, 2) if args.seconds >= 240 else None,
+               "database": database, "daily_sets": sets,
+               "rss_kb": {"start": samples[0][1], "minute2": at(120), "end": samples[-1][1],
+                          "max": max(s[1] for s in samples),
+                          "median_minutes_2_to_5": base, "median_last": end,
+                          "last_seconds": round(tail)},
+               "growth_percent": round(growth, 2) if growth is not None else None,
                "samples": samples}
     text = json.dumps(summary)
     if args.report:
         with open(args.report, "w") as f:
             f.write(text + "\n")
     print(json.dumps({k: v for k, v in summary.items() if k != "samples"}))
-    if args.seconds >= 240 and growth >= 5:
-        raise SystemExit("FAILED: resident memory grew %.1f %% after minute 2" % growth)
+    if growth is not None and growth >= 5:
+        raise SystemExit("FAILED: resident memory grew %.1f %% (median of the last %d s "
+                         "against minutes 2 to 5)" % (growth, tail))
     print("soak: ok")
 
 
