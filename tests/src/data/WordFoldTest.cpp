@@ -41,4 +41,24 @@ TEST(WordFold, SwipeSpellsAWordWithABareAlefForItsSeatButNoSeatItLacks) {
     }
 }
 
+// Two answers of a level never share this key: a final ة reads as ه, nowhere else.
+TEST(WordFold, SwipeKeyReadsAFinalTaMarbutaAsHa) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"أمة", "امه", true},  {"حِرْفَة", "حرفه", true}, {"مدرسة", "مدرسه", true},
+        {"ةمل", "همل", false}, {"أمة", "أمم", false},  {"على", "علي", true},
+        {"", "", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WordFold::SwipeKey(engine::Utf8::Decode(c.a)) ==
+                      WordFold::SwipeKey(engine::Utf8::Decode(c.b)),
+                  c.same)
+            << c.a << " / " << c.b;
+    }
+}
+
 }  // namespace
