@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "driver/GameCommands.h"
+#include "driver/GameState.h"
 #include "engine/anim/Tween.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
@@ -25,6 +27,7 @@
 struct InProcessGame {
     std::filesystem::path dataDir;
     GameSession session;
+    GameState state;
     std::unique_ptr<engine::Application> app;
 
     // dataName: a folder under the temporary directory, emptied before and after.
@@ -39,7 +42,7 @@ struct InProcessGame {
         app = std::make_unique<engine::Application>(cl);
         app->SetBackend(engine::SdlBackend::Create(true, {}));
         RegisterGameScenes(app->scenes(), session);
-        RegisterGameCommands(app->driver(), session);
+        RegisterGameCommands(app->driver(), session, state);
         app->LoadFirstScene();
         Run(levelCommand);
     }

@@ -1,6 +1,8 @@
 #include <iostream>
 #include <memory>
 
+#include "driver/GameCommands.h"
+#include "driver/GameState.h"
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
     // threads it started before the crypto library could be torn down under them.
     engine::PrefsCipher::SkipTeardownAtExit();
     GameSession session;
+    GameState state;  // the driver's "state" sections
     // The data folder first (the application sets it), then the level database's key, derived
     // on its own thread while the window, fonts and audio start.
     engine::Application app(options);
@@ -66,7 +69,7 @@ int main(int argc, char** argv) {
     engine::Audio::Main().Open(app.backend().isHeadless());
     app.driver().RegisterCommand("shape", engine::RenderCommands::Shape);
     RegisterGameScenes(app.scenes(), session);
-    RegisterGameCommands(app.driver(), session);
+    RegisterGameCommands(app.driver(), session, state);
     const int code = app.Run();
     // Progress that could not be kept (a full disk, a store held by another copy of the game) is
     // a fault of the run, whatever its script answered; the save has logged why.

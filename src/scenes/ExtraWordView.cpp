@@ -29,7 +29,6 @@
 #include "input/CheckChildCount.h"
 #include "progress/ListScroll.h"
 #include "progress/ListScrollbar.h"
-#include "scenes/GameState.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/dialogs/DialogKit.h"
 #include "ui/DialogAnimation.h"
@@ -178,25 +177,6 @@ Node& BonusButton(Node& canvas) {
     return n;
 }
 
-nlohmann::json ListState() {
-    const ExtraWord* collector = ExtraWord::instance;
-    if (!collector || !collector->Parent_image) return nullptr;
-    nlohmann::json buttons = nlohmann::json::array();
-    for (const auto& child : collector->Parent_image->children())
-        if (const Label* l = child->GetComponentInChildren<Label>(true))
-            buttons.push_back(l->text());
-    const auto* rt = collector->Parent_image->GetComponent<engine::RectTransform>();
-    const Node* list = collector->Parent_image;
-    while (list && list->name() != ExtraWordDialog::kWordListName) list = list->parent();
-    const Node* empty = list ? list->Find("Card/Viewport/EmptyText") : nullptr;
-    const ListScroll* scroll = list ? list->GetComponentInChildren<ListScroll>(true) : nullptr;
-    return {{"buttons", std::move(buttons)},
-            {"height", rt ? rt->size().y : 0},
-            {"shown", list && list->activeInHierarchy()},
-            {"empty", empty && empty->activeInHierarchy()},
-            {"scroll", scroll ? scroll->verticalNormalizedPosition() : 1}};
-}
-
 // The bonus button's lights: a glow while it can be opened, rays while a word flies to it.
 struct BonusLights {
     Node* open = nullptr;
@@ -307,33 +287,6 @@ Node& BuildWordList(Node& canvas, Node* lineDrawer) {
 }
 
 }  // namespace
-
-void ExtraWordView::AddState(GameState& state) {
-    state.AddFields("bonus", [](nlohmann::json& out) {
-        if (!ExtraWord::instance) return;
-        nlohmann::json words = nlohmann::json::array();
-        for (const auto& w : ExtraWord::instance->extraWords.words())
-            words.push_back(engine::Utf8::Encode(w));
-        out["extraWords"] = std::move(words);
-        out["extraProgress"] = Prefs::extraProgress();
-        out["extraTarget"] = Prefs::extraTarget();
-        out["totalExtraAdded"] = Prefs::totalExtraAdded();
-        out["levelAchievements"] = PrefCatalog::GetInt(PrefCatalog::LevelAchievements);
-        out["extraMessage"] = ExtraWord::instance->isMessageShowing;
-    });
-    state.AddSection("bonusList", ListState);
-    state.AddSection("extraDialog", []() -> nlohmann::json {
-        if (!DialogController::instance) return nullptr;
-        for (Dialog* d : DialogController::instance->dialogs()) {
-            auto* dialog = dynamic_cast<ExtraWordDialog*>(d);
-            if (!dialog || !dialog->progressText) continue;
-            return {{"progress", dialog->progressText->text()},
-                    {"claimShown", dialog->claimButton && dialog->claimButton->activeSelf()},
-                    {"claimQuantity", dialog->claimQuantity}};
-        }
-        return nullptr;
-    });
-}
 
 ExtraWord& ExtraWordView::Build(Node& canvas, WordRegion& grid, MonoUtils& utils,
                                 Node* lineDrawer) {

@@ -5,7 +5,6 @@ class Node;
 }
 
 class ExtraWord;
-class GameState;
 class MonoUtils;
 class WordRegion;
 
@@ -20,6 +19,4 @@ struct ExtraWordView {
                             engine::Node* lineDrawer = nullptr);
     // The reward dialog as a dialog template (DialogType::ExtraWord).
     static engine::Node& BuildDialog(engine::Node& parent);
-    // The "bonus" fields and the "bonusList" and "extraDialog" sections of the driver's state.
-    static void AddState(GameState& state);
 };

@@ -4,14 +4,12 @@
 
 #include "data/GameLevel.h"
 #include "data/LevelDatabase.h"
-#include "scenes/GameState.h"
 
-// What one run of the game keeps from scene to scene: the level database, the driver's state
-// sections and a level given by hand. Made before the application (it outlives every scene) and
-// handed by the scene builders and the driver's commands to what needs it.
+// What one run of the game keeps from scene to scene: the level database and a level given by
+// hand. Made before the application (it outlives every scene) and handed by the scene builders
+// and the driver's commands to what needs it.
 struct GameSession {
     LevelDatabase database;
-    GameState state;
     // A level given by hand (driver, screenshots, benchmarks): the next game screen plays it
     // instead of asking the level database, and no controller is made.
     std::optional<GameLevel> handLevel;

@@ -13,7 +13,6 @@
 #include "game/LineWord.h"
 #include "game/WordRegion.h"
 #include "input/TextPreview.h"
-#include "scenes/GameState.h"
 #include "scenes/PickModeBanner.h"
 #include "ui/EscapReceiveMsg.h"
 #include "ui/Sound.h"
@@ -85,22 +84,4 @@ void HintControls::Wire(engine::Node& canvas, WordRegion& grid, MonoUtils& utils
     }
 
     BuildPickBanner(canvas, grid, preview);
-}
-
-void HintControls::AddState(GameState& state) {
-    // Per row: "1" for each cell in picked-letter mode, and for each question mark shown.
-    state.AddSection("pick", []() -> nlohmann::json {
-        const WordRegion* g = WordRegion::instance;
-        if (!g) return nullptr;
-        nlohmann::json rows = nlohmann::json::array();
-        for (const LineWord* row : g->lines) {
-            std::string mode, marks;
-            for (const Cell* c : row->cells) {
-                mode += c->hintClicked ? '1' : '0';
-                marks += c->Qmark && c->Qmark->activeSelf() ? '1' : '0';
-            }
-            rows.push_back({{"hintClicked", mode}, {"qmarks", marks}});
-        }
-        return rows;
-    });
 }

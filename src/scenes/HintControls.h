@@ -4,7 +4,6 @@ namespace engine {
 class Node;
 }
 
-class GameState;
 class MonoUtils;
 class TextPreview;
 class WordRegion;
@@ -15,7 +14,4 @@ class WordRegion;
 struct HintControls {
     static void Wire(engine::Node& canvas, WordRegion& grid, MonoUtils& utils,
                      TextPreview* preview);
-    // The "pick" section of the driver's state: per row, the cells in picked-letter mode and
-    // the question marks shown.
-    static void AddState(GameState& state);
 };

@@ -7,7 +7,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "scenes/GameState.h"
 #include "ui/ScreenFader.h"
 
 ScreenFader& BuildScreenFader(engine::Node& parent) {
@@ -47,15 +46,4 @@ ScreenFader& BuildScreenFader(engine::Node& parent) {
     fader.circle = &circle;
     fader.anim = &anim;
     return fader;
-}
-
-void AddScreenFaderState(GameState& state) {
-    state.AddSection("fader", []() -> nlohmann::json {
-        if (!ScreenFader::instance) return nullptr;
-        nlohmann::json out;
-        ScreenFader::instance->Describe(out);
-        if (ScreenFader::instance->anim)
-            out["state"] = ScreenFader::instance->anim->currentStateName();
-        return out;
-    });
 }

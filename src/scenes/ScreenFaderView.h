@@ -3,7 +3,6 @@
 namespace engine {
 class Node;
 }
-class GameState;
 class ScreenFader;
 
 // Sorting order of the fader's canvas: above every screen and dialog.
@@ -13,5 +12,3 @@ inline constexpr int kScreenFaderSortingOrder = 1000;
 // covering image that also takes every touch while the screen is covered, a circle in the
 // middle and the fader's animator.
 ScreenFader& BuildScreenFader(engine::Node& parent);
-// The "fader" section of the driver's state.
-void AddScreenFaderState(GameState& state);

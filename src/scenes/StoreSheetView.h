@@ -7,7 +7,6 @@
 namespace engine {
 class Label;
 class Node;
-class ScriptDriver;
 }  // namespace engine
 
 // The simulated store's own sheet: while a purchase waits for an answer it covers the screen
@@ -29,6 +28,3 @@ class StoreSheetView : public engine::Component {
 
     std::string shown_;
 };
-
-// "store": the simulated store's state; "store confirm|cancel", "store outcome success|failure".
-void RegisterStoreCommands(engine::ScriptDriver& driver);

@@ -19,7 +19,6 @@
 #include "game/RewardCounter.h"
 #include "game/WinBurst.h"
 #include "game/WinDialog.h"
-#include "scenes/GameState.h"
 #include "ui/ViewKit.h"
 
 namespace {
@@ -221,26 +220,6 @@ engine::Node& BuildPackEnd(engine::Node& card) {
     return banner;
 }
 
-// The win dialog on screen, looked up afresh: a closed one is gone with its display.
-nlohmann::json WinDialogState() {
-    engine::SceneManager* scenes = engine::SceneManager::instance;
-    engine::Scene* scene = scenes ? scenes->activeScene() : nullptr;
-    if (!scene) return nullptr;
-    for (const auto& root : scene->roots())
-        for (WinDialog* dialog : root->GetComponentsInChildren<WinDialog>()) {
-            nlohmann::json out;
-            dialog->Describe(out);
-            out["display"] = dialog->node().name();
-            out["Level_name"] = dialog->Level_name ? dialog->Level_name->text() : "";
-            if (MainController* game = MainController::instance) {
-                out["paid"] = game->winPaid();
-                out["packEnd"] = game->winEndedPack();
-            }
-            return out;
-        }
-    return nullptr;
-}
-
 }  // namespace
 
 void WinDisplaysView::Build(engine::Node& gameCanvas, MainController& controller) {
@@ -265,8 +244,4 @@ void WinDisplaysView::Build(engine::Node& gameCanvas, MainController& controller
         [](Dialog& d) { d.GotoRandomMenu(); }, false);
     controller.WinDialogR = random.root;
     controller.winRtext = random.reward;
-}
-
-void WinDisplaysView::AddState(GameState& state) {
-    state.AddSection("winDialog", WinDialogState);
 }

@@ -3,7 +3,6 @@
 namespace engine {
 class Node;
 }
-class GameState;
 class MainController;
 
 // The three win displays of the game screen (campaign, daily challenge, random level), built
@@ -19,6 +18,4 @@ class WinDisplaysView {
 
     // gameCanvas: the game screen's canvas (its scene gets the displays' root).
     static void Build(engine::Node& gameCanvas, MainController& controller);
-    // The "winDialog" section of the driver's state.
-    static void AddState(GameState& state);
 };

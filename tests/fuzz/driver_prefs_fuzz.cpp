@@ -11,7 +11,7 @@
 
 #include "common/CPlayerPrefs.h"
 #include "common/CryptoPlayerPrefsX.h"
-#include "common/PrefsCommands.h"
+#include "driver/PrefsCommands.h"
 #include "engine/app/DriverLine.h"
 #include "engine/app/ScriptDriver.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "scenes/WheelCommands.h"
+#include "driver/WheelCommands.h"
 
 #include "data/WordFold.h"
 #include "engine/app/Application.h"

@@ -1,4 +1,4 @@
-#include "ui/DialogCommands.h"
+#include "driver/DialogCommands.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
-#include "common/PrefsCommands.h"
+#include "driver/PrefsCommands.h"
 
-#include "PrefsFixture.h"
+#include "../common/PrefsFixture.h"
 
 namespace {
 

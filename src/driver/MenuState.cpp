@@ -1,6 +1,7 @@
-#include "scenes/MenuState.h"
+#include "driver/MenuState.h"
 
 #include "common/PrefCatalog.h"
+#include "driver/GameState.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -10,7 +11,6 @@
 #include "progress/LevelButton.h"
 #include "progress/ListScroll.h"
 #include "progress/WorldItem.h"
-#include "scenes/GameState.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scenes/BonusCommands.h"
+#include "driver/BonusCommands.h"
 
 #include <nlohmann/json.hpp>
 

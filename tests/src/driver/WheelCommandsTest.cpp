@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "scenes/WheelCommands.h"
+#include "driver/WheelCommands.h"
 
 #include "engine/ui/Canvas.h"
 

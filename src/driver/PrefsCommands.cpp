@@ -1,4 +1,4 @@
-#include "common/PrefsCommands.h"
+#include "driver/PrefsCommands.h"
 
 #include <charconv>
 

@@ -1,5 +1,6 @@
-#include "scenes/GameState.h"
+#include "driver/GameState.h"
 
+#include "driver/WheelCommands.h"
 #include "economy/CurrencyController.h"
 #include "engine/app/Application.h"
 #include "engine/app/ScriptDriver.h"
@@ -14,7 +15,6 @@
 #include "game/WordRegion.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSession.h"
-#include "scenes/WheelCommands.h"
 #include "ui/Dialog.h"
 #include "ui/DialogController.h"
 #include "ui/DialogType.h"
@@ -115,9 +115,9 @@ json GameState::GridState() {
 
 void GameState::RegisterCommands(engine::ScriptDriver& driver, GameSession& session) {
     using Args = engine::ScriptDriver::Args;
-    driver.RegisterCommand("state", [&session](const Args& a) {
+    driver.RegisterCommand("state", [this](const Args& a) {
         if (!a.empty()) throw engine::DriverError("usage: state");
-        return session.state.Dump();
+        return Dump();
     });
     // level LETTERS WORD[=VOWELLED] ...: the game screen on a level given by hand.
     driver.RegisterCommand("level", [&driver, &session](const Args& a) {

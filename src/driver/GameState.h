@@ -30,7 +30,7 @@ class GameState {
 
     // state, and the game screen's level / answer commands, on the session's state and hand
     // level; the session outlives the driver's commands.
-    static void RegisterCommands(engine::ScriptDriver& driver, GameSession& session);
+    void RegisterCommands(engine::ScriptDriver& driver, GameSession& session);
 
     static nlohmann::json GridState();
     static nlohmann::json LevelState();

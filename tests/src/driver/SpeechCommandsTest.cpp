@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "driver/SpeechCommands.h"
 #include "engine/app/ScriptDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/Speech.h"
-#include "scenes/SpeechCommands.h"
 #include "ui/WordSpeaker.h"
 
 // The driver's speak answer; the real synthesiser is covered by the end-to-end script.

@@ -1,10 +1,10 @@
-#include "scenes/SpeechCommands.h"
+#include "driver/SpeechCommands.h"
 
 #include <nlohmann/json.hpp>
 
+#include "driver/GameState.h"
 #include "engine/app/ScriptDriver.h"
 #include "engine/platform/Utf8.h"
-#include "scenes/GameState.h"
 #include "scenes/PersistentServices.h"
 #include "ui/WordSpeaker.h"
 
