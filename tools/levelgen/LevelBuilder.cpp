@@ -23,6 +23,8 @@ constexpr int kDefaultGroup3Packs = 60;
 // How far down the list of wheels a level looks for one that still makes a level here.
 constexpr size_t kLookAhead = 4000;
 constexpr size_t kFixtureSetWords = 14;
+// How much later, in ranks of commonness, a first-group wheel of one more letter comes.
+constexpr double kLargerWheelLater = 300;
 
 bool OnWheel(char32_t c) {
     return c >= 0x0621 && c <= 0x064A && c != 0x0640;
@@ -219,8 +221,9 @@ class Campaign {
                       [](const Entry* x, const Entry* y) { return x->rank < y->rank; });
             wheels.push_back(std::move(w));
         }
-        // Easier first: smaller wheels in the first group, everyday and common bases, common
-        // words to find in them.
+        // Easier first: everyday and common bases, common words to find in them; in the first
+        // group smaller wheels somewhat before larger ones, mixed so that it is no long run of
+        // three-letter anagrams.
         for (Wheel& w : wheels) {
             double sum = 0;
             size_t n = std::min<size_t>(w.spelt.size(), plan.target);
@@ -228,7 +231,7 @@ class Campaign {
             w.key = 0.6 * w.base->rank + 0.4 * (n ? sum / static_cast<double>(n) : 0);
             if (plan.everydayFirst) {
                 if (!w.base->word->everyday) w.key += 1e6;
-                w.key += 1e7 * w.base->length;
+                w.key += kLargerWheelLater * (w.base->length - g.minWheel);
             }
         }
         std::stable_sort(wheels.begin(), wheels.end(),
