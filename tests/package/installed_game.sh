@@ -40,6 +40,28 @@ desktop-file-validate "$usr/share/applications/org.harf.game.desktop" || fail "d
 appstreamcli validate --no-net "$usr/share/metainfo/org.harf.game.metainfo.xml" >"$work/as.log" 2>&1 ||
   { cat "$work/as.log" >&2; fail "metainfo"; }
 
+# The licence: GPL-3.0-or-later in the metainfo and the source tree, and a machine-readable
+# copyright file whose every licence named is given in full or pointed to.
+grep -q '<project_license>GPL-3.0-or-later</project_license>' \
+  "$usr/share/metainfo/org.harf.game.metainfo.xml" || fail "no project licence in the metainfo"
+cmp -s "$(dirname "$0")/../../LICENSE" /usr/share/common-licenses/GPL-3 || fail "LICENSE is not the GPL-3"
+python3 - "$usr/share/doc/harf/copyright" <<'PY' || fail "copyright file"
+import sys
+paragraphs = [p for p in open(sys.argv[1], encoding="utf-8").read().split("\n\n") if p.strip()]
+assert paragraphs[0].startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/")
+named, given = set(), set()
+for p in paragraphs[1:]:
+    fields = dict(l.split(":", 1) for l in p.splitlines() if l and not l[0].isspace() and ":" in l)
+    lic = fields["License"].strip()
+    if "Files" in fields:
+        named.add(lic)
+        if len(p.split("License:", 1)[1].splitlines()) > 1 and not "Comment" in fields:
+            given.add(lic)
+    else:
+        given.add(lic)
+assert named <= given, "licences without their text: %s" % (named - given)
+PY
+
 # --version names the content digest of the database the package carries.
 digest="$("$build/tools/levelgen/levelgen" --check "$usr/share/harf/DictionaryDB2.db" --targets report |
           sed -n 's/^content digest: //p')"
