@@ -23,7 +23,7 @@ constexpr int kDefaultGroup3Packs = 60;
 // How far down the list of wheels a level looks for one that still makes a level here.
 constexpr size_t kLookAhead = 4000;
 constexpr size_t kFixtureSetWords = 14;
-// How much later, in ranks of commonness, a first-group wheel of one more letter comes.
+// How much later, in ranks of commonness, a wheel of one more letter comes in its group.
 constexpr double kLargerWheelLater = 300;
 
 bool OnWheel(char32_t c) {
@@ -221,18 +221,16 @@ class Campaign {
                       [](const Entry* x, const Entry* y) { return x->rank < y->rank; });
             wheels.push_back(std::move(w));
         }
-        // Easier first: everyday and common bases, common words to find in them; in the first
-        // group smaller wheels somewhat before larger ones, mixed so that it is no long run of
-        // three-letter anagrams.
+        // Easier first: everyday and common bases, common words to find in them, smaller wheels
+        // somewhat before larger ones (mixed, so that the first group is no long run of
+        // three-letter anagrams).
         for (Wheel& w : wheels) {
             double sum = 0;
             size_t n = std::min<size_t>(w.spelt.size(), plan.target);
             for (size_t i = 0; i < n; ++i) sum += w.spelt[i]->rank;
             w.key = 0.6 * w.base->rank + 0.4 * (n ? sum / static_cast<double>(n) : 0);
-            if (plan.everydayFirst) {
-                if (!w.base->word->everyday) w.key += 1e6;
-                w.key += kLargerWheelLater * (w.base->length - g.minWheel);
-            }
+            w.key += kLargerWheelLater * (w.base->length - g.minWheel);
+            if (plan.everydayFirst && !w.base->word->everyday) w.key += 1e6;
         }
         std::stable_sort(wheels.begin(), wheels.end(),
                          [](const Wheel& a, const Wheel& b) { return a.key < b.key; });
