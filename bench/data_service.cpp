@@ -104,6 +104,15 @@ void BM_SearchValueinCorpus_Hit(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchValueinCorpus_Hit)->Unit(benchmark::kMicrosecond);
 
+// A bare alef swiped for the word's hamza seat, among the spellings of one folded key.
+void BM_SearchValueinCorpus_Seat(benchmark::State& state) {
+    DataService& ds = Service();
+    const std::string word = "امر";
+    if (ds.SearchValueinCorpus(word) != "أمر") state.SkipWithError("word missing");
+    for (auto _ : state) benchmark::DoNotOptimize(ds.SearchValueinCorpus(word));
+}
+BENCHMARK(BM_SearchValueinCorpus_Seat)->Unit(benchmark::kMicrosecond);
+
 void BM_SearchValueinCorpus_Miss(benchmark::State& state) {
     DataService& ds = Service();
     const std::string word = "ظظظظظ";
