@@ -219,7 +219,8 @@ std::vector<Present> PresentStems(const std::u32string& stem) {
         // يسعى is a word, يدعا is not; which of يسعى and يرمي a verb takes only writing tells,
         // and a derived form takes ي (يعطي، يشتري).
         if (last == U'ى' && body.size() == stem.size()) forms.push_back({body, U"", true});
-        forms.push_back({base + (last == U'ا' ? U'و' : U'ي'), U""});
+        forms.push_back({base + (last == U'ا' ? U'و' : U'ي'), U"",
+                         last == U'ى' && body.size() == stem.size()});
         forms.push_back({base + U"ون", U"ون"});
         forms.push_back({base + U"ين", U"ين"});
         return forms;
@@ -612,8 +613,10 @@ void AddKnownWords(const Sources& s, const std::string& dictionaryIndex, CorpusF
         other.pos = word.pos == vowelling::Pos::Noun ? vowelling::Pos::Verb : vowelling::Pos::Noun;
         for (const auto& [form, reading] : RegularForms(other, true)) {
             const auto w = written.find(form);
-            if (w == written.end() || !(w->second & ev::kSubtitles) || forms.count(form) ||
-                !Inflected(form, word.plain) || !Accepted(s, form))
+            // In web text only when the word is in common use in dialogue.
+            if (w == written.end() || forms.count(form) || !Inflected(form, word.plain) ||
+                !Accepted(s, form) ||
+                (!(w->second & ev::kSubtitles) && subtitleForms < kMinSubtitleForms))
                 continue;
             const bool article =
                 form.find(U"ال") != std::u32string::npos || form.compare(0, 2, U"لل") == 0;
