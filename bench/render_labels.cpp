@@ -12,7 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "scenes/PresentationDemo.h"
+#include "driver/PresentationDemo.h"
 
 namespace {
 

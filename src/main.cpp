@@ -2,6 +2,9 @@
 #include <memory>
 
 #include "driver/GameCommands.h"
+#ifdef HARF_DEMO_SCENES
+#include "driver/DemoScenes.h"
+#endif
 #include "driver/GameState.h"
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
@@ -70,6 +73,9 @@ int main(int argc, char** argv) {
     app.driver().RegisterCommand("shape", engine::RenderCommands::Shape);
     RegisterGameScenes(app.scenes(), session);
     RegisterGameCommands(app.driver(), session, state);
+#ifdef HARF_DEMO_SCENES
+    RegisterDemoScenes(app.scenes());  // the test build (harf_demo) only
+#endif
     const int code = app.Run();
     // Progress that could not be kept (a full disk, a store held by another copy of the game) is
     // a fault of the run, whatever its script answered; the save has logged why.

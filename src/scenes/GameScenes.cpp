@@ -1,13 +1,11 @@
 #include "scenes/GameScenes.h"
 
 #include "engine/core/SceneManager.h"
-#include "scenes/DemoScene.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSession.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LevelListScene.h"
 #include "scenes/LoaderScene.h"
-#include "scenes/PresentationDemo.h"
 #include "scenes/WorldListScene.h"
 
 void RegisterGameScenes(engine::SceneManager& scenes, GameSession& session) {
@@ -18,8 +16,6 @@ void RegisterGameScenes(engine::SceneManager& scenes, GameSession& session) {
                          [&database](engine::Scene& s) { BuildWorldListScene(s, database); });
     scenes.RegisterScene(kLevelListSceneIndex, kLevelListSceneName,
                          [&database](engine::Scene& s) { BuildLevelListScene(s, database); });
-    scenes.RegisterScene(91, "Demo", BuildDemoScene);
     scenes.RegisterScene(kGameSceneIndex, kGameSceneName,
                          [&session](engine::Scene& s) { BuildGameScene(s, session); });
-    scenes.RegisterScene(90, "PresentationDemo", BuildPresentationDemo);
 }

@@ -1,4 +1,4 @@
-#include "scenes/DemoScene.h"
+#include "driver/DemoScene.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "scenes/PresentationDemo.h"
+#include "driver/PresentationDemo.h"
 
 #include <cmath>
 
