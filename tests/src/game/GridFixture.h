@@ -71,6 +71,10 @@ class GridFixture : public ::testing::Test {
         utils->textFlyTransform = &root->AddChild("TextFly");
     }
     void TearDown() override {
+        // Destroyed the engine's way, so that the components' instance pointers (the sound
+        // player's) are let go before the next test.
+        root->Destroy();
+        engine::Frame::Flush();
         root.reset();
         engine::Tween::Clear();
         engine::Scheduler::Clear();
