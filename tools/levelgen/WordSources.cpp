@@ -37,7 +37,7 @@ constexpr std::int64_t kSeatRatio = 100;
 // commonest forms of the subtitle lists are written tens of thousands of times).
 constexpr std::int64_t kCommonStem = 300;
 // A noun's accusative and dual are made, not seen: only of a noun in common use.
-constexpr int kMinSubtitleFormsToDerive = 3;
+constexpr int kMinSubtitleFormsToDerive = 5;
 
 bool FitsCorpus(std::u32string_view w) {
     return w.size() >= static_cast<size_t>(rules::kMinCorpusLetters) &&
@@ -219,8 +219,8 @@ std::vector<Present> PresentStems(const std::u32string& stem) {
         // يسعى is a word, يدعا is not; which of يسعى and يرمي a verb takes only writing tells,
         // and a derived form takes ي (يعطي، يشتري).
         if (last == U'ى' && body.size() == stem.size()) forms.push_back({body, U"", true});
-        forms.push_back({base + (last == U'ا' ? U'و' : U'ي'), U"",
-                         last == U'ى' && body.size() == stem.size()});
+        forms.push_back(
+            {base + (last == U'ا' ? U'و' : U'ي'), U"", last == U'ى' && body.size() == stem.size()});
         forms.push_back({base + U"ون", U"ون"});
         forms.push_back({base + U"ين", U"ين"});
         return forms;
@@ -279,7 +279,33 @@ std::vector<Form> CaseAndNumberForms(const LexiconWord& word) {
     return m.out;
 }
 
+namespace {
+
+std::vector<Form> MadeForms(const LexiconWord& word, bool all);
+
+}  // namespace
+
 std::vector<Form> RegularForms(const LexiconWord& word, bool all) {
+    std::vector<Form> forms = MadeForms(word, all);
+    // A final hamza on an alef takes a yeh seat before the kasra of ي or ين (مبدئي، تبدئين):
+    // مبدأي and تبدأين are misspellings people write.
+    const std::u32string& stem = word.plain;
+    if (stem.back() == U'أ') {
+        const std::u32string yeh = stem + U'ي';
+        std::erase_if(forms, [&](const Form& f) {
+            const size_t at = f.first.find(yeh);
+            if (at == std::u32string::npos) return false;
+            const std::u32string_view after = std::u32string_view(f.first).substr(at + yeh.size());
+            // The dual's ين keeps the alef (مبدأين): only the pronoun and the present's person.
+            return after.empty() || (after == U"ن" && word.pos == vowelling::Pos::Verb);
+        });
+    }
+    return forms;
+}
+
+namespace {
+
+std::vector<Form> MadeForms(const LexiconWord& word, bool all) {
     Maker m;
     m.all = all;
     const std::u32string& stem = word.plain;
@@ -363,6 +389,8 @@ std::vector<Form> RegularForms(const LexiconWord& word, bool all) {
     }
     return m.out;
 }
+
+}  // namespace
 
 namespace {
 
@@ -576,8 +604,7 @@ void AddKnownWords(const Sources& s, const std::string& dictionaryIndex, CorpusF
         // classical texts too, where rare words live). A rare word does not borrow the family
         // of a common one through an ending not every word takes (سرع and سرعة).
         const bool inUse =
-            word.reviewed ||
-            CommonStem(s, word.plain) ||
+            word.reviewed || CommonStem(s, word.plain) ||
             (inflected > 0 &&
              (subtitleForms >= kMinSubtitleForms || webForms >= kMinWebForms ||
               (subtitleForms >= kMinBothSubtitleForms && webForms >= kMinBothWebForms)));
