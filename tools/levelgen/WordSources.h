@@ -24,8 +24,8 @@ struct CorpusForm {
 using CorpusForms = std::map<std::u32string, CorpusForm>;
 
 // The corpus: what a swipe is paid for as a bonus word. A form is in on evidence that people
-// write it (the subtitle lists, the web-text word list, with a speller's consent), as a word of
-// the dictionaries that is in use, or as a regular form of a reviewed word; a form made by
+// write it (the subtitle lists, the web-text word list) as a regular form of a word the
+// dictionaries know and people use, or as a regular form of a reviewed word; a form made by
 // affix rules alone, a rare word and a name are not.
 namespace word_sources {
 
@@ -47,25 +47,31 @@ struct Sources {
 // pronoun suffixes, plurals, the accusative and the dual, verb persons) that a speller accepts.
 void AddReviewed(const Sources& s, CorpusForms& forms);
 // The known words in use and their forms people write. Known: the thesaurus's words, the
-// reviewed ones and the dictionary's single-word headwords (a stem of the spelling list alone is
-// often a fragment or a rare word). In use: written itself in the subtitle lists or the web-text
-// list, or one of its regular forms is. A written form is a word only as a regular form of a
-// known word (a name, a colloquial spelling or a fragment is none) that a speller accepts. The
-// accusative and the dual of every noun in use are words too, where a speller accepts them.
-// Throws when the dictionary index cannot be read.
-void AddKnownWords(const Sources& s, const std::string& dictionaryIndex, CorpusForms& forms);
+// reviewed ones, the words of meanings and clues, and the dictionary's single-word headwords
+// that the spelling list has as stems (a stem only the spelling list has is often a fragment or
+// a rare word; a three-letter headword with a long vowel inside, a name). In use: reviewed, or
+// written in the article or with an ending (a name takes neither) in enough of its forms in
+// dialogue (the subtitle lists) or web text; or a stem of both spelling lists that people write
+// very often (ذلك، لقد). A written form is a word as a regular form of a known word in use that a
+// speller accepts (a web-text-only form when the word is in common use in dialogue). The
+// accusative and the dual of every noun in common use are words too, where a speller accepts
+// them. Two-letter words give their forms with the article and pronouns (الشك، معه). Throws when
+// the dictionary index cannot be read.
 // The stems of a Hunspell word list, affix flags stripped. Throws when unreadable.
 std::set<std::u32string> SpellingStems(const std::string& path);
 // Marks the corpus spellings that are stems of the spelling list.
 void MarkSpellingList(const std::set<std::u32string>& stems, CorpusForms& forms);
 // An answer of a level or set, with its reading.
 void AddAnswer(const std::u32string& word, const std::u32string& vowelled, CorpusForms& forms);
-// Every word of the meanings and clues: the speller accepted each.
+// Every word of the meanings and clues, which the check looks up: kept for the meanings' sake,
+// it pays a swipe only when other evidence makes it a word (data/Corpus.h's kPays).
 void AddItemWords(const Lexicon& lexicon, CorpusForms& forms);
 
 // Where two spellings differ only by a hamza seat on an alef, a swipe of the bare one finds the
 // other (data/WordFold.h), so only the better vouched one is kept: أنا over the typed انا, ابن
-// over a typed إبن. A reviewed spelling always stays.
+// over a typed إبن; a seat people write a hundred times less often than another is a
+// misspelling of it; of ى and ي, which a swipe takes for one another, the better vouched or
+// more written spelling is shown. A reviewed spelling always stays.
 void KeepBestSeats(CorpusForms& forms);
 
 // Keeps the words that one of the wheels spells (folded, each slot once): no other word can
