@@ -57,6 +57,7 @@ void AddReviewed(const Sources& s, CorpusForms& forms);
 // accusative and the dual of every noun in common use are words too, where a speller accepts
 // them. Two-letter words give their forms with the article and pronouns (الشك، معه). Throws when
 // the dictionary index cannot be read.
+void AddKnownWords(const Sources& s, const std::string& dictionaryIndex, CorpusForms& forms);
 // The stems of a Hunspell word list, affix flags stripped. Throws when unreadable.
 std::set<std::u32string> SpellingStems(const std::string& path);
 // Marks the corpus spellings that are stems of the spelling list.
