@@ -28,23 +28,6 @@ void Expect(const ScriptDriver::Args& args, size_t count, const char* usage) {
     if (args.size() != count) throw DriverError(std::string("usage: ") + usage);
 }
 
-json DumpNode(const Node& node) {
-    json out;
-    out["name"] = node.name();
-    out["active"] = node.activeSelf();
-    out["activeInHierarchy"] = node.activeInHierarchy();
-    json components = json::array();
-    for (const auto& c : node.components()) {
-        components.push_back(c->TypeName());
-        c->Describe(out);
-    }
-    out["components"] = std::move(components);
-    json children = json::array();
-    for (const auto& child : node.children()) children.push_back(DumpNode(*child));
-    out["children"] = std::move(children);
-    return out;
-}
-
 }  // namespace
 
 ScriptDriver::ScriptDriver(Application& app) : app_(app) {
@@ -53,6 +36,42 @@ ScriptDriver::ScriptDriver(Application& app) : app_(app) {
 
 SceneManager& ScriptDriver::scenes() {
     return app_.scenes();
+}
+
+void ScriptDriver::Describe(const Component& component, json& out) {
+    component.Describe(out);
+    const std::type_index type(typeid(component));
+    auto it = chosen_.find(type);
+    if (it == chosen_.end()) {
+        int found = -1;
+        for (int i = static_cast<int>(describers_.size()) - 1; i >= 0 && found < 0; --i) {
+            json probe;
+            if (describers_[static_cast<std::size_t>(i)](component, probe)) {
+                found = i;
+                out.update(probe);
+            }
+        }
+        chosen_.emplace(type, found);
+        return;
+    }
+    if (it->second >= 0) describers_[static_cast<std::size_t>(it->second)](component, out);
+}
+
+json ScriptDriver::DumpNode(const Node& node) {
+    json out;
+    out["name"] = node.name();
+    out["active"] = node.activeSelf();
+    out["activeInHierarchy"] = node.activeInHierarchy();
+    json components = json::array();
+    for (const auto& c : node.components()) {
+        components.push_back(c->TypeName());
+        Describe(*c, out);
+    }
+    out["components"] = std::move(components);
+    json children = json::array();
+    for (const auto& child : node.children()) children.push_back(DumpNode(*child));
+    out["children"] = std::move(children);
+    return out;
 }
 
 void ScriptDriver::RegisterCommand(std::string name, Handler handler) {

@@ -8,13 +8,17 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/app/DriverLine.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 
 class Application;
+class Node;
 class SceneManager;
 
 // Runs a script of one command per line and answers every command with one JSON object on a
@@ -33,6 +37,24 @@ class ScriptDriver {
     void RegisterCommand(std::string name, Handler handler);
     bool HasCommand(std::string_view name) const;
     std::vector<std::string> commandNames() const;
+
+    // Fields of a dumped component of a type the engine does not know (the game's, described by
+    // the driver's library rather than by the component itself): after the component's own
+    // Describe, the describer registered last among those whose type it is adds its fields, so
+    // a type registered after its base class has its own.
+    template <class T>
+    void RegisterDescriber(std::function<void(const T&, nlohmann::json&)> describe) {
+        describers_.push_back(
+            [describe = std::move(describe)](const Component& c, nlohmann::json& out) {
+                const T* component = dynamic_cast<const T*>(&c);
+                if (component) describe(*component, out);
+                return component != nullptr;
+            });
+        chosen_.clear();
+    }
+    // The component's fields as a node dump shows them.
+    void Describe(const Component& component, nlohmann::json& out);
+    nlohmann::json DumpNode(const Node& node);
 
     // One line; nullopt for blank and comment lines.
     std::optional<nlohmann::json> Execute(std::string_view line);
@@ -60,6 +82,8 @@ class ScriptDriver {
 
     Application& app_;
     std::map<std::string, Handler, std::less<>> commands_;
+    std::vector<std::function<bool(const Component&, nlohmann::json&)>> describers_;
+    std::unordered_map<std::type_index, int> chosen_;  // describer of each type seen, -1 none
     int failures_ = 0;
     bool quit_ = false;
 };

@@ -375,10 +375,3 @@ engine::Routine ExtraWord::WaitForRequest(std::shared_ptr<engine::WebRequest> re
     else
         engine::Log::Info("WWW Ok! - result: " + request->text());
 }
-
-void ExtraWord::Describe(nlohmann::json& out) const {
-    nlohmann::json words = nlohmann::json::array();
-    for (const auto& w : extraWords.words()) words.push_back(engine::Utf8::Encode(w));
-    out["extraWords"] = std::move(words);
-    out["isMessageShowing"] = isMessageShowing;
-}

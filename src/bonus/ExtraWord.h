@@ -92,7 +92,6 @@ class ExtraWord : public engine::Component {
     void Start() override;
     void OnDestroy() override;
     std::string TypeName() const override { return "ExtraWord"; }
-    void Describe(nlohmann::json& out) const override;
 
   private:
     enum class Store { Campaign, RandomSet, DailySet };

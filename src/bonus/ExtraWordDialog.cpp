@@ -157,13 +157,3 @@ engine::Node* ExtraWordDialog::FindBalance() const {
     engine::Log::Warning("ExtraWordDialog: no ruby balance to fly to");
     return nullptr;
 }
-
-void ExtraWordDialog::Describe(nlohmann::json& out) const {
-    Dialog::Describe(out);
-    if (extraProgress) {
-        out["current"] = extraProgress->current();
-        out["target"] = extraProgress->target;
-    }
-    out["claimShown"] = claimButton && claimButton->activeSelf();
-    out["claimQuantity"] = claimQuantity;
-}

@@ -54,7 +54,6 @@ class ExtraWordDialog : public Dialog {
     void Awake() override;
     void Start() override;
     std::string TypeName() const override { return "ExtraWordDialog"; }
-    void Describe(nlohmann::json& out) const override;
 
   private:
     engine::Node* FindBalance() const;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "driver/Describers.h"
 #include "engine/app/ScriptDriver.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
@@ -20,7 +21,7 @@ DialogType TypeArg(const std::string& text) {
 
 nlohmann::json Answer() {
     nlohmann::json out;
-    DialogController::instance->Describe(out);
+    DescribeDialogs(*DialogController::instance, out);
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "driver/AdvertCommands.h"
 #include "driver/BonusCommands.h"
+#include "driver/Describers.h"
 #include "driver/DialogCommands.h"
 #include "driver/GameState.h"
 #include "driver/MenuState.h"
@@ -15,6 +16,7 @@
 #include "scenes/PersistentServices.h"
 
 void RegisterGameCommands(engine::ScriptDriver& driver, GameSession& session, GameState& state) {
+    RegisterDescribers(driver);
     AddMenuState(state);
     AddScreenStates(state);
     RegisterPrefsCommands(driver);

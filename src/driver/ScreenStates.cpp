@@ -6,6 +6,7 @@
 #include "bonus/ExtraWordDialog.h"
 #include "common/PrefCatalog.h"
 #include "common/Prefs.h"
+#include "driver/Describers.h"
 #include "driver/GameState.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Node.h"
@@ -102,7 +103,7 @@ nlohmann::json WinDialogState() {
     for (const auto& root : scene->roots())
         for (WinDialog* dialog : root->GetComponentsInChildren<WinDialog>()) {
             nlohmann::json out;
-            dialog->Describe(out);
+            DescribeWinDialog(*dialog, out);
             out["display"] = dialog->node().name();
             out["Level_name"] = dialog->Level_name ? dialog->Level_name->text() : "";
             if (MainController* game = MainController::instance) {
@@ -122,7 +123,7 @@ void AddFaderState(GameState& state) {
     state.AddSection("fader", []() -> nlohmann::json {
         if (!ScreenFader::instance) return nullptr;
         nlohmann::json out;
-        ScreenFader::instance->Describe(out);
+        DescribeFader(*ScreenFader::instance, out);
         if (ScreenFader::instance->anim)
             out["state"] = ScreenFader::instance->anim->currentStateName();
         return out;

@@ -136,9 +136,3 @@ std::vector<Cell*> Cell::DisableEveryQmark(engine::Node& from) {
     for (Cell* cell : cells) cell->DisableQmark();
     return cells;
 }
-
-void Cell::Describe(nlohmann::json& out) const {
-    out["letter"] = engine::Utf8::Encode(letter);
-    out["isShown"] = isShown;
-    out["hintClicked"] = hintClicked;
-}

@@ -84,7 +84,6 @@ class Cell : public engine::Component {
     void OnEnable() override;
     void OnDisable() override;
     std::string TypeName() const override { return "Cell"; }
-    void Describe(nlohmann::json& out) const override;
 
   private:
     void Pop();

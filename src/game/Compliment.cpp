@@ -50,8 +50,3 @@ void Compliment::ShowIndex(int index) {
     if (caption && index < static_cast<int>(captions.size())) caption->SetText(captions[index]);
     anim->SetTrigger("show");
 }
-
-void Compliment::Describe(nlohmann::json& out) const {
-    out["shown"] = shown_;
-    out["state"] = anim ? anim->currentStateName() : "";
-}

@@ -36,7 +36,6 @@ class Compliment : public engine::Component {
     void Show(Type type);
 
     std::string TypeName() const override { return "Compliment"; }
-    void Describe(nlohmann::json& out) const override;
 
     int shownIndex() const { return shown_; }
 

@@ -153,9 +153,3 @@ void FoundEffects::Glow(engine::Vec2 centre, engine::Vec2 size) {
         glow, colour, centre, {0, 0}, kGlowTime,
         [painted](engine::Color c) { painted->SetColor(c); }, true);
 }
-
-void FoundEffects::Describe(nlohmann::json& out) const {
-    out["landed"] = landed_;
-    out["fullWheelLanded"] = fullWheelLanded_;
-    out["pieces"] = node().childCount();
-}

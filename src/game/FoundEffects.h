@@ -9,8 +9,9 @@ class LineWord;
 
 // What a found word looks like as it lands: its row hops on a short spring and a few sparks
 // fly off it; the word that uses the whole wheel lights its row, throws a wide burst of sparks
-// and larger pieces of light and plays its own sound. Its node lies over the grid with the grid's origin (the
-// lower-left corner), so rows and sparks share coordinates, and comes after it: above the rows.
+// and larger pieces of light and plays its own sound. Its node lies over the grid with the grid's
+// origin (the lower-left corner), so rows and sparks share coordinates, and comes after it: above
+// the rows.
 class FoundEffects : public engine::Component {
   public:
     static constexpr float kHopHeight = 12;  // canvas units
@@ -30,7 +31,9 @@ class FoundEffects : public engine::Component {
     static float LandingTime(int letters);
 
     std::string TypeName() const override { return "FoundEffects"; }
-    void Describe(nlohmann::json& out) const override;
+    // Rows whose effect has played, and of them those that used the whole wheel.
+    int landed() const { return landed_; }
+    int fullWheelLanded() const { return fullWheelLanded_; }
 
   private:
     void Land(LineWord& row, bool fullWheel);

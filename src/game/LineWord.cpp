@@ -205,9 +205,3 @@ std::string LineWord::CellsString() const {
     for (const Cell* cell : cells) s += cell->isShown ? '1' : '0';
     return s;
 }
-
-void LineWord::Describe(nlohmann::json& out) const {
-    out["answer"] = engine::Utf8::Encode(answer);
-    out["isShown"] = isShown;
-    out["cells"] = CellsString();
-}

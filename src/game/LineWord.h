@@ -65,7 +65,6 @@ class LineWord : public engine::Component {
 
     void OnEnable() override;
     std::string TypeName() const override { return "LineWord"; }
-    void Describe(nlohmann::json& out) const override;
 
   private:
     // Letters take off one after another; once the last has landed the boxes give way.

@@ -90,7 +90,3 @@ void PanelScrollbar::Update() {
                                      in.scrollPosition(), reference)))
         ScrollBy(-in.scrollDelta() * kWheelStep);
 }
-
-void PanelScrollbar::Describe(nlohmann::json& out) const {
-    out["value"] = value_;
-}

@@ -30,7 +30,6 @@ class PanelScrollbar : public engine::Component {
 
     void Update() override;
     std::string TypeName() const override { return "PanelScrollbar"; }
-    void Describe(nlohmann::json& out) const override;
 
   private:
     float value_ = 1;

@@ -173,11 +173,3 @@ void WinDialog::GotolevelSeleciton() {
     PlayButton();
     CUtils::LoadScene(kLevelListSceneIndex, true);
 }
-
-void WinDialog::Describe(nlohmann::json& out) const {
-    Dialog::Describe(out);
-    out["isLastLevel"] = isLastLevel;
-    out["level"] = level;
-    out["subWorld"] = subWorld;
-    out["current_highest_level"] = current_highest_level;
-}

@@ -49,7 +49,6 @@ class WinDialog : public Dialog {
     // whose controller still reaches into it (the campaign's second stage) until the scene goes.
     void Close() override;
     std::string TypeName() const override { return "WinDialog"; }
-    void Describe(nlohmann::json& out) const override;
 
     void CheckUnlock();
     void NextClick();

@@ -235,10 +235,3 @@ void LineDrawer::DropSelection() {
         textPreview->SetActive(false);
     }
 }
-
-void LineDrawer::Describe(nlohmann::json& out) const {
-    out["isDragging"] = isDragging;
-    out["typing"] = typing_;
-    out["currentIndexes"] = currentIndexes;
-    out["linePoints"] = positions.size();
-}

@@ -73,7 +73,6 @@ class LineDrawer : public engine::Component {
     void OnDisable() override;
     void OnDestroy() override;
     std::string TypeName() const override { return "LineDrawer"; }
-    void Describe(nlohmann::json& out) const override;
 
   private:
     engine::Input& In() const;

@@ -11,8 +11,3 @@ void GroupLock::OnEnable() {
     if (button) button->SetInteractable(!locked_);
     if (lockedFace) lockedFace->SetActive(locked_);
 }
-
-void GroupLock::Describe(nlohmann::json& out) const {
-    out["group"] = group;
-    out["locked"] = locked_;
-}

@@ -19,7 +19,6 @@ class GroupLock : public engine::Component {
     void OnEnable() override;
     bool locked() const { return locked_; }
     std::string TypeName() const override { return "GroupLock"; }
-    void Describe(nlohmann::json& out) const override;
 
   private:
     bool locked_ = false;

@@ -169,9 +169,3 @@ bool LevelButton::NewPlayer() {
 void LevelButton::LoadScene(int i) {
     SceneRequests::LoadAfterLoadingDelay(*this, i + 1);
 }
-
-void LevelButton::Describe(nlohmann::json& out) const {
-    static constexpr const char* kNames[] = {"solved", "current", "locked"};
-    out["level"] = level;
-    out["state"] = kNames[static_cast<int>(state_)];
-}

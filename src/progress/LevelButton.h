@@ -43,7 +43,6 @@ class LevelButton : public engine::Component {
 
     void Start() override;
     std::string TypeName() const override { return "LevelButton"; }
-    void Describe(nlohmann::json& out) const override;
 
     void Load();
     void OnButtonClick();

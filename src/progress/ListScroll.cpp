@@ -114,7 +114,3 @@ void ListScroll::Cull() {
         group->SetBlocksRaycasts(shown);
     }
 }
-
-void ListScroll::Describe(nlohmann::json& out) const {
-    out["scroll"] = position_;
-}

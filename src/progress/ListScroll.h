@@ -30,7 +30,6 @@ class ListScroll : public engine::Component {
     void Update() override;
     void LateUpdate() override;
     std::string TypeName() const override { return "ListScroll"; }
-    void Describe(nlohmann::json& out) const override;
 
   private:
     void Apply();

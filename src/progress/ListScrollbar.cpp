@@ -25,9 +25,3 @@ void ListScrollbar::LateUpdate() {
     rt.SetSize({rt.size().x, handleHeight_});
     rt.SetAnchoredPosition({0, -handleTop_});
 }
-
-void ListScrollbar::Describe(nlohmann::json& out) const {
-    out["shown"] = shown_;
-    out["handleHeight"] = handleHeight_;
-    out["handleTop"] = handleTop_;
-}

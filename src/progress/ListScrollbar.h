@@ -20,7 +20,9 @@ class ListScrollbar : public engine::Component {
 
     void LateUpdate() override;
     std::string TypeName() const override { return "ListScrollbar"; }
-    void Describe(nlohmann::json& out) const override;
+    bool shown() const { return shown_; }
+    float handleHeight() const { return handleHeight_; }
+    float handleTop() const { return handleTop_; }
 
   private:
     bool shown_ = false;

@@ -40,8 +40,3 @@ void WorldItem::OnButtonClick() {
 void WorldItem::LoadScene(int i) {
     SceneRequests::LoadAfterLoadingDelay(*this, i + 1);
 }
-
-void WorldItem::Describe(nlohmann::json& out) const {
-    out["world"] = world;
-    out["subWorld"] = subWorld;
-}

@@ -27,7 +27,6 @@ class WorldItem : public engine::Component {
 
     void Awake() override;
     std::string TypeName() const override { return "WorldItem"; }
-    void Describe(nlohmann::json& out) const override;
 
     void Calulate();
     void OnButtonClick();

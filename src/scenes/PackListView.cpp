@@ -88,14 +88,3 @@ void PackListView::Apply(Pack& pack) {
         bar->parent()->GetComponent<engine::Image>()->SetColor(c.text.WithAlpha(0.25f));
     }
 }
-
-void PackListView::Describe(nlohmann::json& out) const {
-    static constexpr const char* kNames[] = {"locked", "current", "solved"};
-    nlohmann::json packs = nlohmann::json::array();
-    for (const Pack& p : packs_)
-        packs.push_back({{"subWorld", p.item->subWorld},
-                         {"won", p.won},
-                         {"total", p.total},
-                         {"state", p.shown >= 0 ? kNames[p.shown] : ""}});
-    out["packs"] = packs;
-}

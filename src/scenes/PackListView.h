@@ -20,18 +20,19 @@ class PackListView : public engine::Component {
     void Start() override;
     void Update() override;
     std::string TypeName() const override { return "PackListView"; }
-    void Describe(nlohmann::json& out) const override;
 
     // Levels of a pack won against the chosen group's furthest point.
     static int WonLevels(int world, int subWorld, const std::vector<int>& levels, int group,
                          int furthestSubWorld, int furthestLevel);
 
-  private:
     struct Pack {
         WorldItem* item = nullptr;
         int won = 0, total = 0;
         int shown = -1;  // the mark last applied
     };
+    const std::vector<Pack>& packs() const { return packs_; }
+
+  private:
     void Apply(Pack& pack);
     std::vector<Pack> packs_;
 };

@@ -16,10 +16,3 @@ void RecordingAudioPlayer::Play() {
 void RecordingAudioPlayer::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
 }
-
-void RecordingAudioPlayer::Describe(nlohmann::json& out) const {
-    out["clip"] = clip_;
-    out["playing"] = playing_;
-    out["volume"] = volume_;
-    out["mute"] = mute_;
-}

@@ -51,7 +51,6 @@ class RecordingAudioPlayer : public AudioPlayer {
     void ClearLog() { played_.clear(); }
 
     std::string TypeName() const override { return "AudioPlayer"; }
-    void Describe(nlohmann::json& out) const override;
 
   private:
     std::string clip_;

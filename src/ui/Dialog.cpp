@@ -159,8 +159,3 @@ void Dialog::RateUs() {
     engine::UrlOpener::Instance().Open(rateUsPage);
     PrefCatalog::SetInt(PrefCatalog::Rated, 1);
 }
-
-void Dialog::Describe(nlohmann::json& out) const {
-    out["dialogType"] = std::string(DialogTypeName(dialogType));
-    out["isShowing"] = isShowing;
-}

@@ -79,7 +79,6 @@ class Dialog : public engine::Component {
     void Start() override;
     void Update() override;
     std::string TypeName() const override { return "Dialog"; }
-    void Describe(nlohmann::json& out) const override;
 
   private:
     void GoHome(int showMode, int showRandom, int dailyMenu);

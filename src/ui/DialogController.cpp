@@ -203,9 +203,3 @@ bool DialogController::IsDialogShowing(DialogType type) const {
     const Dialog* shown = current();
     return shown && shown->dialogType == type;
 }
-
-void DialogController::Describe(nlohmann::json& out) const {
-    out["current"] = current() ? std::string(DialogTypeName(current()->dialogType)) : "";
-    auto& list = out["dialogs"] = nlohmann::json::array();
-    for (const Dialog* d : dialogs()) list.push_back(std::string(DialogTypeName(d->dialogType)));
-}

@@ -63,7 +63,6 @@ class DialogController : public engine::Component {
     void OnDestroy() override;
     ~DialogController() override;
     std::string TypeName() const override { return "DialogController"; }
-    void Describe(nlohmann::json& out) const override;
 
   private:
     struct Entry {

@@ -87,9 +87,3 @@ void Music::OnDisable() {
 void Music::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
-
-void Music::Describe(nlohmann::json& out) const {
-    out["enabled"] = IsEnabled();
-    out["currentType"] = static_cast<int>(currentType);
-    out["playing"] = audioSource && audioSource->isPlaying();
-}

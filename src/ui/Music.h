@@ -44,7 +44,6 @@ class Music : public engine::Component {
     void OnDisable() override;
     void OnDestroy() override;
     std::string TypeName() const override { return "Music"; }
-    void Describe(nlohmann::json& out) const override;
 
   private:
     engine::Routine PlayNewMusic();

@@ -90,7 +90,3 @@ bool ScreenFader::covered() const {
 void ScreenFader::OnSceneLoaded() {
     if (anim && anim->IsInState(kOutState)) FadeIn();
 }
-
-void ScreenFader::Describe(nlohmann::json& out) const {
-    out["covered"] = covered();
-}

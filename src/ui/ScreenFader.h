@@ -42,7 +42,6 @@ class ScreenFader : public engine::Component {
     void OnDisable() override;
     void OnDestroy() override;
     std::string TypeName() const override { return "ScreenFader"; }
-    void Describe(nlohmann::json& out) const override;
 
   private:
     void OnSceneLoaded();

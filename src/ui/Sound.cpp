@@ -71,7 +71,3 @@ void Sound::Start() {
 void Sound::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
-
-void Sound::Describe(nlohmann::json& out) const {
-    out["enabled"] = IsEnabled();
-}

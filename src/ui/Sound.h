@@ -45,7 +45,6 @@ class Sound : public engine::Component {
     void Start() override;
     void OnDestroy() override;
     std::string TypeName() const override { return "Sound"; }
-    void Describe(nlohmann::json& out) const override;
 
   private:
     const std::string* Clip(const std::vector<std::string>& clips, int index) const;

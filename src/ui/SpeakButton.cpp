@@ -15,7 +15,3 @@ void SpeakButton::Awake() {
 void SpeakButton::Speak() {
     if (WordSpeaker* speaker = WordSpeaker::OfSound()) speaker->Speak(word);
 }
-
-void SpeakButton::Describe(nlohmann::json& out) const {
-    out["word"] = engine::Utf8::Encode(word);
-}

@@ -14,7 +14,6 @@ class SpeakButton : public engine::Component {
     void Awake() override;
     void Speak();
     std::string TypeName() const override { return "SpeakButton"; }
-    void Describe(nlohmann::json& out) const override;
 
   private:
     engine::Subscription click_;

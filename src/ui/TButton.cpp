@@ -14,7 +14,3 @@ void TButton::OnButtonClick() {
     MyButton::OnButtonClick();
     IsOn(!isOn);
 }
-
-void TButton::Describe(nlohmann::json& out) const {
-    out["isOn"] = isOn;
-}

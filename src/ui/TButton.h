@@ -16,5 +16,4 @@ class TButton : public MyButton {
 
     void OnButtonClick() override;
     std::string TypeName() const override { return "TButton"; }
-    void Describe(nlohmann::json& out) const override;
 };

@@ -140,9 +140,3 @@ bool WordSpeaker::PlayCached(const std::u32string& text) {
     auto it = cache_.find(engine::Utf8::Encode(text));
     return it != cache_.end() && it->second && Play(*it->second);
 }
-
-void WordSpeaker::Describe(nlohmann::json& out) const {
-    out["available"] = available();
-    out["playing"] = isPlaying();
-    out["cached"] = cache_.size();
-}

@@ -62,7 +62,8 @@ class WordSpeaker : public engine::Component {
     void Update() override;
     void OnDestroy() override;
     std::string TypeName() const override { return "WordSpeaker"; }
-    void Describe(nlohmann::json& out) const override;
+    // Words whose clip (or lack of one) is kept.
+    std::size_t cachedWords() const { return cache_.size(); }
 
   private:
     static bool SoundOn();

@@ -31,7 +31,3 @@ void LoadingBarView::Apply() {
     bar->SetSize({std::max(h, trackWidth * shown_), h});
     bar->node().SetActive(shown_ > 0);
 }
-
-void LoadingBarView::Describe(nlohmann::json& out) const {
-    out["shown"] = shown_;
-}

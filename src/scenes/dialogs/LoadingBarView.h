@@ -20,7 +20,7 @@ class LoadingBarView : public engine::Component {
     void OnEnable() override;
     void Update() override;
     std::string TypeName() const override { return "LoadingBarView"; }
-    void Describe(nlohmann::json& out) const override;
+    float shown() const { return shown_; }
 
     // The part of the track shown after `elapsed` seconds with the bar's fill at `fillAmount`.
     static float Shown(float fillAmount, float elapsed, float fullAfter);

@@ -60,9 +60,9 @@ TEST_F(FoundEffectsTest, RowsLandWithTheirEffectAndTheFullWheelWordWithItsOwn) {
     effects.playFullWheel = [&fanfares] { ++fanfares; };
     g.effects = &effects;
     auto state = [&effects] {
-        nlohmann::json out;
-        effects.Describe(out);
-        return out;
+        return nlohmann::json{{"landed", effects.landed()},
+                              {"fullWheelLanded", effects.fullWheelLanded()},
+                              {"pieces", effects.node().childCount()}};
     };
 
     g.CheckAnswer(g.lines[0]->answer);
