@@ -1,4 +1,4 @@
-#include "scenes/ClueButtonLayout.h"
+#include "game/ClueButtonLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "scenes/ClueButtonPlacer.h"
+#include "game/ClueButtonPlacer.h"
 
 #include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ClueButtonLayout.h"
 #include "game/LineWord.h"
 #include "game/WordRegion.h"
-#include "scenes/ClueButtonLayout.h"
 
 void ClueButtonPlacer::LateUpdate() {
     if (placed_ || !grid || grid->lines.empty()) return;
