@@ -21,8 +21,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlBackend.h"
 #include "scenes/GameScene.h"
-#include "scenes/GameScenes.h"
 #include "scenes/GameSession.h"
+#include "scenes/SceneRegistry.h"
 
 struct InProcessGame {
     std::filesystem::path dataDir;

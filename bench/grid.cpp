@@ -25,7 +25,7 @@
 #include "game/LineWord.h"
 #include "game/WordRegion.h"
 #include "scenes/GameScene.h"
-#include "scenes/GameScenes.h"
+#include "scenes/SceneRegistry.h"
 
 #include "InProcessGame.h"
 

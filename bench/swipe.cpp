@@ -22,7 +22,7 @@
 #include "input/LineDrawer.h"
 #include "input/Pan.h"
 #include "scenes/GameScene.h"
-#include "scenes/GameScenes.h"
+#include "scenes/SceneRegistry.h"
 
 #include "InProcessGame.h"
 

@@ -18,8 +18,8 @@
 #include "engine/render/RenderCommands.h"
 #include "engine/render/SdlBackend.h"
 #include "harf/ContentDigest.h"
-#include "scenes/GameScenes.h"
 #include "scenes/GameSession.h"
+#include "scenes/SceneRegistry.h"
 
 int main(int argc, char** argv) {
     engine::Application::HoldStopSignals();

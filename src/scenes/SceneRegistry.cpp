@@ -1,4 +1,4 @@
-#include "scenes/GameScenes.h"
+#include "scenes/SceneRegistry.h"
 
 #include "engine/core/SceneManager.h"
 #include "scenes/GameScene.h"
