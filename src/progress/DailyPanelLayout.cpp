@@ -1,4 +1,4 @@
-#include "scenes/DailyPanelLayout.h"
+#include "progress/DailyPanelLayout.h"
 
 #include "engine/core/Node.h"
 #include "engine/ui/RectTransform.h"
