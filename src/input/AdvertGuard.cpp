@@ -1,4 +1,4 @@
-#include "scenes/AdvertGuard.h"
+#include "input/AdvertGuard.h"
 
 #include "engine/core/Node.h"
 #include "engine/platform/AdNetworks.h"

@@ -1,4 +1,4 @@
-#include "scenes/WheelHighlights.h"
+#include "input/WheelHighlights.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "scenes/PickModeBanner.h"
+#include "game/PickModeBanner.h"
 
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"

@@ -1,4 +1,4 @@
-#include "scenes/GameScreen.h"
+#include "game/GameScreen.h"
 
 #include "economy/CurrencyBallance.h"
 #include "economy/CurrencyController.h"

@@ -1,4 +1,4 @@
-#include "scenes/SlotNumbers.h"
+#include "input/SlotNumbers.h"
 
 #include <algorithm>
 #include <cmath>
