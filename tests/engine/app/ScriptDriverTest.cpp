@@ -182,6 +182,56 @@ TEST_F(ScriptDriverTest, AnswersStayValidJsonWhateverBytesTheScriptSends) {
     EXPECT_EQ(answers[7]["said"], "\xd9\x83\xd8\xaa\xd8\xa8") << "valid text passes unchanged";
 }
 
+// Components of types the engine does not know, described from outside: a base class and one
+// derived type with a describer of its own, another derived type without.
+struct Piece : Component {
+    int weight = 3;
+    std::string TypeName() const override { return "Piece"; }
+};
+struct Gem : Piece {
+    std::string TypeName() const override { return "Gem"; }
+};
+struct Pebble : Piece {
+    std::string TypeName() const override { return "Pebble"; }
+};
+
+TEST_F(ScriptDriverTest, DescribersAddTheFieldsOfTheTypesTheyAreRegisteredFor) {
+    ScriptDriver& driver = app->driver();
+    driver.RegisterDescriber<Piece>([](const Piece& p, json& out) {
+        out["weight"] = p.weight;
+        out["kind"] = "piece";
+    });
+    driver.RegisterDescriber<Gem>([](const Gem&, json& out) { out["kind"] = "gem"; });
+    Node& canvas = *app->scenes().activeScene()->Find("Canvas");
+    struct Case {
+        const char* path;
+        const char* kind;  // nullptr: no describer's fields
+    };
+    canvas.AddChild("Piece").AddComponent<Piece>();
+    canvas.AddChild("Gem").AddComponent<Gem>();
+    canvas.AddChild("Pebble").AddComponent<Pebble>();
+    const Case cases[] = {
+        {"Canvas/Piece", "piece"},
+        {"Canvas/Gem", "gem"},       // its own describer, registered after its base's
+        {"Canvas/Pebble", "piece"},  // none of its own: its base class's
+        {"Canvas/Play", nullptr},    // engine components: their own Describe alone
+    };
+    for (int round = 0; round < 2; ++round)  // the second time from the describers chosen
+        for (const Case& c : cases) {
+            const json node = Run(std::string("dump ") + c.path)["node"];
+            if (!c.kind) {
+                EXPECT_FALSE(node.contains("kind")) << c.path;
+                EXPECT_TRUE(node.contains("color")) << c.path;
+                continue;
+            }
+            EXPECT_EQ(node["kind"], c.kind) << c.path << " round " << round;
+            if (c.kind == std::string("gem"))
+                EXPECT_FALSE(node.contains("weight")) << "its describer alone, not its base's";
+            else
+                EXPECT_EQ(node["weight"], 3) << c.path;
+        }
+}
+
 TEST(CommandLineTest, ParsesEveryOptionAndRefusesBadOnes) {
     std::string error;
     CommandLine cl = CommandLine::Parse(
