@@ -14,6 +14,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/PrefsCipher.h"
+#include "engine/platform/ScreenCapture.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/RenderCommands.h"
 #include "engine/render/SdlBackend.h"
@@ -69,6 +70,15 @@ int main(int argc, char** argv) {
                 return true;
             }));
     app.SetBackend(std::move(backend));
+    // What sharing a screenshot reads: the backend's last frame.
+    engine::ScreenCapture::SetInstance(
+        std::make_unique<engine::PngScreenCapture>([](const std::string& path, std::string& error) {
+            if (!engine::Application::instance) {
+                error = "no application";
+                return false;
+            }
+            return engine::Application::instance->backend().SaveScreenshot(path, error);
+        }));
     engine::Audio::Main().Open(app.backend().isHeadless());
     app.driver().RegisterCommand("shape", engine::RenderCommands::Shape);
     RegisterGameScenes(app.scenes(), session);

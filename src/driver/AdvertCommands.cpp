@@ -17,7 +17,6 @@
 #include "engine/core/Node.h"
 #include "engine/platform/AdNetworkClock.h"
 #include "engine/platform/AdNetworks.h"
-#include "engine/platform/ScreenCapture.h"
 #include "engine/platform/SimulatedAdNetwork.h"
 #include "engine/ui/Label.h"
 #include "scenes/AdOverlayView.h"
@@ -209,14 +208,6 @@ nlohmann::json Share(const Args& a) {
 }  // namespace
 
 void RegisterAdvertCommands(engine::ScriptDriver& driver, GameState& state) {
-    engine::ScreenCapture::SetInstance(
-        std::make_unique<engine::PngScreenCapture>([](const std::string& path, std::string& error) {
-            if (!engine::Application::instance) {
-                error = "no application";
-                return false;
-            }
-            return engine::Application::instance->backend().SaveScreenshot(path, error);
-        }));
     driver.RegisterCommand("ads", Ads);
     driver.RegisterCommand("share", Share);
     state.AddSection("adverts", AdvertState);

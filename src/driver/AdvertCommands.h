@@ -6,8 +6,7 @@ class ScriptDriver;
 
 class GameState;
 
-// Driver commands of adverts and sharing, the "adverts" state section, and the screen capture
-// that sharing reads (the rendering backend's screenshot).
+// Driver commands of adverts and sharing, and the "adverts" state section.
 //   ads                       the simulated network and the controllers
 //   ads fill KIND on|off      KIND: banner, interstitial, rewarded, video, placement, all
 //   ads outcome completed|skipped|failed
