@@ -30,12 +30,15 @@ constexpr int kMinWebForms = 6;
 // Or this many in both.
 constexpr int kMinBothSubtitleForms = 2;
 constexpr int kMinBothWebForms = 3;
+// And this many of them with the article or an ending: a name people write (البرت، ألن) comes
+// with one by chance, a word in use with several.
+constexpr int kMinInflectedForms = 2;
 // One spelling of a word with another hamza seat written this many times less often is a
 // misspelling of it.
 constexpr std::int64_t kSeatRatio = 100;
 // How often people write a stem only the spelling lists have for it to be a word (the
 // commonest forms of the subtitle lists are written tens of thousands of times).
-constexpr std::int64_t kCommonStem = 300;
+constexpr std::int64_t kCommonStem = 2000;
 // A noun's accusative and dual are made, not seen: only of a noun in common use.
 constexpr int kMinSubtitleFormsToDerive = 5;
 
@@ -605,7 +608,7 @@ void AddKnownWords(const Sources& s, const std::string& dictionaryIndex, CorpusF
         // of a common one through an ending not every word takes (سرع and سرعة).
         const bool inUse =
             word.reviewed || CommonStem(s, word.plain) ||
-            (inflected > 0 &&
+            (inflected >= kMinInflectedForms &&
              (subtitleForms >= kMinSubtitleForms || webForms >= kMinWebForms ||
               (subtitleForms >= kMinBothSubtitleForms && webForms >= kMinBothWebForms)));
         if (s.usage) (*s.usage)[word.plain] = {subtitleForms, webForms};
@@ -764,7 +767,9 @@ void KeepBestSeats(CorpusForms& forms) {
                 const CorpusForm& fa = forms[a];
                 const CorpusForm& fb = forms[b];
                 const int ea = fa.evidence, eb = fb.evidence;
-                if (ea & ev::kReviewed) continue;
+                // A reviewed word stays, and so does a word of a shown meaning or clue, which
+                // the check looks up as written.
+                if (ea & (ev::kReviewed | ev::kItemWord)) continue;
                 if (YehVariants(a, b)) {
                     // A swipe finds either through the other: the one the dictionaries or
                     // people write more is shown (متى, not متي; إلى, not إلي).
