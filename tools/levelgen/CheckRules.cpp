@@ -691,6 +691,30 @@ void Difficulty(const Content& c, Report& r) {
     if (!letters.empty() && last < rules::kLastGroupMeanLetters)
         r.Miss("the last group's mean answer length is " + Fixed(last) + " letters (at least " +
                Fixed(rules::kLastGroupMeanLetters, 1) + ")");
+    // Later packs reach rarer words: the evidence bands of each half of a group.
+    std::map<int, std::vector<const Round*>> byGroup;
+    for (const auto& [key, level] : c.levels) byGroup[level.world].push_back(&level);
+    std::map<std::string, int> scoreOf;
+    for (const StoredRow& row : c.levelRows) scoreOf.try_emplace(row.word, row.score);
+    std::string bands = "mean evidence band, first and second half of each group:";
+    for (const auto& [group, levels] : byGroup) {
+        double halves[2] = {0, 0};
+        int counts[2] = {0, 0};
+        for (size_t i = 0; i < levels.size(); ++i) {
+            const int half = i * 2 >= levels.size();
+            for (const std::string& w : levels[i]->words) {
+                halves[half] += rules::Band(scoreOf[w]);
+                ++counts[half];
+            }
+        }
+        const double first = counts[0] ? halves[0] / counts[0] : 0,
+                     second = counts[1] ? halves[1] / counts[1] : 0;
+        bands += " " + Fixed(first) + "/" + Fixed(second);
+        if (counts[0] && counts[1] && second < first)
+            r.Miss("group " + std::to_string(group) +
+                   "'s later levels draw on commoner words than its earlier ones");
+    }
+    r.Figure(bands);
 }
 
 void ClueIsMeaning(const Content& c, Report& r) {
@@ -793,26 +817,6 @@ void Vocabulary(const Content& c, Report& r) {
     for (const auto& [key, set] : c.sets)
         onCampaign += campaignWheels.count(SortedLetters(set.wheel)) > 0;
     r.Figure("random sets on a campaign wheel: " + std::to_string(onCampaign));
-    // Later packs reach rarer words: the evidence bands of each half of a group.
-    std::map<int, std::vector<const Round*>> byGroup;
-    for (const auto& [key, level] : c.levels) byGroup[level.world].push_back(&level);
-    std::map<std::string, int> scoreOf;
-    for (const StoredRow& row : c.levelRows) scoreOf.try_emplace(row.word, row.score);
-    std::string line = "mean evidence band, first and second half of each group:";
-    for (const auto& [group, levels] : byGroup) {
-        double halves[2] = {0, 0};
-        int counts[2] = {0, 0};
-        for (size_t i = 0; i < levels.size(); ++i) {
-            const int half = i * 2 >= levels.size();
-            for (const std::string& w : levels[i]->words) {
-                halves[half] += rules::Band(scoreOf[w]);
-                ++counts[half];
-            }
-        }
-        line += " " + Fixed(counts[0] ? halves[0] / counts[0] : 0) + "/" +
-                Fixed(counts[1] ? halves[1] / counts[1] : 0);
-    }
-    r.Figure(line);
 }
 
 void All(const Content& c, const Limits& l, Report& r) {

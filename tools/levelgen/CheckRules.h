@@ -110,7 +110,8 @@ void NearRepeats(const Content& c, const Limits& l, Report& r);
 void WheelReuse(const Content& c, const Limits& l, Report& r);
 void WordUses(const Content& c, const Limits& l, Report& r);
 void SetShare(const Content& c, const Limits& l, Report& r);
-// Difficulty: the mean answer length rises from group to group, and the last group's is long.
+// Difficulty: the mean answer length rises from group to group, and the last group's is long;
+// the later half of a group draws on words no commoner than its first half.
 void Difficulty(const Content& c, Report& r);
 // Editorial: a clue is seldom just the meaning again; a manqūṣ is written with its ي (قَاضِي,
 // not قَاضٍ); a hamzat al-wasl alef is bare (اسْتَمَعَ، الْبَيْت, not اِسْتَمَعَ).

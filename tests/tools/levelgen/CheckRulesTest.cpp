@@ -213,6 +213,28 @@ TEST(CheckRules, DifficultyRisesToLongWords) {
     }
 }
 
+TEST(CheckRules, LaterLevelsReachRarerWords) {
+    // Scores are family sizes: 30 is the commonest band, 0 below every band.
+    const struct {
+        const char* name;
+        int first, second;  // the score of every answer of each half
+        int missed;
+    } cases[] = {{"rarer later", 30, 0, 0}, {"as common", 30, 30, 0}, {"commoner later", 0, 30, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Content content;
+        for (int i = 1; i <= 4; ++i) {
+            content.levelRows.push_back(
+                {i, 2, 18, "", "longer" + std::to_string(i), "", i <= 2 ? c.first : c.second});
+        }
+        content.Group();
+        Report r;
+        Difficulty(content, r);
+        EXPECT_EQ(r.missed(), c.missed);
+        if (c.missed) EXPECT_TRUE(r.Says("group 2's later levels draw on commoner words"));
+    }
+}
+
 TEST(CheckRules, EditorialRules) {
     // A clue that is the meaning again: one answer in ten is too many, none in a hundred is fine.
     Content ten =
