@@ -90,7 +90,7 @@ struct Arguments {
 int Usage() {
     std::cerr << "usage: levelgen --out FILE [--thesaurus F] [--spelling F] [--affixes F] "
                  "[--dictionary-index F] [--second-spelling F --second-affixes F] [--frequency F] "
-                 "[--editorial F] [--blocklist F] [--subtitles F]... "
+                 "[--editorial F] [--editorial-dir D] [--blocklist F] [--subtitles F]... "
                  "[--seed N] [--levels-per-pack N] [--group3-packs N] [--reuse-wheels 0|1] "
                  "[--unreviewed-answers 0|1] [--corpus-on-wheels 0|1] [--corpus-report F]\n"
                  "       levelgen --check FILE [--blocklist F] [--max-uses N] "
