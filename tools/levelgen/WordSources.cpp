@@ -229,6 +229,8 @@ std::vector<Present> PresentStems(const std::u32string& stem) {
         return forms;
     }
     if (body.size() >= 2 && body[body.size() - 2] == U'ا') return {};
+    // A derived verb's final hamza follows the kasra of its present (امتلأ يمتلئ، أنشأ ينشئ).
+    if (body.size() < stem.size() && body.back() == U'أ') body.back() = U'ئ';
     for (std::u32string_view e : kPresentEndings)
         forms.push_back({body + std::u32string(e), e, e == U"ن"});
     return forms;
