@@ -1,9 +1,5 @@
 #include "scenes/AdvertServices.h"
 
-#include <limits>
-#include <nlohmann/json.hpp>
-
-#include "common/PrefCatalog.h"
 #include "economy/Admob_Controler.h"
 #include "economy/AdsManager.h"
 #include "economy/NetworkAdvertService.h"
@@ -11,18 +7,11 @@
 #include "economy/RewardedVideoDialog.h"
 #include "economy/VideoAdsController.h"
 #include "economy/VungleController.h"
-#include "engine/app/Application.h"
 #include "engine/core/Node.h"
 #include "engine/platform/AdNetworkClock.h"
-#include "engine/platform/AdNetworks.h"
-#include "engine/platform/ScreenCapture.h"
-#include "engine/platform/SimulatedAdNetwork.h"
-#include "engine/ui/Label.h"
 #include "scenes/AdOverlayView.h"
-#include "scenes/PersistentServices.h"
 #include "scenes/dialogs/RewardedDialogs.h"
 #include "ui/ButtonRate.h"
-#include "ui/CUtils.h"
 #include "ui/DialogController.h"
 #include "ui/MoreApps.h"
 #include "ui/ShareImageCanvas.h"

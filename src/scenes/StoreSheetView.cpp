@@ -1,9 +1,6 @@
 #include "scenes/StoreSheetView.h"
 
-#include <nlohmann/json.hpp>
-
 #include "economy/RubyPacks.h"
-#include "engine/app/Application.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Purchases.h"
 #include "engine/platform/SimulatedStore.h"
