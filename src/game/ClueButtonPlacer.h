@@ -7,8 +7,7 @@
 class WordRegion;
 
 // Moves the rows' clue buttons, once the grid is laid out, to the spots ClueButtonLayout finds:
-// off the cells, out of the gap between columns where it can, each with its tap area
-// ("HitArea") grown into the free space around it.
+// beside their rows in the lanes the grid keeps, each with its tap area ("HitArea") sized there.
 class ClueButtonPlacer : public engine::Component {
   public:
     WordRegion* grid = nullptr;

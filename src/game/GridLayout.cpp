@@ -5,12 +5,25 @@
 
 #include "data/GameLevel.h"
 
-GridLayout GridLayout::Compute(const std::vector<int>& lengths, float width, float height) {
+namespace {
+
+// How many lanes the columns keep beside them.
+int Lanes(int numCol) {
+    return std::max(numCol, 2);
+}
+
+}  // namespace
+
+GridLayout GridLayout::Compute(const std::vector<int>& lengths, float width, float height,
+                               float lane) {
     GridLayout g;
     g.numWords = static_cast<int>(lengths.size());
     if (g.numWords == 0) return g;
     g.numCol = g.numWords < 5 ? 1 : (g.numWords <= 10 ? 2 : 3);
     g.numRow = static_cast<int>(std::ceil(static_cast<float>(g.numWords) / g.numCol));
+    // Lanes that would leave the cells less than half the width are dropped.
+    g.lane = lane > 0 && Lanes(g.numCol) * lane <= width * 0.5f ? lane : 0;
+    const float cellsWidth = width - Lanes(g.numCol) * g.lane;
 
     // The last row of each column is its widest, the answers being sorted by length.
     int sum = 0;
@@ -19,15 +32,15 @@ GridLayout GridLayout::Compute(const std::vector<int>& lengths, float width, flo
 
     if (g.numCol > 1) {
         const float units = sum + CELL_GAP_COEF * (sum - g.numCol) + COL_GAP_COEF * (g.numCol - 1);
-        g.cellSize = width / units;
+        g.cellSize = cellsWidth / units;
         const float byHeight = height / (g.numRow + CELL_GAP_COEF * (g.numRow + 1));
         if (byHeight < g.cellSize) {
             g.cellSize = byHeight;
-            g.startFirstColX = (width - units * g.cellSize) * 0.5f;
+            g.startFirstColX = (cellsWidth - units * g.cellSize) * 0.5f;
         }
     } else {
         g.cellSize = height / (g.numRow + CELL_GAP_COEF * (g.numRow - 1) + 0.8f);
-        const float byWidth = width / (sum + CELL_GAP_COEF * (sum - 1));
+        const float byWidth = cellsWidth / (sum + CELL_GAP_COEF * (sum - 1));
         if (byWidth < g.cellSize) {
             g.cellSize = byWidth;
             g.hasLongLine = true;
@@ -67,9 +80,11 @@ std::vector<engine::Vec3> GridLayout::RowPositions(const std::vector<int>& lengt
     for (int c = 0; c < numCol; ++c) {
         const int last = std::min(numRow * (c + 1) - 1, rows - 1);
         widest[c] = lengths[last];
-        colX[c] = c == 0
-                      ? startFirstColX
-                      : colX[c - 1] + LineWidth(cellSize, widest[c - 1]) + cellSize * COL_GAP_COEF;
+        const bool laneLeft = c < numCol - 1;  // the last column's lane is on its right
+        colX[c] =
+            (c == 0 ? startFirstColX
+                    : colX[c - 1] + LineWidth(cellSize, widest[c - 1]) + cellSize * COL_GAP_COEF) +
+            (laneLeft ? lane : 0);
     }
     const float gap = (height - cellSize * numRow) / (numRow + 1);
     for (int j = 0; j < rows; ++j) {
@@ -80,4 +95,9 @@ std::vector<engine::Vec3> GridLayout::RowPositions(const std::vector<int>& lengt
         out[j] = {x, y, 0};
     }
     return out;
+}
+
+bool GridLayout::ClueOnRight(int row) const {
+    if (numCol < 2 || numRow < 1) return false;
+    return std::min(row / numRow, numCol - 1) == numCol - 1;
 }

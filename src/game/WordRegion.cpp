@@ -97,13 +97,14 @@ void WordRegion::Load(const GameLevel& level) {
     std::vector<int> lengths;
     for (const auto& a : answers) lengths.push_back(static_cast<int>(a.size()));
     const engine::Vec2 size = rt ? rt->size() : engine::Vec2{};
-    const GridLayout layout = GridLayout::Compute(lengths, size.x, size.y);
+    const GridLayout layout = GridLayout::Compute(lengths, size.x, size.y, clueLane);
     numWords = layout.numWords;
     numCol = layout.numCol;
     numRow = layout.numRow;
     cellSize = layout.cellSize;
     startFirstColX = layout.startFirstColX;
     hasLongLine = layout.hasLongLine;
+    clueLane = layout.lane;
 
     const bool daily = PrefCatalog::GetInt(PrefCatalog::Daily) == 1;
     const bool random = PrefCatalog::GetInt(PrefCatalog::RandomLevels) == 1;
@@ -211,6 +212,7 @@ void WordRegion::SetLinesPosition() {
     layout.cellSize = cellSize;
     layout.startFirstColX = startFirstColX;
     layout.hasLongLine = hasLongLine;
+    layout.lane = clueLane;
     const engine::Vec2 size = rt ? rt->size() : engine::Vec2{};
     const auto positions = layout.RowPositions(lengths, size.x, size.y);
     for (std::size_t i = 0; i < lines.size(); ++i) lines[i]->node().SetLocalPosition(positions[i]);

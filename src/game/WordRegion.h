@@ -59,6 +59,9 @@ class WordRegion : public engine::Component {
     float cellSize = 0;
     float startFirstColX = 0;
     bool hasLongLine = false;
+    // Room beside the columns kept for the rows' clue buttons (GridLayout::lane): set by the
+    // scene, 0 for rows that fill the grid; after Load, the room the layout kept.
+    float clueLane = 0;
     engine::RectTransform* rt = nullptr;
     int hintCost = 15;
 

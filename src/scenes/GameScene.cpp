@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ClueButtonLayout.h"
 #include "game/ClueButtonPlacer.h"
 #include "game/Compliment.h"
 #include "game/DictionaryPanelView.h"
@@ -250,24 +251,27 @@ void BuildTopBar(Node& canvas, GameSceneParts& parts) {
     parts.utils->AddcoinEffect = CoinEffect;
 }
 
-// The answer grid, in the upper half, inset from the sides so that the clue buttons of a
-// first column that fills the width still sit beside their rows.
+// The answer grid, in the upper half, the screen's width less a small margin: the grid keeps
+// lanes beside its columns for the rows' clue buttons and their tap areas.
+constexpr engine::Vec2 kGridAt{4, 640}, kGridSize{712, 480};
+
 WordRegion& BuildGrid(Node& canvas) {
     Node& gridNode = canvas.AddChild("WordRegion");
     auto& rect = engine::EnsureRectTransform(gridNode);
     rect.SetAnchors({0, 0}, {0, 0});
     rect.SetPivot({0, 0});
-    rect.SetSize({620, 480});
-    rect.SetAnchoredPosition({50, 640});
+    rect.SetSize(kGridSize);
+    rect.SetAnchoredPosition(kGridAt);
     auto& grid = gridNode.AddComponent<WordRegion>();
+    grid.clueLane = ClueButtonLayout::kLane;
     gridNode.AddComponent<ClueButtonPlacer>().grid = &grid;
 
     Node& fx = canvas.AddChild("FoundEffects");
     auto& fxRect = engine::EnsureRectTransform(fx);
     fxRect.SetAnchors({0, 0}, {0, 0});
     fxRect.SetPivot({0, 0});
-    fxRect.SetSize({620, 480});
-    fxRect.SetAnchoredPosition({50, 640});
+    fxRect.SetSize(kGridSize);
+    fxRect.SetAnchoredPosition(kGridAt);
     auto& effects = fx.AddComponent<FoundEffects>();
     effects.playFullWheel = [] {
         if (Sound::instance) Sound::instance->Play(Sound::Others::FullWheel, 1);
