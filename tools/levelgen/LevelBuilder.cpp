@@ -23,6 +23,8 @@ constexpr int kDefaultGroup3Packs = 60;
 // How far down the list of wheels a level looks for one that still makes a level here.
 constexpr size_t kLookAhead = 4000;
 constexpr size_t kFixtureSetWords = 14;
+// The rarest rank of commonness a first-group answer not reviewed as everyday may have.
+constexpr int kFirstGroupRarest = 1500;
 // How much later, in ranks of commonness, a wheel of one more letter comes in its group.
 constexpr double kLargerWheelLater = 300;
 
@@ -151,6 +153,7 @@ struct GroupPlan {
     int maxShort[8];  // most answers of each length (index: letters), 0: no limit
     int useCap;       // a word's levels in the whole campaign, for this group
     bool everydayFirst;
+    bool anyWord = false;  // a vocabulary with no everyday words (the fixture): any word
 };
 
 struct Level {
@@ -210,10 +213,11 @@ class Campaign {
         std::vector<Wheel> wheels;
         std::set<std::u32string> seenWheels;
         for (const Entry& b : entries_) {
-            if (b.length < g.minWheel || b.length > g.maxWheel) continue;
+            if (b.length < g.minWheel || b.length > g.maxWheel || !ForChildren(plan, b)) continue;
             Wheel w{&b, {}, 0, 0};
             for (const Entry& e : entries_) {
-                if (&e != &b && e.length <= b.length && Fits(e, b) && !Clash(e, b))
+                if (&e != &b && e.length <= b.length && Fits(e, b) && !Clash(e, b) &&
+                    ForChildren(plan, e))
                     w.spelt.push_back(&e);
             }
             if (static_cast<int>(w.spelt.size()) + 1 < g.minAnswers) continue;
@@ -301,6 +305,13 @@ class Campaign {
     }
 
   private:
+    // The first group plays to children: a word not reviewed as everyday only among the
+    // commonest (a rare one, كبت or رقي, is no word a child knows).
+    static bool ForChildren(const GroupPlan& plan, const Entry& e) {
+        return !plan.everydayFirst || e.word->everyday || e.rank < kFirstGroupRarest ||
+               plan.anyWord;
+    }
+
     static int MissingLengths(const Level& level, const std::vector<const Entry*>& spelt) {
         int missing = 0;
         for (int n = rules::kMinAnswerLetters; n < level.base->length; ++n) {
@@ -513,6 +524,7 @@ LevelContent BuildLevels(const Lexicon& lexicon, const BuildOptions& options) {
         GroupPlan plan{&g, static_cast<size_t>(packs * options.levelsPerPack), 0, {}, 0, false};
         plan.useCap = gi == 0 ? rules::kFirstGroupUses : rules::kMaxCampaignUses;
         plan.everydayFirst = gi == 0;
+        plan.anyWord = options.reuseWheels;
         if (gi == 0) {
             plan.target = 4;
         } else if (gi == 1) {
