@@ -796,6 +796,41 @@ void HamzatWasl(const Content& c, Report& r) {
     r.Figure("answers showing a marked hamzat al-wasl: " + std::to_string(faulty.size()));
 }
 
+void NeighbourClues(const Content& c, Report& r) {
+    std::set<std::string> answers;
+    EachWord(c, [&](const std::string&, const StoredRow& row) { answers.insert(row.word); });
+    // Every item of a meaning or clue, by its answer's length: the answers it belongs to.
+    std::map<std::pair<size_t, std::u32string>, std::set<std::string>> owners;
+    for (const std::string& w : answers) {
+        const size_t n = text::Decode(w).size();
+        for (const auto* texts : {&c.meanings, &c.clues}) {
+            auto t = texts->find(w);
+            if (t == texts->end()) continue;
+            for (const std::u32string& item : Items(t->second))
+                owners[{n, text::ItemKey(item)}].insert(w);
+        }
+    }
+    int shared = 0;
+    std::string examples;
+    for (const std::string& w : answers) {
+        auto cl = c.clues.find(w);
+        if (cl == c.clues.end()) continue;
+        const size_t n = text::Decode(w).size();
+        for (const std::u32string& item : Items(cl->second)) {
+            auto o = owners.find({n, text::ItemKey(item)});
+            if (o == owners.end() || o->second.size() < 2) continue;
+            ++shared;
+            if (shared <= 5) {
+                for (const std::string& other : o->second)
+                    if (other != w) examples += " " + w + "/" + other;
+            }
+            break;
+        }
+    }
+    r.Figure("answers whose clue item glosses another answer of their length too: " +
+             std::to_string(shared) + (examples.empty() ? "" : " (" + examples.substr(1) + ")"));
+}
+
 void Vocabulary(const Content& c, Report& r) {
     std::set<std::string> distinct;
     int lacking = 0;
@@ -859,6 +894,8 @@ void All(const Content& c, const Limits& l, Report& r) {
     Manqus(c, r);
     r.NextRule();
     HamzatWasl(c, r);
+    r.NextRule();
+    NeighbourClues(c, r);
     r.NextRule();
     Vocabulary(c, r);
     r.NextRule();

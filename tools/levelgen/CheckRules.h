@@ -118,7 +118,11 @@ void Difficulty(const Content& c, Report& r);
 void ClueIsMeaning(const Content& c, Report& r);
 void Manqus(const Content& c, Report& r);
 void HamzatWasl(const Content& c, Report& r);
-// Figures only: distinct answers, lengths a level lacks, sets on campaign wheels, bands.
+// A figure for the editors: answers whose clue item is an item of the meaning or clue of
+// another answer of the same length, so that it may lead to that word as well (علة «مَا يَشْكُو
+// مِنْهُ الْمَرِيض» beside مرض).
+void NeighbourClues(const Content& c, Report& r);
+// Figures only: distinct answers, lengths a level lacks, sets on campaign wheels.
 void Vocabulary(const Content& c, Report& r);
 
 // The word tests of the two rules above, on one vowelled word.

@@ -308,6 +308,15 @@ TEST(CheckRules, AnswersOfOneRoundTogether) {
         Together(content, r);
         Expect(r, c.outcome);
     }
+    // Across levels, a clue that glosses another answer of its length is counted for the
+    // editors; one of another length is not.
+    Content c = Make({{1, 1, 1, "", {"علة"}}, {2, 1, 1, "", {"مرض", "مرضى"}}});
+    c.clues = {{"علة", "مَا يَشْكُو مِنْهُ الْمَرِيض"}, {"مرض", "سَقَم"}, {"مرضى", "مَا يَشْكُو مِنْهُ الْمَرِيض"}};
+    c.meanings = {{"مرض", "مَا يَشْكُو مِنْهُ الْمَرِيض - سَقَم"}};
+    Report r;
+    NeighbourClues(c, r);
+    ASSERT_EQ(r.figures().size(), 1u);
+    EXPECT_NE(r.figures()[0].find("too: 1 (علة/مرض)"), std::string::npos) << r.figures()[0];
 }
 
 TEST(CheckRules, WordsOfMeaningsAndTheCorpus) {
