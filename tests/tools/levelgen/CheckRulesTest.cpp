@@ -231,7 +231,9 @@ TEST(CheckRules, LaterLevelsReachRarerWords) {
         Report r;
         Difficulty(content, r);
         EXPECT_EQ(r.missed(), c.missed);
-        if (c.missed) EXPECT_TRUE(r.Says("group 2's later levels draw on commoner words"));
+        if (c.missed) {
+            EXPECT_TRUE(r.Says("group 2's later levels draw on commoner words"));
+        }
     }
 }
 
