@@ -91,6 +91,14 @@ char32_t LastLetter(std::u32string_view vowelled) {
     return 0;
 }
 
+// The ة's place taken by an ending: the fatha it brings is already there as a long alef in
+// ـاة (قَنَاتِي, not قَنَاَتِي).
+std::u32string JoinFeminine(const std::u32string& vb, std::u32string_view ending) {
+    if (!vb.empty() && vb.back() == U'ا' && !ending.empty() && ending.front() == U'\u064E')
+        ending.remove_prefix(1);
+    return vb + std::u32string(ending);
+}
+
 // A reading an ending can follow: a consonant last, marked letters throughout.
 bool Joinable(std::u32string_view vowelled) {
     const char32_t last = LastLetter(vowelled);
@@ -267,7 +275,7 @@ std::vector<Form> CaseAndNumberForms(const LexiconWord& word) {
         std::u32string vb = Stem(v);
         vb = Stem(vb.substr(0, vb.size() - 1));  // the ة and the vowel before it
         for (const Affix& e : {kFeminineEndings[1], kFeminineEndings[2]})
-            m.Add(bare + std::u32string(e.plain), vb + std::u32string(e.vowelled));
+            m.Add(bare + std::u32string(e.plain), JoinFeminine(vb, e.vowelled));
         return m.out;
     }
     // A final hamza takes its tanween without an alef, and a seat before the dual's alef turns
@@ -349,7 +357,7 @@ std::vector<Form> MadeForms(const LexiconWord& word, bool all) {
     }
     if (feminine) {
         bodies.Add(stem.substr(0, stem.size() - 1) + U"ات",
-                   vb.empty() ? std::u32string() : vb + U"َات", true);
+                   vb.empty() ? std::u32string() : JoinFeminine(vb, U"َات"), true);
     } else {
         for (const Affix& e : kNounEndings)
             bodies.Add(stem + std::u32string(e.plain),
@@ -382,7 +390,8 @@ std::vector<Form> MadeForms(const LexiconWord& word, bool all) {
     }
     // Pronoun suffixes: the feminine ending is written ت before them (مدرستي).
     const std::u32string joined = feminine ? stem.substr(0, stem.size() - 1) + U'ت' : stem;
-    const std::u32string vj = vb.empty() ? std::u32string() : (feminine ? vb + U"َت" : vb);
+    const std::u32string vj =
+        vb.empty() ? std::u32string() : (feminine ? JoinFeminine(vb, U"َت") : vb);
     for (const Affix& c : kClitics) {
         for (const Affix& p : kNounPronouns) {
             // After a final ي the pronoun ي merges into it (كرسيّ).

@@ -1,0 +1,50 @@
+#include "WordSources.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Text.h"
+
+namespace {
+
+LexiconWord Noun(std::u32string plain, std::u32string vowelled) {
+    LexiconWord w;
+    w.plain = std::move(plain);
+    w.vowelled = std::move(vowelled);
+    w.pos = vowelling::Pos::Noun;
+    return w;
+}
+
+std::u32string ReadingOf(const std::vector<std::pair<std::u32string, std::u32string>>& forms,
+                         const std::u32string& form) {
+    for (const auto& [f, reading] : forms) {
+        if (f == form) return reading;
+    }
+    return U"(missing)";
+}
+
+// Where the ة stands after a long alef, its ending brings no fatha of its own: a mark on the
+// alef is misread by the synthesiser and shown to no one right.
+TEST(WordSources, FeminineEndingsJoinTheReadingBeforeTheTaMarbuta) {
+    struct Case {
+        LexiconWord word;
+        std::u32string form, reading;
+    } cases[] = {
+        {Noun(U"قناة", U"قَنَاة"), U"قناتي", U"قَنَاتِي"},
+        {Noun(U"قناة", U"قَنَاة"), U"قناتان", U"قَنَاتَانِ"},
+        {Noun(U"مدرسة", U"مَدْرَسَة"), U"مدرستي", U"مَدْرَسَتِي"},
+        {Noun(U"مدرسة", U"مَدْرَسَة"), U"مدرستان", U"مَدْرَسَتَانِ"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<std::u32string, std::u32string>> forms =
+            word_sources::RegularForms(c.word, true);
+        EXPECT_EQ(text::Encode(ReadingOf(forms, c.form)), text::Encode(c.reading))
+            << text::Encode(c.form);
+        for (const auto& [form, reading] : forms)
+            EXPECT_EQ(reading.find(U"\u0627\u064E"), std::u32string::npos) << text::Encode(form);
+    }
+}
+
+}  // namespace
