@@ -9,9 +9,10 @@ namespace {
 
 namespace ev = CorpusEvidence;
 
-constexpr std::array<std::pair<int, const char*>, 8> kKinds{{
+constexpr std::array<std::pair<int, const char*>, 9> kKinds{{
     {ev::kReviewed, "reviewed"},
     {ev::kReviewedInflection, "regular form of a reviewed word"},
+    {ev::kFunctionWord, "reviewed function word"},
     {ev::kSubtitles, "written in subtitles"},
     {ev::kWebText, "in the web-text word list"},
     {ev::kDictionary, "dictionary headword in use"},

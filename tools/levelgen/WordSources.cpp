@@ -719,7 +719,7 @@ namespace {
 // How well a spelling is vouched for: reviewed, then written in a dictionary, then written by
 // people (who often drop or misplace a hamza).
 int Authority(int evidence) {
-    if (evidence & (ev::kReviewed | ev::kReviewedInflection)) return 3;
+    if (evidence & (ev::kReviewed | ev::kReviewedInflection | ev::kFunctionWord)) return 3;
     if (evidence & (ev::kThesaurus | ev::kDictionary | ev::kSpellingList | ev::kItemWord)) return 2;
     return 1;
 }
@@ -780,12 +780,12 @@ void KeepBestSeats(CorpusForms& forms) {
                 const int ea = fa.evidence, eb = fb.evidence;
                 // A reviewed word stays, and so does a word of a shown meaning or clue, which
                 // the check looks up as written.
-                if (ea & (ev::kReviewed | ev::kItemWord)) continue;
+                if (ea & (ev::kReviewed | ev::kFunctionWord | ev::kItemWord)) continue;
                 if (YehVariants(a, b)) {
                     // A swipe finds either through the other: the one the dictionaries or
                     // people write more is shown (متى, not متي; إلى, not إلي).
                     if (std::pair(Authority(eb), fb.count) > std::pair(Authority(ea), fa.count) ||
-                        (eb & ev::kReviewed))
+                        (eb & (ev::kReviewed | ev::kFunctionWord)))
                         dropped.insert(a);
                 } else if (BareOf(a, b)) {
                     // A bare alef where a seat is as well vouched for is a seat left out; a

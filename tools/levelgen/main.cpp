@@ -1,7 +1,8 @@
 // levelgen: builds the encrypted level database from the Arabic lexical data, or checks one.
 //   levelgen --out FILE [--thesaurus F] [--spelling F] [--affixes F] [--dictionary-index F]
 //            [--second-spelling F --second-affixes F] [--frequency F] [--editorial F]
-//            [--editorial-dir D] [--blocklist F] [--subtitles F]... [--seed N]
+//            [--editorial-dir D] [--blocklist F] [--function-words F] [--subtitles F]...
+//            [--seed N]
 //            [--levels-per-pack N] [--group3-packs N]
 //            [--reuse-wheels 0|1] [--unreviewed-answers 0|1] [--corpus-on-wheels 0|1]
 //            [--corpus-report F]
@@ -23,6 +24,7 @@
 #include "ContentRules.h"
 #include "DatabaseWriter.h"
 #include "Editorial.h"
+#include "FunctionWords.h"
 #include "LevelBuilder.h"
 #include "Lexicon.h"
 #include "Speller.h"
@@ -62,6 +64,7 @@ std::string PageCheck(const std::string& path) {
 
 constexpr const char* kEditorial = HARF_LEVELGEN_DATA "/editorial.tsv";
 constexpr const char* kEditorialDir = HARF_LEVELGEN_DATA "/editorial";
+constexpr const char* kFunctionWords = HARF_LEVELGEN_DATA "/function-words.tsv";
 
 struct Arguments {
     std::string out, check;
@@ -80,6 +83,9 @@ struct Arguments {
     // named, none (a test's own entries stay its own).
     std::optional<std::string> editorialDir;
     std::string blocklist = HARF_LEVELGEN_DATA "/blocklist.txt";
+    // The reviewed pronouns, particles, adverbs and numbers; with another --editorial and none
+    // named, none (a test's own words stay its own).
+    std::optional<std::string> functionWords;
     int maxUses = rules::kMaxCampaignUses;  // for --check; 0: no cap
     bool targetsFail = true;                // for --check: "--targets report" only reports
     BuildOptions options;
@@ -90,7 +96,8 @@ struct Arguments {
 int Usage() {
     std::cerr << "usage: levelgen --out FILE [--thesaurus F] [--spelling F] [--affixes F] "
                  "[--dictionary-index F] [--second-spelling F --second-affixes F] [--frequency F] "
-                 "[--editorial F] [--editorial-dir D] [--blocklist F] [--subtitles F]... "
+                 "[--editorial F] [--editorial-dir D] [--blocklist F] [--function-words F] "
+                 "[--subtitles F]... "
                  "[--seed N] [--levels-per-pack N] [--group3-packs N] [--reuse-wheels 0|1] "
                  "[--unreviewed-answers 0|1] [--corpus-on-wheels 0|1] [--corpus-report F]\n"
                  "       levelgen --check FILE [--blocklist F] [--max-uses N] "
@@ -130,6 +137,8 @@ int main(int argc, char** argv) {
             a.editorialDir = value;
         else if (arg == "--blocklist")
             a.blocklist = value;
+        else if (arg == "--function-words")
+            a.functionWords = value;
         else if (arg == "--subtitles")
             a.subtitles.push_back(value);
         else if (arg == "--reuse-wheels")
@@ -188,6 +197,8 @@ int main(int argc, char** argv) {
         CorpusForms corpus;
         word_sources::AddReviewed(sources, corpus);
         word_sources::AddKnownWords(sources, a.dictionaryIndex, corpus);
+        if (!a.functionWords) a.functionWords = a.editorial == kEditorial ? kFunctionWords : "";
+        if (!a.functionWords->empty()) function_words::Add(*a.functionWords, corpus);
         // Every answer is a word of the corpus too, with the reading its row shows.
         for (const LevelRow& r : content.levels)
             word_sources::AddAnswer(text::Decode(r.answer), text::Decode(r.vowelled), corpus);

@@ -25,8 +25,8 @@ import subprocess
 import sys
 
 SEATS = "أإآ"
-PAYS = 1 | 2 | 4 | 8 | 16 | 32  # the evidence that pays a swipe (data/Corpus.h)
-KINDS = [(1, "reviewed"), (2, "reviewed-form"), (4, "subtitles"), (8, "web-text"),
+PAYS = 1 | 2 | 256 | 4 | 8 | 16 | 32  # the evidence that pays a swipe (data/Corpus.h)
+KINDS = [(1, "reviewed"), (2, "reviewed-form"), (256, "function-word"), (4, "subtitles"), (8, "web-text"),
          (16, "dictionary"), (32, "thesaurus"), (128, "item-word"), (64, "spelling-list")]
 
 
