@@ -593,6 +593,20 @@ void AddKnownWords(const Sources& s, const std::string& dictionaryIndex, CorpusF
             if (seen != written.end() && (seen->second & ev::kSubtitles) && Accepted(s, form))
                 Put(forms, form, seen->second, {}, head);
         }
+        // A doubled verb is written in two letters (مد، دق، جف): its present persons (يمد، تدق،
+        // أجف) are words where people write them in dialogue and both spellers take them.
+        for (const Affix& c : kVerbClitics) {
+            for (const Affix& p : kPresentPrefixes) {
+                for (std::u32string_view e : {std::u32string_view(), std::u32string_view(U"ون")}) {
+                    const std::u32string form = std::u32string(c.plain) + std::u32string(p.plain) +
+                                                head + std::u32string(e);
+                    const auto seen = written.find(form);
+                    if (seen != written.end() && (seen->second & ev::kSubtitles) && s.speller &&
+                        s.speller->Accepts(form) && (!s.second || s.second->Accepts(form)))
+                        Put(forms, form, seen->second, {}, head);
+                }
+            }
+        }
     }
     for (const auto& [word, kind] : known) {
         // A shorter word's forms coincide with other words and names (يم and بيمان).
@@ -617,8 +631,12 @@ void AddKnownWords(const Sources& s, const std::string& dictionaryIndex, CorpusF
         // In use: people write it in dialogue, or in enough forms in web text (which holds
         // classical texts too, where rare words live). A rare word does not borrow the family
         // of a common one through an ending not every word takes (سرع and سرعة).
+        const auto spoken = written.find(word.plain);
         const bool inUse =
             word.reviewed || CommonStem(s, word.plain) ||
+            (kind == ev::kThesaurus && spoken != written.end() &&
+             (spoken->second & ev::kSubtitles) && webForms >= kMinBothWebForms &&
+             (!s.second || s.second->Accepts(word.plain))) ||
             (inflected >= kMinInflectedForms &&
              (subtitleForms >= kMinSubtitleForms || webForms >= kMinWebForms ||
               (subtitleForms >= kMinBothSubtitleForms && webForms >= kMinBothWebForms)));

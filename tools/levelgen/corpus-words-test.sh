@@ -19,7 +19,7 @@ for w in كينت نكبي نعبي لمعك افنك عبين حلين نجبل
     if has "$w"; then echo "a word no player writes is in the corpus: $w"; fail=1; fi
 done
 for w in دربا بدنا لحما حبلا على معنى مستشفى إلى ذلك الذي كتبت يكتبون المدرسة ذهبوا \
-    أين حيث ذاك منك عنها إليه لكنه ثلاثين; do
+    أين حيث ذاك منك عنها إليه لكنه ثلاثين يدق تدق سيمر ستجد أبطأ ساند; do
     if ! has "$w"; then echo "a real form is refused: $w"; fail=1; fi
 done
 [ "$fail" = 0 ] && echo "corpus words: ok"
