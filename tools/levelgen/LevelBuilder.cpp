@@ -25,6 +25,8 @@ constexpr size_t kLookAhead = 4000;
 constexpr size_t kFixtureSetWords = 14;
 // The rarest rank of commonness a first-group answer not reviewed as everyday may have.
 constexpr int kFirstGroupRarest = 1500;
+// The same for the words of the three- and four-letter sets, which need more of them.
+constexpr int kShortSetRarest = 3000;
 // How much later, in ranks of commonness, a wheel of one more letter comes in its group.
 constexpr double kLargerWheelLater = 300;
 
@@ -431,9 +433,15 @@ std::vector<Level> BuildSets(const std::vector<Entry>& entries, const rules::Set
                              const std::set<std::u32string>& campaignWheels, bool reuse) {
     const size_t count = static_cast<size_t>(range.last - range.first + 1);
     const int cap = reuse ? 1 << 30 : rules::MaxSetUses(static_cast<int>(count));
+    // The three- and four-letter sets are the first daily challenges and the easiest random
+    // rounds: their words are for children too, as in the first group (دأب، فتر are no words a
+    // child knows).
+    auto fits = [&](const Entry& e) {
+        return reuse || range.length > 4 || e.word->everyday || e.rank < kShortSetRarest;
+    };
     std::vector<const Entry*> bases;
     for (const Entry& e : entries) {
-        if (e.length == range.length) bases.push_back(&e);
+        if (e.length == range.length && fits(e)) bases.push_back(&e);
     }
     // A set of a few words is a short round: bases that spell two or more words first, then
     // wheels no campaign level has, then the commoner bases.
@@ -465,7 +473,8 @@ std::vector<Level> BuildSets(const std::vector<Entry>& entries, const rules::Set
             if (!wheelsTaken.insert(base->wheelKey + (round ? U"+" : U"")).second) continue;
             std::vector<const Entry*> spelt;
             for (const Entry& e : entries) {
-                if (&e != base && e.length <= base->length && Fits(e, *base) && !Clash(e, *base))
+                if (&e != base && e.length <= base->length && fits(e) && Fits(e, *base) &&
+                    !Clash(e, *base))
                     spelt.push_back(&e);
             }
             std::stable_sort(spelt.begin(), spelt.end(), [&](const Entry* a, const Entry* b) {
