@@ -255,23 +255,24 @@ void BuildTopBar(Node& canvas, GameSceneParts& parts) {
 // lanes beside its columns for the rows' clue buttons and their tap areas.
 constexpr engine::Vec2 kGridAt{4, 640}, kGridSize{712, 480};
 
-WordRegion& BuildGrid(Node& canvas) {
-    Node& gridNode = canvas.AddChild("WordRegion");
-    auto& rect = engine::EnsureRectTransform(gridNode);
+// The grid and its found-word effects share one rectangle of the canvas.
+void PlaceOnGridArea(Node& node) {
+    auto& rect = engine::EnsureRectTransform(node);
     rect.SetAnchors({0, 0}, {0, 0});
     rect.SetPivot({0, 0});
     rect.SetSize(kGridSize);
     rect.SetAnchoredPosition(kGridAt);
+}
+
+WordRegion& BuildGrid(Node& canvas) {
+    Node& gridNode = canvas.AddChild("WordRegion");
+    PlaceOnGridArea(gridNode);
     auto& grid = gridNode.AddComponent<WordRegion>();
     grid.clueLane = ClueButtonLayout::kLane;
     gridNode.AddComponent<ClueButtonPlacer>().grid = &grid;
 
     Node& fx = canvas.AddChild("FoundEffects");
-    auto& fxRect = engine::EnsureRectTransform(fx);
-    fxRect.SetAnchors({0, 0}, {0, 0});
-    fxRect.SetPivot({0, 0});
-    fxRect.SetSize(kGridSize);
-    fxRect.SetAnchoredPosition(kGridAt);
+    PlaceOnGridArea(fx);
     auto& effects = fx.AddComponent<FoundEffects>();
     effects.playFullWheel = [] {
         if (Sound::instance) Sound::instance->Play(Sound::Others::FullWheel, 1);
