@@ -38,8 +38,9 @@ inline constexpr int kThesaurus = 32;          // a vowelled reading of the thes
 inline constexpr int kSpellingList = 64;       // a stem of the spelling list
 inline constexpr int kItemWord = 128;          // a word of a shown meaning or clue
 inline constexpr int kFunctionWord = 256;      // a reviewed pronoun, particle, adverb or number
+inline constexpr int kReviewedWritten = 512;   // a form people write, read by an editor
 // What pays a swipe: a word of a meaning that nobody is seen to write, or a stem only the
 // spelling list has, is kept for the meanings' sake but is no bonus word.
-inline constexpr int kPays = kReviewed | kReviewedInflection | kFunctionWord | kSubtitles |
-                             kWebText | kDictionary | kThesaurus;
+inline constexpr int kPays = kReviewed | kReviewedInflection | kFunctionWord | kReviewedWritten |
+                             kSubtitles | kWebText | kDictionary | kThesaurus;
 }  // namespace CorpusEvidence

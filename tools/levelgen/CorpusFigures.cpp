@@ -9,10 +9,11 @@ namespace {
 
 namespace ev = CorpusEvidence;
 
-constexpr std::array<std::pair<int, const char*>, 9> kKinds{{
+constexpr std::array<std::pair<int, const char*>, 10> kKinds{{
     {ev::kReviewed, "reviewed"},
     {ev::kReviewedInflection, "regular form of a reviewed word"},
     {ev::kFunctionWord, "reviewed function word"},
+    {ev::kReviewedWritten, "written form read by an editor"},
     {ev::kSubtitles, "written in subtitles"},
     {ev::kWebText, "in the web-text word list"},
     {ev::kDictionary, "dictionary headword in use"},

@@ -738,7 +738,10 @@ namespace {
 // people (who often drop or misplace a hamza).
 int Authority(int evidence) {
     if (evidence & (ev::kReviewed | ev::kReviewedInflection | ev::kFunctionWord)) return 3;
-    if (evidence & (ev::kThesaurus | ev::kDictionary | ev::kSpellingList | ev::kItemWord)) return 2;
+    // An editor reads a word, not its seats: people's bare alefs pass as the word.
+    if (evidence & (ev::kThesaurus | ev::kDictionary | ev::kSpellingList | ev::kItemWord |
+                    ev::kReviewedWritten))
+        return 2;
     return 1;
 }
 

@@ -1,7 +1,8 @@
 // levelgen: builds the encrypted level database from the Arabic lexical data, or checks one.
 //   levelgen --out FILE [--thesaurus F] [--spelling F] [--affixes F] [--dictionary-index F]
 //            [--second-spelling F --second-affixes F] [--frequency F] [--editorial F]
-//            [--editorial-dir D] [--blocklist F] [--function-words F] [--subtitles F]...
+//            [--editorial-dir D] [--blocklist F] [--function-words F] [--written-forms F]
+//            [--subtitles F]...
 //            [--seed N]
 //            [--levels-per-pack N] [--group3-packs N]
 //            [--reuse-wheels 0|1] [--unreviewed-answers 0|1] [--corpus-on-wheels 0|1]
@@ -32,6 +33,7 @@
 #include "Text.h"
 #include "UsageEvidence.h"
 #include "WordSources.h"
+#include "WrittenForms.h"
 #include "data/DataService.h"
 #include "data/DatabaseKey.h"
 #include "data/PackageDigest.h"
@@ -65,6 +67,7 @@ std::string PageCheck(const std::string& path) {
 constexpr const char* kEditorial = HARF_LEVELGEN_DATA "/editorial.tsv";
 constexpr const char* kEditorialDir = HARF_LEVELGEN_DATA "/editorial";
 constexpr const char* kFunctionWords = HARF_LEVELGEN_DATA "/function-words.tsv";
+constexpr const char* kWrittenForms = HARF_LEVELGEN_DATA "/written-forms.tsv";
 
 struct Arguments {
     std::string out, check;
@@ -86,6 +89,8 @@ struct Arguments {
     // The reviewed pronouns, particles, adverbs and numbers; with another --editorial and none
     // named, none (a test's own words stay its own).
     std::optional<std::string> functionWords;
+    // The written forms an editor read: words in, non-words out; the same default as above.
+    std::optional<std::string> writtenForms;
     int maxUses = rules::kMaxCampaignUses;  // for --check; 0: no cap
     bool targetsFail = true;                // for --check: "--targets report" only reports
     BuildOptions options;
@@ -97,7 +102,7 @@ int Usage() {
     std::cerr << "usage: levelgen --out FILE [--thesaurus F] [--spelling F] [--affixes F] "
                  "[--dictionary-index F] [--second-spelling F --second-affixes F] [--frequency F] "
                  "[--editorial F] [--editorial-dir D] [--blocklist F] [--function-words F] "
-                 "[--subtitles F]... "
+                 "[--written-forms F] [--subtitles F]... "
                  "[--seed N] [--levels-per-pack N] [--group3-packs N] [--reuse-wheels 0|1] "
                  "[--unreviewed-answers 0|1] [--corpus-on-wheels 0|1] [--corpus-report F]\n"
                  "       levelgen --check FILE [--blocklist F] [--max-uses N] "
@@ -139,6 +144,8 @@ int main(int argc, char** argv) {
             a.blocklist = value;
         else if (arg == "--function-words")
             a.functionWords = value;
+        else if (arg == "--written-forms")
+            a.writtenForms = value;
         else if (arg == "--subtitles")
             a.subtitles.push_back(value);
         else if (arg == "--reuse-wheels")
@@ -199,6 +206,10 @@ int main(int argc, char** argv) {
         word_sources::AddKnownWords(sources, a.dictionaryIndex, corpus);
         if (!a.functionWords) a.functionWords = a.editorial == kEditorial ? kFunctionWords : "";
         if (!a.functionWords->empty()) function_words::Add(*a.functionWords, corpus);
+        if (!a.writtenForms) a.writtenForms = a.editorial == kEditorial ? kWrittenForms : "";
+        if (!a.writtenForms->empty())
+            written_forms::Apply(written_forms::Read(*a.writtenForms), lexicon.vocabulary(),
+                                 corpus);
         // Every answer is a word of the corpus too, with the reading its row shows.
         for (const LevelRow& r : content.levels)
             word_sources::AddAnswer(text::Decode(r.answer), text::Decode(r.vowelled), corpus);

@@ -6,8 +6,8 @@
 
 From a built level database: LEVELS campaign levels drawn at random (seeded), and for each the
 corpus spellings its wheel lets a player collect as a bonus word (spelled from the wheel's
-letters, a bare alef standing for a hamza seat as the game allows; of the length of one of the
-level's answers; no answer of it). Of all of them, SAMPLE drawn at random go to --collectable:
+letters, a bare alef standing for a hamza seat as the game allows; of 3 letters or more; no
+answer of it). Of all of them, SAMPLE drawn at random go to --collectable:
 level, wheel, spelling, reading, why the corpus holds it, and an empty verdict column.
 
 --refused lists, for the same levels, the strings of the word lists given with --written (the
@@ -25,9 +25,9 @@ import subprocess
 import sys
 
 SEATS = "أإآ"
-PAYS = 1 | 2 | 256 | 4 | 8 | 16 | 32  # the evidence that pays a swipe (data/Corpus.h)
-KINDS = [(1, "reviewed"), (2, "reviewed-form"), (256, "function-word"), (4, "subtitles"), (8, "web-text"),
-         (16, "dictionary"), (32, "thesaurus"), (128, "item-word"), (64, "spelling-list")]
+PAYS = 1 | 2 | 256 | 512 | 4 | 8 | 16 | 32  # the evidence that pays a swipe (data/Corpus.h)
+KINDS = [(1, "reviewed"), (2, "reviewed-form"), (256, "function-word"), (512, "reviewed-written"),
+         (4, "subtitles"), (8, "web-text"), (16, "dictionary"), (32, "thesaurus"), (128, "item-word"), (64, "spelling-list")]
 
 
 def table(db, key, sql):
@@ -96,9 +96,8 @@ def main():
     for key in drawn:
         world, number, wheel = key
         answers = {fold(w) for w in levels[key]}
-        lengths = {len(w) for w in levels[key]}
         for w in corpus:
-            if len(w) in lengths and fold(w) not in answers and spells(w, wheel):
+            if len(w) >= 3 and fold(w) not in answers and spells(w, wheel):
                 collectable.setdefault(w, key)
     by_length = collections.Counter(len(w) for w in collectable)
     print(f"levels drawn: {len(drawn)}; collectable spellings: {len(collectable)} "
@@ -127,9 +126,8 @@ def main():
         for key in drawn:
             world, number, wheel = key
             answers = {fold(w) for w in levels[key]}
-            lengths = {len(w) for w in levels[key]}
             for w, where in written.items():
-                if (len(w) in lengths and fold(w) not in answers and fold(w) not in folded_corpus
+                if (len(w) >= 3 and fold(w) not in answers and fold(w) not in folded_corpus
                         and all("\u0621" <= c <= "\u064a" for c in w) and spells(w, wheel)):
                     refused.setdefault(w, (key, where))
         with open(a.refused, "w", encoding="utf-8") as out:

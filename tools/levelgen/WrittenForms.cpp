@@ -1,0 +1,66 @@
+#include "WrittenForms.h"
+
+#include <fstream>
+#include <map>
+#include <stdexcept>
+
+#include "ContentRules.h"
+#include "Text.h"
+#include "data/Corpus.h"
+
+namespace written_forms {
+
+Verdicts Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    Verdicts v;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (text::Trim(line).empty() || line[0] == '#') continue;
+        const auto fail = [&](const std::string& why) {
+            throw std::runtime_error(path + ":" + std::to_string(number) + ": " + why);
+        };
+        const size_t tab = line.find('\t');
+        if (tab == std::string::npos) fail("expected spelling<TAB>verdict");
+        const std::u32string spelling = text::Decode(text::Trim(line.substr(0, tab)));
+        const size_t end = line.find('\t', tab + 1);
+        const std::string verdict(text::Trim(line.substr(tab + 1, end - tab - 1)));
+        if (spelling.empty() || !text::AllLetters(spelling)) fail("expected spelling<TAB>verdict");
+        if (verdict != "word" && verdict != "no" && verdict != "rare")
+            fail("unknown verdict \"" + verdict + "\" (word, no or rare)");
+        if (v.words.count(spelling) || v.refused.count(spelling)) fail("given twice");
+        (verdict == "word" ? v.words : v.refused).insert(spelling);
+    }
+    return v;
+}
+
+void Apply(const Verdicts& verdicts, const std::vector<LexiconWord>& vocabulary,
+           CorpusForms& forms) {
+    namespace ev = CorpusEvidence;
+    // The readings of the known words' regular forms, for the words read here that are one.
+    std::map<std::u32string, std::u32string> readings;
+    for (const LexiconWord& w : vocabulary) {
+        if (w.vowelled.empty()) continue;
+        for (auto& [form, vowelled] : word_sources::RegularForms(w, true)) {
+            if (!vowelled.empty() && verdicts.words.count(form)) readings.emplace(form, vowelled);
+        }
+    }
+    for (const std::u32string& spelling : verdicts.words) {
+        if (spelling.size() < static_cast<size_t>(rules::kMinCorpusLetters) ||
+            spelling.size() > static_cast<size_t>(rules::kMaxCorpusLetters))
+            continue;
+        CorpusForm& f = forms[spelling];
+        f.evidence |= ev::kReviewedWritten;
+        if (f.vowelled.empty()) {
+            if (auto it = readings.find(spelling); it != readings.end()) f.vowelled = it->second;
+        }
+    }
+    for (const std::u32string& spelling : verdicts.refused) {
+        auto it = forms.find(spelling);
+        if (it != forms.end() && !(it->second.evidence & (ev::kReviewed | ev::kFunctionWord)))
+            forms.erase(it);
+    }
+}
+
+}  // namespace written_forms
