@@ -16,6 +16,7 @@
 #include "engine/platform/PrefsCipher.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/render/ComposeCache.h"
 #include "engine/render/RenderCommands.h"
 #include "engine/render/SdlBackend.h"
 #include "harf/ContentDigest.h"
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
     // The data folder first (the application sets it), then the level database's key, derived
     // on its own thread while the window, fonts and audio start.
     engine::Application app(options);
+    // Before the first thread starts, since it sets an environment variable.
+    if (!options.headless) engine::ComposeCache::Prepare(engine::Paths::PersistentDataPath());
     session.database.PrepareKey();
     session.database.StageCopy();
     // Then the window, so that a missing display fails fast and plainly.
