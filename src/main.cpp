@@ -19,6 +19,7 @@
 #include "engine/render/ComposeCache.h"
 #include "engine/render/RenderCommands.h"
 #include "engine/render/SdlBackend.h"
+#include "engine/render/SessionBus.h"
 #include "harf/ContentDigest.h"
 #include "scenes/GameSession.h"
 #include "scenes/SceneRegistry.h"
@@ -51,8 +52,11 @@ int main(int argc, char** argv) {
     // The data folder first (the application sets it), then the level database's key, derived
     // on its own thread while the window, fonts and audio start.
     engine::Application app(options);
-    // Before the first thread starts, since it sets an environment variable.
-    if (!options.headless) engine::ComposeCache::Prepare(engine::Paths::PersistentDataPath());
+    // Before the first thread starts, since they set environment variables.
+    if (!options.headless) {
+        engine::ComposeCache::Prepare(engine::Paths::PersistentDataPath());
+        engine::SessionBus::AvoidHopelessLaunch();
+    }
     session.database.PrepareKey();
     session.database.StageCopy();
     // Then the window, so that a missing display fails fast and plainly.
