@@ -164,6 +164,8 @@ void ExtraWord::ProcessWorld(const std::u32string& word) {
             flyText->SetText(engine::ArabicShaper::shape(engine::Utf8::Encode(word), true, false));
         fly.SetPosition(begin);
         fly.SetLocalScale(preview ? preview->textScale() : Vec3{1, 1, 1});
+        // The flying copy is the word leaving the plate, which must not show it a second time.
+        if (preview && !beginPoint) preview->LettersTakeOff();
         engine::Weak<engine::Label> text(flyText);
         Tween::MovePath(fly, {begin, middle, end}, 0.3f).OnComplete([self, text] {
             if (ExtraWord* s = self.get()) s->FinishFlight(text.get());

@@ -157,6 +157,7 @@ json PreviewState() {
     if (!preview) return nullptr;
     return {{"text", engine::Utf8::Encode(preview->GetText())},
             {"visible", preview->visible()},
+            {"shown", preview->wordShown()},
             {"alpha", preview->alpha()},
             {"color", preview->colorName()}};
 }

@@ -248,6 +248,8 @@ void WordRegion::RevealAnswer(int index) {
     final_result = row.buttonText();
     if (preview) preview->SetAnswerColor();
     row.ShowAnswer(PreviewPosition(), PreviewTextScale());
+    // The letters now flying to the row are the word: the plate must not show it under them.
+    if (preview) preview->LettersTakeOff();
     RowFound(index, FoundEffects::LandingTime(static_cast<int>(row.cells.size())));
     CheckGameComplete();
     const bool fullWheel = IsFullWheel(index);

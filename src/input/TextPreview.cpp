@@ -120,6 +120,11 @@ void TextPreview::FadeIn() {
     OnUpdate(1);
 }
 
+void TextPreview::LettersTakeOff() {
+    // Only the drawn twin goes: the plain word stays what the answer check and the driver read.
+    if (ConectText) ConectText->SetText({});
+}
+
 void TextPreview::OnUpdate(float value) {
     if (!content) return;
     auto* group = content->GetComponent<engine::CanvasGroup>();
@@ -135,6 +140,10 @@ float TextPreview::alpha() const {
     if (!content) return 0;
     auto* group = content->GetComponent<engine::CanvasGroup>();
     return group ? group->alpha() : 1.0f;
+}
+
+bool TextPreview::wordShown() const {
+    return ConectText && !ConectText->text().empty();
 }
 
 int TextPreview::textLength() const {

@@ -60,6 +60,7 @@ class TextPreview : public engine::Component {
     void SetWrongColor();
     void FadeOut();
     void FadeIn();
+    void LettersTakeOff();
     void OnUpdate(float value);
 
     // ---- read by the driver and the answer grid ----
@@ -67,6 +68,8 @@ class TextPreview : public engine::Component {
     const std::string& colorName() const { return colorName_; }
     bool visible() const;
     float alpha() const;
+    // Whether the plate shows its word (not once the word's letters took off).
+    bool wordShown() const;
     // Characters in `text`.
     int textLength() const;
     // Where the shaped word stands (the preview's own position without it).
@@ -93,6 +96,7 @@ class TextPreview : public engine::Component {
         void SetExistColor() override { p->SetExistColor(); }
         void SetWrongColor() override { p->SetWrongColor(); }
         void FadeOut() override { p->FadeOut(); }
+        void LettersTakeOff() override { p->LettersTakeOff(); }
         int textLength() const override { return p->textLength(); }
         engine::Vec3 anchorPosition() const override { return p->anchorPosition(); }
         engine::Vec3 textScale() const override { return p->textScale(); }

@@ -25,6 +25,8 @@ with fresh_session() as (s, root):
     st = s.state()
     check(st["grid"]["rows"][0]["isShown"], "the first answer is not shown")
     check(st["preview"]["color"] == "answer", "answer colour: %s" % st["preview"])
+    # Its letters are flying to the row: the green plate no longer draws the word under them.
+    check(st["preview"]["visible"] and not st["preview"]["shown"], "the word stayed: %s" % st["preview"])
     counter = st["levelAchievements"]
     check(counter == len(answers[0]), "letter counter %s" % counter)
     s.seconds(1.5)
@@ -33,6 +35,7 @@ with fresh_session() as (s, root):
     s.ok("swipe-word " + answers[0])
     st = s.state()
     check(st["preview"]["color"] == "exist", "repeat colour: %s" % st["preview"])
+    check(st["preview"]["shown"], "the next swipe's word is not drawn: %s" % st["preview"])
     check(st["levelAchievements"] == counter, "a repeat changed the counter")
     s.seconds(1)
 

@@ -23,6 +23,7 @@ struct Calls : WordPreview, WordCorpus, BonusCollector {
     void SetExistColor() override { log.push_back("exist"); }
     void SetWrongColor() override { log.push_back("wrong"); }
     void FadeOut() override { log.push_back("fade"); }
+    void LettersTakeOff() override { log.push_back("takeoff"); }
     int textLength() const override {
         return shownLength >= 0 ? shownLength : static_cast<int>(lastSwiped.size());
     }
@@ -74,7 +75,7 @@ TEST_F(CheckAnswerTest, OutcomeOfEverySwipedWord) {
     };
     const std::u32string bonus4 = U("كتاب");
     const std::vector<Case> cases = {
-        {"new answer", 1, {}, false, {}, {"answer", "match"}, 4},
+        {"new answer", 1, {}, false, {}, {"answer", "takeoff", "match"}, 4},
         {"answer shown already", 1, {}, true, {}, {"exist"}, 0},
         {"corpus word of an answer's length",
          -1,

@@ -73,4 +73,30 @@ TEST_F(TextPreviewTest, FadeOutIsLinearOverFourTenthsAndFadeInCancelsIt) {
     EXPECT_FLOAT_EQ(preview->alpha(), 0);
 }
 
+TEST_F(TextPreviewTest, TheWordLeavesTheGreenPlateAsItsLettersTakeOffUntilTheNextSwipe) {
+    preview->word = U"كتب";
+    preview->SetIndexes({0, 1, 2});
+    preview->SetActive(true);
+    preview->SetAnswerColor();
+    ASSERT_TRUE(preview->wordShown());
+
+    preview->LettersTakeOff();
+    EXPECT_FALSE(preview->wordShown());
+    EXPECT_TRUE(preview->ConectText->text().empty());
+    // The plate stays as it was, green and opaque; the word is still the one swiped.
+    EXPECT_TRUE(preview->visible());
+    EXPECT_FLOAT_EQ(preview->alpha(), 1);
+    EXPECT_EQ(preview->colorName(), "answer");
+    EXPECT_EQ(preview->GetText(), U"كتب");
+
+    // The next swipe starts as a press does, and its first letter is drawn again.
+    preview->SetText("");
+    preview->FadeIn();
+    preview->SetIndexes({2});
+    EXPECT_TRUE(preview->wordShown());
+    EXPECT_EQ(preview->colorName(), "default");
+    preview->SetIndexes({2, 1});
+    EXPECT_TRUE(engine::ArabicShaper::IsShaped(preview->ConectText->text()));
+}
+
 }  // namespace
