@@ -212,8 +212,20 @@ void DrawList::ComputeDamage() {
         damage_.push_back(screen);
         return;
     }
-    std::vector<SDL_Rect> changed = Changed(commands_.size(), previous_, previousBounds_);
+    std::vector<SDL_Rect> rects = Merge(Changed(commands_.size(), previous_, previousBounds_));
+    GrowOverScaled(rects, commands_.size());
+    std::int64_t area = 0;
+    for (SDL_Rect& r : rects) {
+        SDL_Rect within;
+        if (!SDL_IntersectRect(&r, &screen, &within)) continue;
+        damage_.push_back(within);
+        area += Area(within);
+    }
+    // Mostly new: one pass over everything costs less than many overlapping ones.
+    if (area * 2 > Area(screen) || damage_.size() > 24) damage_.assign(1, screen);
+}
 
+std::vector<SDL_Rect> DrawList::Merge(const std::vector<SDL_Rect>& changed) {
     // Few rectangles: neighbours and overlaps merge while the union costs little more. One
     // greedy pass folds the many small ones into a few, then those merge among themselves.
     auto close = [](const SDL_Rect& a, const SDL_Rect& b) {
@@ -238,16 +250,7 @@ void DrawList::ComputeDamage() {
                     merged = true;
                 }
     }
-    GrowOverScaled(rects, commands_.size());
-    std::int64_t area = 0;
-    for (SDL_Rect& r : rects) {
-        SDL_Rect within;
-        if (!SDL_IntersectRect(&r, &screen, &within)) continue;
-        damage_.push_back(within);
-        area += Area(within);
-    }
-    // Mostly new: one pass over everything costs less than many overlapping ones.
-    if (area * 2 > Area(screen) || damage_.size() > 24) damage_.assign(1, screen);
+    return rects;
 }
 
 // A scaled copy is redrawn whole: a part of it would be sampled a pixel off.
@@ -302,8 +305,9 @@ bool DrawList::UpdateBackdrop(SDL_Renderer* target, std::size_t count) {
     if (whole || backdropHashes_.empty()) {
         rects.push_back(screen);
     } else {
-        // Where its commands changed since the backdrop was drawn, it is drawn again.
-        rects = Changed(count, backdropHashes_, backdropBounds_);
+        // Where its commands changed since the backdrop was drawn, it is drawn again, once
+        // where several of them overlap.
+        rects = Merge(Changed(count, backdropHashes_, backdropBounds_));
         GrowOverScaled(rects, count);
     }
     backdropPixels_ = 0;

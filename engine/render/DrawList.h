@@ -83,6 +83,8 @@ class DrawList {
     bool UpdateBackdrop(SDL_Renderer* target, std::size_t count);
     // Rectangles in which a scaled copy among commands [0, count) lies are grown to hold it.
     void GrowOverScaled(std::vector<SDL_Rect>& rects, std::size_t count) const;
+    // Overlapping and neighbouring rectangles folded into a few, each pixel in one of them.
+    static std::vector<SDL_Rect> Merge(const std::vector<SDL_Rect>& changed);
 
     std::uint64_t nextSerial_ = 1;  // texture contents, through the textures' user data
     int width_ = 0, height_ = 0;

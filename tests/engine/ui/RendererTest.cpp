@@ -505,7 +505,9 @@ TEST_F(RenderScene, BehindADimmerTheKeptBackdropMatchesAFullRedraw) {
     disc->node().SetLocalPosition(disc->node().localPosition() + Vec3{40, -30, 0});
     const std::int64_t moved = compare("a disc beneath moves");
     EXPECT_GT(moved, 0);
-    EXPECT_LT(moved, 720 * 1280 / 4) << "only where it was and is";
+    // Where it was and where it is overlap: those pixels are drawn once (the disc is 160
+    // units across, moved 40 and 30).
+    EXPECT_LE(moved, 202 * 192) << "only where it was and is";
     label->SetText(ArabicShaper::shape("قلم", true, false));
     compare("new text beneath");
     bar->SetFillAmount(0.9f);
