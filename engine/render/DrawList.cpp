@@ -294,8 +294,8 @@ bool DrawList::UpdateBackdrop(SDL_Renderer* target, std::size_t count) {
     bool whole = false;
     if (!backdrop_) {
         if (!SDL_RenderTargetSupported(target)) return false;
-        backdrop_ = SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                      width_, height_);
+        backdrop_ =
+            SDL_CreateTexture(target, opaqueFormat_, SDL_TEXTUREACCESS_TARGET, width_, height_);
         if (!backdrop_) return false;
         backdropOwner_ = target;
         whole = true;

@@ -23,7 +23,10 @@ namespace engine {
 // screen blended again while a dialog grows, fades or flies its rubies.
 class DrawList {
   public:
-    DrawList() = default;
+    // opaqueFormat: the target's own pixel format, which the backdrop is kept in so that
+    // copying it back is a plain copy rather than a conversion of every pixel.
+    explicit DrawList(Uint32 opaqueFormat = SDL_PIXELFORMAT_ARGB8888)
+        : opaqueFormat_(opaqueFormat) {}
     ~DrawList();
     DrawList(const DrawList&) = delete;
     DrawList& operator=(const DrawList&) = delete;
@@ -86,6 +89,7 @@ class DrawList {
     // Overlapping and neighbouring rectangles folded into a few, each pixel in one of them.
     static std::vector<SDL_Rect> Merge(const std::vector<SDL_Rect>& changed);
 
+    Uint32 opaqueFormat_;
     std::uint64_t nextSerial_ = 1;  // texture contents, through the textures' user data
     int width_ = 0, height_ = 0;
     bool full_ = true;

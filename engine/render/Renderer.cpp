@@ -50,10 +50,12 @@ bool Renderer::IsSoftware(SDL_Renderer* target) {
 
 // The software renderer copies unmodulated textures on a fast path: shapes there carry their
 // colour in the texture.
-Renderer::Renderer(SDL_Renderer* target)
+Renderer::Renderer(SDL_Renderer* target, Uint32 opaqueFormat)
     : target_(target),
+      opaqueFormat_(opaqueFormat),
       shapes_(target, IsSoftware(target)),
       vectors_(target),
+      list_(opaqueFormat),
       trackDamage_(IsSoftware(target)) {
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     if (IsSoftware(target_)) geometry_.SetFillRects(true);
@@ -284,15 +286,19 @@ void Renderer::DrawGradient(Color top, const std::string& bottomHex, const SDL_F
 }
 
 // Made once per colour pair and pixel size, row by row into the texture: no surface of its size
-// beside it.
+// beside it. In the target's format: a plain copy. The software renderer would run-length
+// encode a static texture without alpha, and encode it again whenever the copy goes to another
+// target (the backdrop, the screen): its gradients are streaming textures, never encoded.
 SDL_Texture* Renderer::GradientTexture(Color top, const std::string& bottomHex, int w, int h) {
     const std::string key = "@gradient|" + top.WithAlpha(1).ToHex() + "|" + bottomHex + "|" +
                             std::to_string(w) + "x" + std::to_string(h);
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
-    SDL_Texture* texture =
-        SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* texture = SDL_CreateTexture(
+        target_, opaqueFormat_,
+        shapes_.bakesColors() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
     if (texture) {
         const Color bottom = Color::FromHex(bottomHex);
+        SDL_PixelFormat* format = SDL_AllocFormat(opaqueFormat_);
         std::vector<Uint32> row(static_cast<size_t>(w));
         for (int y = 0; y < h; ++y) {
             const float t = h > 1 ? static_cast<float>(y) / (h - 1) : 0;
@@ -301,10 +307,12 @@ SDL_Texture* Renderer::GradientTexture(Color top, const std::string& bottomHex, 
                             top.b + (bottom.b - top.b) * t),
                       1);
             std::fill(row.begin(), row.end(),
-                      0xff000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b);
+                      format ? SDL_MapRGBA(format, c.r, c.g, c.b, 255)
+                             : 0xff000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b);
             const SDL_Rect line{0, y, w, 1};
             SDL_UpdateTexture(texture, &line, row.data(), w * 4);
         }
+        if (format) SDL_FreeFormat(format);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         ++texturesCreated_;
     }

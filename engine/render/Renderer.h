@@ -34,7 +34,10 @@ class SceneManager;
 // white and tinted at draw time.
 class Renderer final : private Painter {
   public:
-    explicit Renderer(SDL_Renderer* target);
+    // opaqueFormat: the pixel format of the target (a window's surface, for the software
+    // renderer): opaque textures are made in it, so that the software renderer copies them
+    // with a plain copy instead of converting every pixel.
+    explicit Renderer(SDL_Renderer* target, Uint32 opaqueFormat = SDL_PIXELFORMAT_ARGB8888);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -107,6 +110,7 @@ class Renderer final : private Painter {
     void SweepLabels();
 
     SDL_Renderer* target_;
+    Uint32 opaqueFormat_;
     Camera camera_;
     Geometry geometry_;
     ShapeCache shapes_;

@@ -20,6 +20,17 @@ std::unique_ptr<Backend> SdlBackend::Create(bool headless, Options options, std:
 
 namespace {
 
+// The software renderer draws into the window's own surface: textures in its format are copied
+// as they are. A GPU takes any format, so it keeps the usual one.
+Uint32 OpaqueFormat(SDL_Window* window, bool software) {
+    const Uint32 usual = SDL_PIXELFORMAT_ARGB8888;
+    if (!software) return usual;
+    const Uint32 format = SDL_GetWindowPixelFormat(window);
+    const bool plain = format != SDL_PIXELFORMAT_UNKNOWN && SDL_BYTESPERPIXEL(format) == 4 &&
+                       !SDL_ISPIXELFORMAT_INDEXED(format);
+    return plain ? format : usual;
+}
+
 std::unique_ptr<SdlBackend> Fail(const std::string& what, std::string* error) {
     const std::string reason = what + ": " + SDL_GetError();
     Log::Error("Render: " + reason);
@@ -159,7 +170,7 @@ SdlBackend::SdlBackend(CreateKey, SDL_Window* window, SDL_Renderer* renderer, bo
       software_(software),
       vsync_(vsync),
       refreshInterval_(refreshInterval),
-      renderer_(std::make_unique<Renderer>(renderer)) {}
+      renderer_(std::make_unique<Renderer>(renderer, OpaqueFormat(window, software))) {}
 
 SdlBackend::~SdlBackend() {
     renderer_.reset();

@@ -61,14 +61,15 @@ class RenderScene : public ::testing::Test {
         scenes_.UnloadAll();
         Close();
     }
-    // Opening again first closes what is open: a test may redraw at another size.
-    void Open(int width, int height) {
+    // Opening again first closes what is open: a test may redraw at another size, or onto a
+    // target of another format (a window's, without alpha) that the renderer is told of.
+    void Open(int width, int height, Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
         Close();
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
         ASSERT_NE(surface_, nullptr);
         target_ = SDL_CreateSoftwareRenderer(surface_);
         ASSERT_NE(target_, nullptr);
-        renderer_ = std::make_unique<Renderer>(target_);
+        renderer_ = std::make_unique<Renderer>(target_, format);
     }
     void Close() {
         renderer_.reset();
@@ -142,6 +143,7 @@ class RenderScene : public ::testing::Test {
         });
         return m;
     }
+    void CheckBackdropAgainstFullRedraw();
     static Node& AddCanvas(Scene& scene, int order) {
         Node& node = scene.CreateRoot("canvas");
         node.AddComponent<Canvas>().SetSortingOrder(order);
@@ -457,6 +459,15 @@ TEST_F(RenderScene, RedrawingOnlyWhatChangedMatchesAFullRedraw) {
 // is drawn from that copy, what changes beneath it is drawn into the copy, and every frame
 // still matches a full redraw.
 TEST_F(RenderScene, BehindADimmerTheKeptBackdropMatchesAFullRedraw) {
+    for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        Open(720, 1280, format);
+        CheckBackdropAgainstFullRedraw();
+        scenes_.UnloadAll();
+    }
+}
+
+void RenderScene::CheckBackdropAgainstFullRedraw() {
     SDL_Surface* fullSurface =
         SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* fullTarget = SDL_CreateSoftwareRenderer(fullSurface);
