@@ -38,23 +38,26 @@ Verdicts Read(const std::string& path) {
 void Apply(const Verdicts& verdicts, const std::vector<LexiconWord>& vocabulary,
            CorpusForms& forms) {
     namespace ev = CorpusEvidence;
-    // The readings of the known words' regular forms, for the words read here that are one.
+    // The readings of the reviewed words' regular forms, for the words read here that are one. A
+    // reading the thesaurus chose for an unreviewed word is often another homograph's (أَبِيّ for
+    // أبي, تَمَيُّل for تميل): better no voice than a wrong one.
     std::map<std::u32string, std::u32string> readings;
     for (const LexiconWord& w : vocabulary) {
-        if (w.vowelled.empty()) continue;
+        if (!w.reviewed || w.vowelled.empty()) continue;
         for (auto& [form, vowelled] : word_sources::RegularForms(w, true)) {
             if (!vowelled.empty() && verdicts.words.count(form)) readings.emplace(form, vowelled);
         }
     }
+    constexpr int kEditorsReading = ev::kReviewed | ev::kReviewedInflection | ev::kFunctionWord;
     for (const std::u32string& spelling : verdicts.words) {
         if (spelling.size() < static_cast<size_t>(rules::kMinCorpusLetters) ||
             spelling.size() > static_cast<size_t>(rules::kMaxCorpusLetters))
             continue;
         CorpusForm& f = forms[spelling];
         f.evidence |= ev::kReviewedWritten;
-        if (f.vowelled.empty()) {
-            if (auto it = readings.find(spelling); it != readings.end()) f.vowelled = it->second;
-        }
+        if (f.evidence & kEditorsReading) continue;
+        const auto it = readings.find(spelling);
+        f.vowelled = it == readings.end() ? std::u32string{} : it->second;
     }
     for (const std::u32string& spelling : verdicts.refused) {
         auto it = forms.find(spelling);

@@ -23,9 +23,9 @@ struct Verdicts {
 // spelling given twice.
 Verdicts Read(const std::string& path);
 
-// Each word becomes a paid corpus word, read like the regular form of a word of the vocabulary
-// (Lexicon::vocabulary) it is, when it is one; a refused spelling leaves the corpus unless it is a
-// reviewed word itself.
+// Each word becomes a paid corpus word, read like the regular form of a reviewed word of the
+// vocabulary (Lexicon::vocabulary) it is, when it is one, and otherwise not read at all; a refused
+// spelling leaves the corpus unless it is a reviewed word itself.
 void Apply(const Verdicts& verdicts, const std::vector<LexiconWord>& vocabulary,
            CorpusForms& forms);
 

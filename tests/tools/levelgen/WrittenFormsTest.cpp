@@ -23,6 +23,7 @@ std::string Write(const std::string& name, const std::string& content) {
 TEST(WrittenForms, WordsArePaidAndRefusalsLeaveTheCorpus) {
     const std::string path = Write("harf-written-forms.tsv",
                                    "# comment\nقلنا\tword\tقال\r\nكتبتم\tword\nتيد\tno\tname\n"
+                                   "تميل\tword\nبابه\tword\n"
                                    "قتلين\trare\nمنك\tno\nوالمستشفيات\tword\n\n");
     const written_forms::Verdicts verdicts = written_forms::Read(path);
     std::filesystem::remove(path);
@@ -31,17 +32,25 @@ TEST(WrittenForms, WordsArePaidAndRefusalsLeaveTheCorpus) {
     forms[U"تيد"] = {ev::kSubtitles | ev::kWebText, {}, 0, {}};
     forms[U"قتلين"] = {ev::kThesaurus, {}, 0, {}};
     forms[U"منك"] = {ev::kFunctionWord, U"مِنْكَ", 0, {}};  // a reviewed word stays
+    // A reading an unreviewed word's dictionary reading gave it: another homograph.
+    forms[U"تميل"] = {ev::kSubtitles, U"تَمَيُّل", 0, {}};
     LexiconWord kataba;
     kataba.plain = U"كتب";
     kataba.vowelled = U"كَتَبَ";
     kataba.pos = vowelling::Pos::Verb;
-    written_forms::Apply(verdicts, {kataba}, forms);
+    kataba.reviewed = true;
+    LexiconWord door;  // the thesaurus's reading, nobody's review
+    door.plain = U"باب";
+    door.vowelled = U"بَاب";
+    written_forms::Apply(verdicts, {kataba, door}, forms);
 
-    for (const char32_t* w : {U"قلنا", U"كتبتم"})
+    for (const char32_t* w : {U"قلنا", U"كتبتم", U"تميل"})
         EXPECT_TRUE(forms.at(w).evidence & ev::kReviewedWritten & ev::kPays) << text::Encode(w);
-    // Read like the person of the known verb it is; no reading is made up for the others.
+    // Read like the person of the reviewed verb it is; no reading is made up or kept for the
+    // others.
     EXPECT_EQ(forms.at(U"كتبتم").vowelled, U"كَتَبْتُمْ");
-    EXPECT_TRUE(forms.at(U"قلنا").vowelled.empty());
+    for (const char32_t* w : {U"قلنا", U"تميل", U"بابه"})
+        EXPECT_TRUE(forms.at(w).vowelled.empty()) << text::Encode(w);
     EXPECT_EQ(forms.count(U"تيد"), 0u);
     EXPECT_EQ(forms.count(U"قتلين"), 0u);
     EXPECT_EQ(forms.at(U"منك").evidence, ev::kFunctionWord);
