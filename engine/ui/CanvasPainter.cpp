@@ -102,7 +102,7 @@ void CanvasPainter::DrawNode(const Node& node, const Rect& parentRect) {
     const RectTransform* rt = nullptr;
     const CanvasGroup* group = nullptr;
     const RectMask* mask = nullptr;
-    bool graphics = false;
+    bool graphics = false, images = false, text = false;
     for (const auto& component : node.components()) {
         const std::uint8_t parts = PartsOf(*component);
         if ((parts & kRectTransform) && !rt)
@@ -110,6 +110,8 @@ void CanvasPainter::DrawNode(const Node& node, const Rect& parentRect) {
         if ((parts & kGroup) && !group) group = static_cast<const CanvasGroup*>(component.get());
         if ((parts & kMask) && !mask) mask = static_cast<const RectMask*>(component.get());
         graphics = graphics || (parts & (kImage | kLabel));
+        images = images || (parts & kImage);
+        text = text || (parts & kLabel);
     }
     const std::size_t groupsBefore = groups_.size(), fromBefore = groupsFrom_;
     if (group) EnterGroup(*group);
@@ -117,7 +119,8 @@ void CanvasPainter::DrawNode(const Node& node, const Rect& parentRect) {
     at.rect = rt;
     if (rt) at.own = rt->RectIn(parentRect);
     const RectTransform* maskRect = mask && mask->enabled() ? rt : nullptr;
-    if (rt && (graphics || maskRect)) at.canvas = rt->canvasRect(at.own, worldToCanvas_);
+    if (rt && (images || maskRect)) at.canvas = rt->canvasRect(at.own, worldToCanvas_);
+    if (rt && text) at.text = rt->uprightCanvasRect(at.own, worldToCanvas_);
     if (graphics) {
         at.groupAlpha = GroupAlpha();
         for (const auto& component : node.components()) {
@@ -162,7 +165,7 @@ void CanvasPainter::DrawLabel(Label& label, const Placement& at) {
     draw.life = &label.lifeToken();
     draw.version = label.renderVersion();
     draw.own = at.own;
-    draw.canvas = at.canvas;
+    draw.canvas = at.text;
     draw.fontSize = label.fontSize();
     draw.color = label.color();
     draw.alpha = alpha;

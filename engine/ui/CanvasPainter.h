@@ -31,6 +31,7 @@ class CanvasPainter {
         const RectTransform* rect = nullptr;
         Rect own{};     // rect()
         Rect canvas{};  // canvasRect()
+        Rect text{};    // uprightCanvasRect(), for a node with a label
         float groupAlpha = 1;
     };
     // What a component is to the walk, by its dynamic type (a cast per type, not per use).

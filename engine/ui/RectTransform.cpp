@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Node.h"
@@ -9,6 +10,21 @@
 namespace engine {
 
 namespace {
+
+// The bounding rectangle of r's corners through m (local to the canvas's own space, origin at
+// its centre), in canvas reference units from the bottom-left.
+Rect BoundsIn(const Rect& r, const Mat4& m) {
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (Vec2 corner : {r.min(), r.max(), Vec2{r.x, r.yMax()}, Vec2{r.xMax(), r.y}}) {
+        const Vec3 p = m.TransformPoint({corner.x, corner.y, 0});
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+    return {minX + Canvas::kReferenceWidth / 2, minY + Canvas::kReferenceHeight / 2, maxX - minX,
+            maxY - minY};
+}
 
 Vec2 Lerp(Vec2 a, Vec2 b, Vec2 t) {
     return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
@@ -125,26 +141,34 @@ Canvas* RectTransform::canvas() const {
     return node().GetComponentInParent<Canvas>();
 }
 
-Rect RectTransform::canvasRect() const {
+Mat4 RectTransform::WorldToCanvas() const {
     const Node* canvasNode = nullptr;
     for (const Node* n = &node(); n; n = n->parent())
         if (auto* c = n->GetComponent<Canvas>(); c && c->isRootCanvas()) canvasNode = n;
-    return canvasRect(rect(), canvasNode ? canvasNode->worldToLocalMatrix() : Mat4::Identity());
+    return canvasNode ? canvasNode->worldToLocalMatrix() : Mat4::Identity();
+}
+
+Rect RectTransform::canvasRect() const {
+    return canvasRect(rect(), WorldToCanvas());
+}
+
+Rect RectTransform::uprightCanvasRect() const {
+    return uprightCanvasRect(rect(), WorldToCanvas());
 }
 
 Rect RectTransform::canvasRect(const Rect& r, const Mat4& worldToCanvas) const {
-    // Corners through the world into the canvas's own space (origin at its centre).
+    return BoundsIn(r, worldToCanvas * node().localToWorldMatrix());
+}
+
+Rect RectTransform::uprightCanvasRect(const Rect& r, const Mat4& worldToCanvas) const {
     const Mat4 m = worldToCanvas * node().localToWorldMatrix();
-    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (Vec2 corner : {r.min(), r.max(), Vec2{r.x, r.yMax()}, Vec2{r.xMax(), r.y}}) {
-        const Vec3 p = m.TransformPoint({corner.x, corner.y, 0});
-        minX = std::min(minX, p.x);
-        minY = std::min(minY, p.y);
-        maxX = std::max(maxX, p.x);
-        maxY = std::max(maxY, p.y);
-    }
-    return {minX + Canvas::kReferenceWidth / 2, minY + Canvas::kReferenceHeight / 2, maxX - minX,
-            maxY - minY};
+    const Vec3 across = m.TransformVector({r.width, 0, 0});
+    const Vec3 up = m.TransformVector({0, r.height, 0});
+    if (across.y == 0 && up.x == 0) return BoundsIn(r, m);
+    const Vec3 centre = m.TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
+    const float w = std::hypot(across.x, across.y), h = std::hypot(up.x, up.y);
+    return {centre.x - w / 2 + Canvas::kReferenceWidth / 2,
+            centre.y - h / 2 + Canvas::kReferenceHeight / 2, w, h};
 }
 
 void RectTransform::Describe(nlohmann::json& out) const {

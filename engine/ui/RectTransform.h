@@ -44,6 +44,13 @@ class RectTransform : public Component {
     // The same from parts a walk down the tree already has: the own rectangle (rect()) and the
     // root canvas's world-to-local matrix (the identity without a canvas).
     Rect canvasRect(const Rect& own, const Mat4& worldToCanvas) const;
+    // Where text of the node is drawn: upright, its sides as long as the node's scales make
+    // them, centred where the node's centre lands. Text is never drawn turned, and the
+    // bounding rectangle of a turned node is larger than the node: text drawn in it would grow
+    // with the turn. canvasRect for a node that is not turned; the second form from the parts
+    // a walk down the tree has, as canvasRect's.
+    Rect uprightCanvasRect() const;
+    Rect uprightCanvasRect(const Rect& own, const Mat4& worldToCanvas) const;
     // The reference canvas centred on the origin: the rectangle a node under no RectTransform
     // is laid out in.
     static Rect ReferenceRect();
@@ -56,6 +63,8 @@ class RectTransform : public Component {
     void Describe(nlohmann::json& out) const override;
 
   private:
+    // The root canvas's world-to-local matrix; the identity without a canvas.
+    Mat4 WorldToCanvas() const;
     Rect ParentRect() const;
     Vec2 AnchorReference() const;
     // Own size and anchor reference point for a given parent rectangle.

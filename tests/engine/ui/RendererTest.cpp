@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -389,6 +391,63 @@ TEST_F(RenderScene, ScaledLabelsDrawLargerByTheirScale) {
         Draw();
         EXPECT_NEAR(inkWidth() / rest, 1.0f, 0.06f) << "back at rest";
     }
+}
+
+// Text is drawn upright whatever its node is turned by, and as large as its font and scales
+// make it: the bounding box of a turned rectangle is larger than the rectangle, and read as a
+// scale it made every tilted letter of a wheel a size of its own.
+TEST_F(RenderScene, TurnedLabelsDrawAtTheirOwnSizeWhereTheyStand) {
+    Load([](Scene& scene) {
+        Node& canvas = AddCanvas(scene, 0);
+        AddImage(canvas, "", Color(0, 0, 0), {360, 640}, {720, 1280});
+        Node& holder = canvas.AddChild("holder");
+        EnsureRectTransform(holder).SetSizeDelta({110, 110});
+        Node& node = holder.AddChild("label");
+        EnsureRectTransform(node).SetSizeDelta({110, 110});
+        auto& label = node.AddComponent<Label>();
+        label.SetFont(FontFace::ArabicBold);
+        label.SetText(ArabicShaper::shape("ب", true, false));
+        label.SetFontSize(72);
+    });
+    Node* holder = scenes_.Find("canvas/holder");
+    Node* node = scenes_.Find("canvas/holder/label");
+    ASSERT_TRUE(holder && node);
+    // The inked pixels' box: left, top, right, bottom.
+    auto ink = [this] {
+        std::array<int, 4> box{surface_->w, surface_->h, -1, -1};
+        for (int y = 0; y < surface_->h; ++y)
+            for (int x = 0; x < surface_->w; ++x) {
+                const Uint32 v =
+                    static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x];
+                if ((v & 0xff) <= 128) continue;
+                box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x),
+                       std::max(box[3], y)};
+            }
+        return box;
+    };
+    Draw();
+    const auto rest = ink();
+    ASSERT_GT(rest[2] - rest[0], 30);
+
+    struct Case {
+        Node* turned;
+        float degrees;
+    };
+    for (const Case& c : {Case{node, 9}, Case{node, -10}, Case{holder, 10}, Case{node, 45}}) {
+        SCOPED_TRACE(c.turned->name() + " " + std::to_string(c.degrees));
+        c.turned->SetLocalRotationZ(c.degrees);
+        Draw();
+        EXPECT_EQ(ink(), rest);
+        c.turned->SetLocalRotationZ(0);
+    }
+    // A turned node's scale still counts.
+    node->SetLocalRotationZ(10);
+    node->SetLocalScale({1.5f, 1.5f, 1});
+    Draw();
+    Draw();
+    const auto scaled = ink();
+    EXPECT_NEAR(static_cast<float>(scaled[2] - scaled[0]) / (rest[2] - rest[0]), 1.5f, 0.06f);
+    EXPECT_NEAR(scaled[0] + scaled[2], rest[0] + rest[2], 2) << "centred where it stands";
 }
 
 // The software renderer redraws only what changed since the last frame: after every kind of

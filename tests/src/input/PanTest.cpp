@@ -6,6 +6,8 @@
 #include "common/CryptoPlayerPrefsX.h"
 #include "common/Prefs.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "input/Pan.h"
 
 namespace {
@@ -145,6 +147,16 @@ TEST_F(PanTest, ShuffleAlwaysChangesTheOrderKeepsItAndMovesTheLetters) {
     for (auto* label : pan.letterTexts) {
         const float tilt = label->node().localRotationZ();
         EXPECT_TRUE(tilt >= -10 && tilt <= 9 && tilt == std::round(tilt)) << tilt;
+        // Tilted or not, every letter is drawn at one size: the size it has standing upright.
+        EXPECT_EQ(label->fontSize(), pan.letterTexts[0]->fontSize());
+        engine::Node& n = label->node();
+        const auto& rt = *n.GetComponent<engine::RectTransform>();
+        n.SetLocalRotationZ(0);
+        const engine::Rect upright = rt.canvasRect();
+        n.SetLocalRotationZ(tilt);
+        const engine::Rect drawn = rt.uprightCanvasRect();
+        EXPECT_NEAR(drawn.width, upright.width, 1e-4) << tilt;
+        EXPECT_NEAR(drawn.height, upright.height, 1e-4) << tilt;
     }
     // Leaving and re-entering the level shows the shuffled order.
     EXPECT_EQ(Wheel(U"كتب").indexes, pan.indexes);
