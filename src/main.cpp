@@ -52,10 +52,12 @@ int main(int argc, char** argv) {
     // The data folder first (the application sets it), then the level database's key, derived
     // on its own thread while the window, fonts and audio start.
     engine::Application app(options);
-    // Before the first thread starts, since they set environment variables.
+    // A window's environment before any thread starts (it sets variables), then the
+    // preference file, read on a thread of its own while the window's video starts.
     if (!options.headless) {
         engine::ComposeCache::Prepare(engine::Paths::PersistentDataPath());
         engine::SessionBus::AvoidHopelessLaunch();
+        engine::PreferenceStore::OpenAhead();
     }
     session.database.PrepareKey();
     session.database.StageCopy();
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
     auto backend = engine::SdlBackend::Create(options.headless, {}, &windowError);
     if (!backend) {
         std::cerr << "harf: no display: " << windowError << "; use --headless\n";
+        engine::PreferenceStore::SaveInstance();  // waits for the file opened ahead
         return 1;
     }
     // A scripted run must never start a browser or mail client on the machine running it.

@@ -1,14 +1,39 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include <future>
+#include <system_error>
+
 #include "engine/platform/Paths.h"
 #include "engine/platform/SqlitePreferenceStore.h"
 
 namespace engine {
 namespace {
-std::unique_ptr<PreferenceStore>& Current() {
-    static std::unique_ptr<PreferenceStore> store;
-    return store;
+
+struct Slot {
+    std::unique_ptr<PreferenceStore> store;
+    // The file store opened ahead on a thread of its own, until the store is first wanted.
+    std::future<std::unique_ptr<SqlitePreferenceStore>> opening;
+};
+
+Slot& Current() {
+    static Slot slot;
+    return slot;
 }
+
+// The store, once any opening under way has finished (the thread's store is then ours).
+std::unique_ptr<PreferenceStore>& Settled() {
+    Slot& slot = Current();
+    if (slot.opening.valid()) {
+        auto opened = slot.opening.get();
+        if (!slot.store) slot.store = std::move(opened);
+    }
+    return slot.store;
+}
+
+std::string FilePath() {
+    return Paths::PersistentDataPath() + "/" + PreferenceStore::FileName();
+}
+
 }  // namespace
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
@@ -92,17 +117,28 @@ void PreferenceStore::RequestSave() {
 }
 
 PreferenceStore& PreferenceStore::Instance() {
-    auto& store = Current();
-    if (!store) store = SqlitePreferenceStore::Open(Paths::PersistentDataPath() + "/" + FileName());
+    auto& store = Settled();
+    if (!store) store = SqlitePreferenceStore::Open(FilePath());
     return *store;
 }
 
+void PreferenceStore::OpenAhead() {
+    Slot& slot = Current();
+    if (slot.store || slot.opening.valid()) return;
+    try {
+        slot.opening = std::async(
+            std::launch::async, [path = FilePath()] { return SqlitePreferenceStore::Open(path); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the store opens when first wanted, as it would have.
+    }
+}
+
 void PreferenceStore::SetInstance(std::unique_ptr<PreferenceStore> store) {
-    Current() = std::move(store);
+    Settled() = std::move(store);
 }
 
 bool PreferenceStore::SaveInstance() {
-    auto& store = Current();
+    auto& store = Settled();
     return !store || store->Save();
 }
 

@@ -54,9 +54,12 @@ class PreferenceStore {
     // The store the game uses: the file store in Paths::PersistentDataPath(), opened on first use
     // unless one was installed with SetInstance.
     static PreferenceStore& Instance();
+    // Starts opening that file store on a thread of its own, for a start with other work to do
+    // meanwhile (a window's video); Instance() then takes it, waiting if it is not ready.
+    static void OpenAhead();
     static void SetInstance(std::unique_ptr<PreferenceStore> store);
-    // For a normal quit: saves the store if one was ever opened, never opens one. False when
-    // changes were left unsaved.
+    // For a normal quit: saves the store if one was ever opened (waiting for one opened ahead),
+    // never opens one. False when changes were left unsaved.
     static bool SaveInstance();
     static const char* FileName() { return "prefs.sqlite"; }
 

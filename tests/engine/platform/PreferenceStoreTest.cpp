@@ -358,5 +358,35 @@ TEST_F(SqliteStoreTest, InstanceOpensTheFileInTheDataFolderAndSavesOnQuit) {
     PreferenceStore::SetInstance(nullptr);
 }
 
+TEST_F(SqliteStoreTest, AStoreOpenedAheadIsTheInstanceOnceFirstWanted) {
+    Paths::SetPersistentDataPath(dir.path());
+    {
+        auto saved = SqlitePreferenceStore::Open(path);
+        saved->SetInt("coins", 7);
+        ASSERT_TRUE(saved->Save());
+    }
+    PreferenceStore::SetInstance(nullptr);
+    PreferenceStore::OpenAhead();
+    PreferenceStore::OpenAhead();  // one opening at a time
+    EXPECT_EQ(PreferenceStore::Instance().GetInt("coins"), 7);
+    PreferenceStore::OpenAhead();  // one is open: nothing more
+    PreferenceStore::Instance().SetInt("coins", 8);
+    EXPECT_TRUE(PreferenceStore::SaveInstance());
+    PreferenceStore::SetInstance(nullptr);
+    EXPECT_EQ(SqlitePreferenceStore::Open(path)->GetInt("coins"), 8);
+
+    // A store installed meanwhile wins; the one opened ahead is closed, its lock let go.
+    PreferenceStore::OpenAhead();
+    PreferenceStore::SetInstance(std::make_unique<MemoryPreferenceStore>());
+    EXPECT_EQ(PreferenceStore::Instance().GetInt("coins"), 0);
+    EXPECT_FALSE(SqlitePreferenceStore::Open(path)->heldElsewhere());
+
+    // A quit before anything asked: the save waits for the opening and writes nothing.
+    PreferenceStore::SetInstance(nullptr);
+    PreferenceStore::OpenAhead();
+    EXPECT_TRUE(PreferenceStore::SaveInstance());
+    PreferenceStore::SetInstance(nullptr);
+    EXPECT_EQ(SqlitePreferenceStore::Open(path)->GetInt("coins"), 8);
+}
 }  // namespace
 }  // namespace engine
