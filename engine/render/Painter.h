@@ -34,7 +34,8 @@ class TextRaster {
     virtual SDL_Surface* Rasterise(int pixelSize) const = 0;
 };
 
-enum class TextAlign : std::uint8_t { Start, Middle, End };
+// Ink (across only): the inked rows' middle on the box's.
+enum class TextAlign : std::uint8_t { Start, Middle, End, Ink };
 
 // A text, kept rasterised between frames under key while its owner lives (life) and its
 // version stays.
@@ -48,7 +49,7 @@ struct TextDraw {
     Color color;
     float alpha = 1;
     TextAlign alignX = TextAlign::Start;  // left, centre, right
-    TextAlign alignY = TextAlign::Start;  // top, middle, bottom
+    TextAlign alignY = TextAlign::Start;  // top, middle, bottom, ink
     const TextRaster* raster = nullptr;
 };
 

@@ -328,11 +328,14 @@ void Renderer::Release(LabelTexture& entry) {
 }
 
 void Renderer::RasteriseLabel(const TextRaster& raster, LabelTexture& entry, int pixelSize,
-                              std::uint32_t rgb, bool recoloured) {
+                              std::uint32_t rgb, bool recoloured, bool measureInk) {
     Release(entry);
     SDL_Surface* surface = raster.Rasterise(pixelSize);
     entry.rasterSize = pixelSize;
+    entry.inkMiddle = -1;
     if (!surface) return;
+    // Before any tint: the glyphs' coverage is their alpha.
+    if (measureInk) entry.inkMiddle = InkMiddle(*surface);
     // Without a mask the colour goes into the glyphs before the texture is made from them.
     // New text in white stays as rasterised (its edges are not quite white), as a mask is
     // until it is first recoloured.
@@ -353,6 +356,19 @@ void Renderer::RasteriseLabel(const TextRaster& raster, LabelTexture& entry, int
         entry.mask = surface;
     else
         SDL_FreeSurface(surface);
+}
+
+float Renderer::InkMiddle(const SDL_Surface& glyphs) {
+    int top = -1, bottom = -1;
+    for (int y = 0; y < glyphs.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs.pixels) +
+                                                          static_cast<size_t>(y) * glyphs.pitch);
+        const bool inked = std::any_of(row, row + glyphs.w, [](Uint32 v) { return v >> 24; });
+        if (!inked) continue;
+        if (top < 0) top = y;
+        bottom = y + 1;
+    }
+    return top < 0 ? glyphs.h / 2.0f : (top + bottom) / 2.0f;
 }
 
 // Each texel of the glyphs in rgb, their coverage kept in its alpha, into out (which may be the
@@ -395,8 +411,9 @@ void Renderer::DrawText(const TextDraw& label) {
     const std::uint32_t rgb = (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | color.b;
     const std::uint64_t version = label.version;
     LabelTexture& entry = labels_[label.key];
+    const bool ink = label.alignY == TextAlign::Ink;
     if (entry.life.expired() || entry.key != label.key || entry.version != version ||
-        !entry.texture) {
+        !entry.texture || (ink && entry.inkMiddle < 0)) {
         // New text is drawn at the label's size at rest: most labels that grow or shrink are
         // on their way there, and one raster serves the whole animation.
         Release(entry);
@@ -405,13 +422,13 @@ void Renderer::DrawText(const TextDraw& label) {
         RasteriseLabel(*label.raster, entry,
                        std::clamp(static_cast<int>(std::lround(label.fontSize * scale_)), 1,
                                   kMaxTextPixelSize),
-                       rgb);
+                       rgb, false, ink);
     } else if (wanted != entry.rasterSize && pixelsPerUnit == entry.lastScale) {
         // Settled at another size: drawn afresh there rather than as a scaled copy.
-        RasteriseLabel(*label.raster, entry, wanted, rgb);
+        RasteriseLabel(*label.raster, entry, wanted, rgb, false, ink);
     } else if (shapes_.bakesColors() && !entry.mask && entry.bakedRgb != rgb) {
         // No mask kept to recolour from: drawn again, in the colour a recoloured mask gets.
-        RasteriseLabel(*label.raster, entry, entry.rasterSize, rgb, true);
+        RasteriseLabel(*label.raster, entry, entry.rasterSize, rgb, true, ink);
     }
     entry.lastScale = pixelsPerUnit;
     if (!entry.texture) return;
@@ -427,6 +444,7 @@ void Renderer::DrawText(const TextDraw& label) {
         case TextAlign::Start:
             break;
         case TextAlign::Middle:
+        case TextAlign::Ink:
             x += (box.w - w) / 2;
             break;
         case TextAlign::End:
@@ -441,6 +459,9 @@ void Renderer::DrawText(const TextDraw& label) {
             break;
         case TextAlign::End:
             y += box.h - h;
+            break;
+        case TextAlign::Ink:
+            y += box.h / 2 - entry.inkMiddle * (exact ? 1 : fit);
             break;
     }
     SDL_Color mod = color;

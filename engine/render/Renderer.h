@@ -87,6 +87,8 @@ class Renderer final : private Painter {
         float lastScale = 0;          // pixels per canvas unit in the previous frame
         SDL_Surface* mask = nullptr;  // white glyphs, kept to recolour a baked texture
         std::uint32_t bakedRgb = 0xffffff;
+        // The inked rows' middle, in raster pixels from the top; below 0: not measured.
+        float inkMiddle = -1;
     };
 
     void DrawImage(const ImageDraw& image) override;
@@ -95,7 +97,9 @@ class Renderer final : private Painter {
     void PopClip() override;
     void DrawLine(const std::vector<Vec3>& points, float width, Color color) override;
     void RasteriseLabel(const TextRaster& raster, LabelTexture& entry, int pixelSize,
-                        std::uint32_t rgb, bool recoloured = false);
+                        std::uint32_t rgb, bool recoloured = false, bool measureInk = false);
+    // The middle of the rows of glyphs that hold any ink; the surface's middle without ink.
+    static float InkMiddle(const SDL_Surface& glyphs);
     static void Tint(const SDL_Surface& glyphs, std::uint32_t rgb, std::uint32_t* out,
                      int outStride);
     void BakeLabelColor(LabelTexture& entry, std::uint32_t rgb);

@@ -30,9 +30,17 @@ TextAlign AlignOf(HAlign a) {
 }
 
 TextAlign AlignOf(VAlign a) {
-    return a == VAlign::Top      ? TextAlign::Start
-           : a == VAlign::Middle ? TextAlign::Middle
-                                 : TextAlign::End;
+    switch (a) {
+        case VAlign::Top:
+            return TextAlign::Start;
+        case VAlign::Middle:
+            return TextAlign::Middle;
+        case VAlign::Bottom:
+            return TextAlign::End;
+        case VAlign::Ink:
+            return TextAlign::Ink;
+    }
+    return TextAlign::Middle;
 }
 
 // A label's lines, laid out once, drawn at the size the renderer asks for.

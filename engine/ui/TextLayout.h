@@ -10,7 +10,9 @@ struct SDL_Surface;
 namespace engine {
 
 enum class HAlign { Left, Center, Right };
-enum class VAlign { Top, Middle, Bottom };
+// Ink: the inked glyphs' middle on the rectangle's, whatever the line's ascent and descent
+// (a lone letter, which would otherwise sit as high or low as it stands on its baseline).
+enum class VAlign { Top, Middle, Bottom, Ink };
 
 // One laid-out line: where it starts in the text (in characters) and how wide it is.
 struct TextLine {

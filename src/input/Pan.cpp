@@ -149,6 +149,9 @@ void Pan::Load(const GameLevel& level_) {
             const std::u32string one(1, Upper(gameLevel.word[i]));
             label.SetText(engine::ArabicShaper::shape(engine::Utf8::Encode(one), true, false));
             label.SetFontSize(kLetterFontSize);
+            // Each letter's ink centred on its slot: on one baseline, a tall alef would ride
+            // high and a low beh sit low.
+            label.SetAlignment(engine::HAlign::Center, engine::VAlign::Ink);
             letterTexts.push_back(&label);
         }
     }

@@ -53,12 +53,13 @@ void WheelHighlights::LateUpdate() {
         shown_[s] = on;
         discs_[s]->SetActive(on);
         if (!on || s >= static_cast<int>(pan->indexes.size())) continue;
-        // The copy takes the letter as it stands on the wheel: its text, size and tilt.
+        // The copy takes the letter as it stands on the wheel: its text, size, alignment and tilt.
         const int letter = pan->indexes[s];
         if (letter < 0 || letter >= static_cast<int>(pan->letterTexts.size())) continue;
         const engine::Label& source = *pan->letterTexts[letter];
         letters_[s]->SetText(source.text());
         letters_[s]->SetFontSize(source.fontSize());
+        letters_[s]->SetAlignment(source.horizontalAlignment(), source.verticalAlignment());
         letters_[s]->node().SetLocalRotationZ(source.node().localRotationZ());
     }
 }

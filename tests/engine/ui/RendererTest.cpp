@@ -450,6 +450,55 @@ TEST_F(RenderScene, TurnedLabelsDrawAtTheirOwnSizeWhereTheyStand) {
     EXPECT_NEAR(scaled[0] + scaled[2], rest[0] + rest[2], 2) << "centred where it stands";
 }
 
+// A lone letter aligned by its ink stands with its glyph's middle on its rectangle's, however
+// high or low the letter sits on the line; scaled, it stays there.
+TEST_F(RenderScene, InkAlignedLettersCentreTheirGlyphs) {
+    Load([](Scene& scene) {
+        Node& canvas = AddCanvas(scene, 0);
+        AddImage(canvas, "", Color(0, 0, 0), {360, 640}, {720, 1280});
+        Node& node = canvas.AddChild("label");
+        EnsureRectTransform(node).SetSizeDelta({110, 110});
+        auto& label = node.AddComponent<Label>();
+        label.SetFont(FontFace::ArabicBold);
+        label.SetFontSize(72);
+    });
+    Node* node = scenes_.Find("canvas/label");
+    ASSERT_TRUE(node);
+    auto* label = node->GetComponent<Label>();
+    // Twice the middle row of the inked pixels (the rectangle's middle is row 640).
+    auto inkMiddle2 = [this] {
+        int top = -1, bottom = -1;
+        for (int y = 0; y < surface_->h; ++y)
+            for (int x = 0; x < surface_->w; ++x)
+                if ((static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x] &
+                     0xff) > 128) {
+                    if (top < 0) top = y;
+                    bottom = y;
+                    break;
+                }
+        return top + bottom;
+    };
+    for (const char* letter : {"ا", "ب", "ك", "ة", "ن"}) {
+        SCOPED_TRACE(letter);
+        label->SetText(ArabicShaper::shape(letter, true, false));
+        label->SetAlignment(HAlign::Center, VAlign::Ink);
+        node->SetLocalScale({1, 1, 1});
+        Draw();
+        EXPECT_NEAR(inkMiddle2(), 2 * 640, 3);
+        node->SetLocalScale({1.5f, 1.5f, 1});
+        Draw();
+        EXPECT_NEAR(inkMiddle2(), 2 * 640, 4) << "the frame it grew";
+        Draw();
+        EXPECT_NEAR(inkMiddle2(), 2 * 640, 3) << "settled";
+    }
+    // Centred by its line, the alef rides high.
+    label->SetText(ArabicShaper::shape("ا", true, false));
+    label->SetAlignment(HAlign::Center, VAlign::Middle);
+    node->SetLocalScale({1, 1, 1});
+    Draw();
+    EXPECT_LT(inkMiddle2(), 2 * 640 - 10);
+}
+
 // The software renderer redraws only what changed since the last frame: after every kind of
 // change its target must hold exactly what a full redraw gives, and an unchanged frame draws
 // nothing.
