@@ -96,6 +96,19 @@ void DrawList::Copy(SDL_Texture* texture, const SDL_Rect& dst, SDL_Color mod, SD
     Add(c);
 }
 
+void DrawList::CopyPart(SDL_Texture* texture, const SDL_Rect& src, const SDL_Point& at,
+                        SDL_Color mod, SDL_BlendMode blend) {
+    if (!texture || src.w <= 0 || src.h <= 0) return;
+    Command c{Command::Kind::Copy};
+    c.texture = texture;
+    c.src = src;
+    c.dst = {at.x, at.y, src.w, src.h};
+    c.color = mod;
+    c.blend = blend;
+    c.bounds = c.dst;
+    Add(c);
+}
+
 void DrawList::CopyF(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color mod,
                      SDL_BlendMode blend) {
     if (!texture) return;
@@ -164,6 +177,7 @@ std::uint64_t DrawList::Hash(const Command& c) {
     switch (c.kind) {
         case Command::Kind::Copy:
             h = Mix(h, c.dst);
+            h = Mix(h, c.src);
             break;
         case Command::Kind::CopyF:
         case Command::Kind::Fill:
@@ -349,7 +363,7 @@ void DrawList::Execute(SDL_Renderer* target, const Command& c, const SDL_Rect* w
             SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
             SDL_SetTextureAlphaMod(c.texture, c.color.a);
             if (c.kind == Command::Kind::Copy)
-                SDL_RenderCopy(target, c.texture, nullptr, &c.dst);
+                SDL_RenderCopy(target, c.texture, c.src.w > 0 ? &c.src : nullptr, &c.dst);
             else
                 SDL_RenderCopyF(target, c.texture, nullptr, &c.dstF);
             break;
@@ -376,6 +390,10 @@ std::vector<std::pair<int, int>> DrawList::Bands(int rows) const {
         if (c.kind != Command::Kind::Copy && c.kind != Command::Kind::CopyF) continue;
         int w = 0, h = 0;
         SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h);
+        if (c.kind == Command::Kind::Copy && c.src.w > 0) {
+            w = c.src.w;
+            h = c.src.h;
+        }
         const bool exact = c.kind == Command::Kind::Copy
                                ? c.dst.w == w && c.dst.h == h
                                : static_cast<int>(c.dstF.w) == w && static_cast<int>(c.dstF.h) == h;

@@ -37,6 +37,9 @@ class DrawList {
 
     // texture may be null for untextured triangles; mods are the texture's colour and alpha.
     void Copy(SDL_Texture* texture, const SDL_Rect& dst, SDL_Color mod, SDL_BlendMode blend);
+    // Part src of the texture, at its size.
+    void CopyPart(SDL_Texture* texture, const SDL_Rect& src, const SDL_Point& at, SDL_Color mod,
+                  SDL_BlendMode blend);
     void CopyF(SDL_Texture* texture, const SDL_FRect& dst, SDL_Color mod, SDL_BlendMode blend);
     void Fill(const SDL_FRect& rect, SDL_Color color);
     void Triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
@@ -60,6 +63,7 @@ class DrawList {
         enum class Kind { Copy, CopyF, Fill, Triangles } kind;
         SDL_Texture* texture = nullptr;
         SDL_Rect dst{};
+        SDL_Rect src{};  // a Copy's part of its texture; empty: all of it
         SDL_FRect dstF{};
         SDL_Color color{};
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Layer.h"
+#include "engine/render/ShapeSlices.h"
 
 namespace engine {
 namespace {
@@ -239,21 +240,40 @@ void Renderer::DrawImage(const ImageDraw& image) {
 // Whole pixels, so that the copy is a plain blit (no scaling) in the software renderer; edges
 // land where the triangles' fringe would have put them within half a pixel.
 void Renderer::DrawShape(const SDL_Rect& box, float radius, SDL_Color color) {
-    SDL_Texture* texture = nullptr;
-    if (shapes_.bakesColors()) {
-        texture = shapes_.Get(box.w, box.h, radius, color);
-    } else {
+    if (!shapes_.bakesColors()) {
         // A GPU scales for free: shapes growing or shrinking in an animation share a few
         // textures instead of making one per frame.
         const int w = ShapeCache::SharedSide(box.w), h = ShapeCache::SharedSide(box.h);
         const float k = std::min(static_cast<float>(w) / std::max(box.w, 1),
                                  static_cast<float>(h) / std::max(box.h, 1));
-        texture = shapes_.Get(w, h, radius * k, color);
+        SDL_Texture* texture = shapes_.Get(w, h, radius * k, color);
+        if (!texture) return;
+        Flush();
+        list_.Copy(texture, box, color, SDL_BLENDMODE_BLEND);
+        return;
     }
-    if (!texture) return;
+    if (color.a == 0) return;
+    if (color.a < 255) {
+        if (SDL_Texture* texture = shapes_.Get(box.w, box.h, radius, color)) {
+            Flush();
+            list_.Copy(texture, box, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
+        }
+        return;
+    }
+    // What an opaque shape covers wholly is stored; only where its outline runs is it blended.
+    const ShapeSlices::Plan plan = ShapeSlices::For(box.w, box.h, radius);
+    SDL_Texture* texture = shapes_.Get(plan.textureWidth, plan.textureHeight, radius, color);
     Flush();
-    list_.Copy(texture, box, shapes_.bakesColors() ? SDL_Color{255, 255, 255, 255} : color,
-               SDL_BLENDMODE_BLEND);
+    for (const ShapeSlices::Piece& piece : plan.pieces) {
+        const SDL_Rect at{box.x + piece.dst.x, box.y + piece.dst.y, piece.dst.w, piece.dst.h};
+        if (piece.solid)
+            list_.Fill({static_cast<float>(at.x), static_cast<float>(at.y),
+                        static_cast<float>(at.w), static_cast<float>(at.h)},
+                       color);
+        else if (texture)
+            list_.CopyPart(texture, piece.src, {at.x, at.y}, {255, 255, 255, 255},
+                           SDL_BLENDMODE_BLEND);
+    }
 }
 
 // The rows of a gradient are plain: at whole pixels, where the copy is not scaled, a strip of

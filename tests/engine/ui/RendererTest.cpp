@@ -20,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ShapeCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -237,6 +238,41 @@ TEST_F(RenderScene, DrawsShapesInHierarchyOrderWithGroupAlphaAndFill) {
     Draw();
     EXPECT_EQ(renderer_->texturesCreated(), 0);
     EXPECT_EQ(renderer_->shapes().size(), 4u);
+}
+
+// Large opaque shapes are drawn in pieces (their covered middle stored, their outline blended):
+// every pixel still shows the shape's coverage of it over what lies beneath.
+TEST_F(RenderScene, LargeOpaqueShapesShowTheirCoverageAtEveryPixel) {
+    struct Shape {
+        const char* sprite;
+        Vec2 center, size;
+        float radius;
+    };
+    const Shape shapes[] = {{"@rounded:30", {200, 900}, {300, 201}, 30},
+                            {Renderer::kCircle, {460, 400}, {301, 301}, 150.5f}};
+    Load([&](Scene& scene) {
+        Node& canvas = AddCanvas(scene, 0);
+        AddImage(canvas, "", Color(1, 0, 0), {360, 640}, {720, 1280});
+        for (const Shape& shape : shapes)
+            AddImage(canvas, shape.sprite, Color(0, 0.5f, 1), shape.center, shape.size);
+    });
+    Draw();
+    for (const Shape& shape : shapes) {
+        const int w = static_cast<int>(shape.size.x), h = static_cast<int>(shape.size.y);
+        const int x0 = static_cast<int>(std::lround(shape.center.x - shape.size.x / 2));
+        const int y0 = static_cast<int>(std::lround(1280 - shape.center.y - shape.size.y / 2));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const double k = ShapeCache::Coverage(x, y, w, h, shape.radius) / 255.0;
+                const Uint32 v = static_cast<const Uint32*>(
+                    surface_->pixels)[(y0 + y) * surface_->pitch / 4 + x0 + x];
+                Uint8 r, g, b;
+                SDL_GetRGB(v, surface_->format, &r, &g, &b);
+                ASSERT_NEAR(r, 255 * (1 - k), 2) << shape.sprite << " at " << x << "," << y;
+                ASSERT_NEAR(g, 128 * k, 2) << shape.sprite << " at " << x << "," << y;
+                ASSERT_NEAR(b, 255 * k, 2) << shape.sprite << " at " << x << "," << y;
+            }
+    }
 }
 
 TEST_F(RenderScene, SortsLinesAmongCanvases) {
