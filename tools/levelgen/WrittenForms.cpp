@@ -27,10 +27,11 @@ Verdicts Read(const std::string& path) {
         const size_t end = line.find('\t', tab + 1);
         const std::string verdict(text::Trim(line.substr(tab + 1, end - tab - 1)));
         if (spelling.empty() || !text::AllLetters(spelling)) fail("expected spelling<TAB>verdict");
-        if (verdict != "word" && verdict != "no" && verdict != "rare")
-            fail("unknown verdict \"" + verdict + "\" (word, no or rare)");
+        if (verdict != "word" && verdict != "silent" && verdict != "no" && verdict != "rare")
+            fail("unknown verdict \"" + verdict + "\" (word, silent, no or rare)");
         if (v.words.count(spelling) || v.refused.count(spelling)) fail("given twice");
-        (verdict == "word" ? v.words : v.refused).insert(spelling);
+        (verdict == "word" || verdict == "silent" ? v.words : v.refused).insert(spelling);
+        if (verdict == "silent") v.silent.insert(spelling);
     }
     return v;
 }
@@ -55,6 +56,10 @@ void Apply(const Verdicts& verdicts, const std::vector<LexiconWord>& vocabulary,
             continue;
         CorpusForm& f = forms[spelling];
         f.evidence |= ev::kReviewedWritten;
+        if (verdicts.silent.count(spelling)) {
+            f.vowelled.clear();
+            continue;
+        }
         if (f.evidence & kEditorsReading) continue;
         const auto it = readings.find(spelling);
         f.vowelled = it == readings.end() ? std::u32string{} : it->second;

@@ -14,13 +14,14 @@ namespace written_forms {
 
 struct Verdicts {
     std::set<std::u32string> words;    // real forms a literate player knows
+    std::set<std::u32string> silent;   // of those, the ones whose made reading is wrong
     std::set<std::u32string> refused;  // not words, colloquial, names, rare classical words
 };
 
-// "spelling<TAB>verdict[<TAB>note]" a line, the verdict "word", "no" or "rare"; '#' starts a
-// comment line. Throws std::runtime_error on an unreadable file, or naming the line, on a
-// malformed one: a field missing, an unknown verdict, a spelling that is not letters, a
-// spelling given twice.
+// "spelling<TAB>verdict[<TAB>note]" a line, the verdict "word", "silent" (a word whose reading
+// the editor found wrong), "no" or "rare"; '#' starts a comment line. Throws std::runtime_error on
+// an unreadable file, or naming the line, on a malformed one: a field missing, an unknown verdict,
+// a spelling that is not letters, a spelling given twice.
 Verdicts Read(const std::string& path);
 
 // Each word becomes a paid corpus word, read like the regular form of a reviewed word of the

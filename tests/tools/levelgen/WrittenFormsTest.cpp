@@ -23,7 +23,7 @@ std::string Write(const std::string& name, const std::string& content) {
 TEST(WrittenForms, WordsArePaidAndRefusalsLeaveTheCorpus) {
     const std::string path = Write("harf-written-forms.tsv",
                                    "# comment\nقلنا\tword\tقال\r\nكتبتم\tword\nتيد\tno\tname\n"
-                                   "تميل\tword\nبابه\tword\n"
+                                   "تميل\tword\nبابه\tword\nأبي\tsilent\tread أَبِيّ\n"
                                    "قتلين\trare\nمنك\tno\nوالمستشفيات\tword\n\n");
     const written_forms::Verdicts verdicts = written_forms::Read(path);
     std::filesystem::remove(path);
@@ -34,6 +34,8 @@ TEST(WrittenForms, WordsArePaidAndRefusalsLeaveTheCorpus) {
     forms[U"منك"] = {ev::kFunctionWord, U"مِنْكَ", 0, {}};  // a reviewed word stays
     // A reading an unreviewed word's dictionary reading gave it: another homograph.
     forms[U"تميل"] = {ev::kSubtitles, U"تَمَيُّل", 0, {}};
+    // A reading made by rule that the editor found wrong.
+    forms[U"أبي"] = {ev::kReviewedInflection, U"أَبِيّ", 0, {}};
     LexiconWord kataba;
     kataba.plain = U"كتب";
     kataba.vowelled = U"كَتَبَ";
@@ -44,12 +46,12 @@ TEST(WrittenForms, WordsArePaidAndRefusalsLeaveTheCorpus) {
     door.vowelled = U"بَاب";
     written_forms::Apply(verdicts, {kataba, door}, forms);
 
-    for (const char32_t* w : {U"قلنا", U"كتبتم", U"تميل"})
+    for (const char32_t* w : {U"قلنا", U"كتبتم", U"تميل", U"أبي"})
         EXPECT_TRUE(forms.at(w).evidence & ev::kReviewedWritten & ev::kPays) << text::Encode(w);
     // Read like the person of the reviewed verb it is; no reading is made up or kept for the
     // others.
     EXPECT_EQ(forms.at(U"كتبتم").vowelled, U"كَتَبْتُمْ");
-    for (const char32_t* w : {U"قلنا", U"تميل", U"بابه"})
+    for (const char32_t* w : {U"قلنا", U"تميل", U"بابه", U"أبي"})
         EXPECT_TRUE(forms.at(w).vowelled.empty()) << text::Encode(w);
     EXPECT_EQ(forms.count(U"تيد"), 0u);
     EXPECT_EQ(forms.count(U"قتلين"), 0u);
