@@ -23,9 +23,9 @@ constexpr int kDefaultGroup3Packs = 60;
 // How far down the list of wheels a level looks for one that still makes a level here.
 constexpr size_t kLookAhead = 4000;
 constexpr size_t kFixtureSetWords = 14;
-// The rarest rank of commonness a first-group answer not reviewed as everyday may have.
-constexpr int kFirstGroupRarest = 1500;
-// The same for the words of the three- and four-letter sets, which need more of them.
+// The rarest rank of commonness a word of the three- and four-letter sets not reviewed as
+// everyday may have: the sets need more words than the first group, which takes everyday ones
+// only.
 constexpr int kShortSetRarest = 3000;
 // How much later, in ranks of commonness, a wheel of one more letter comes in its group.
 constexpr double kLargerWheelLater = 300;
@@ -307,11 +307,10 @@ class Campaign {
     }
 
   private:
-    // The first group plays to children: a word not reviewed as everyday only among the
-    // commonest (a rare one, كبت or رقي, is no word a child knows).
+    // The first group plays to children: only words reviewed as everyday (a common word may
+    // still be no word a child knows: حصول، سلوك، وهم).
     static bool ForChildren(const GroupPlan& plan, const Entry& e) {
-        return !plan.everydayFirst || e.word->everyday || e.rank < kFirstGroupRarest ||
-               plan.anyWord;
+        return !plan.everydayFirst || e.word->everyday || plan.anyWord;
     }
 
     static int MissingLengths(const Level& level, const std::vector<const Entry*>& spelt) {
