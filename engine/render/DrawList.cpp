@@ -53,6 +53,7 @@ DrawList::~DrawList() {
 }
 
 void DrawList::Begin(int width, int height) {
+    tiles_.EndFrame();
     if (width != width_ || height != height_) full_ = true;
     width_ = width;
     height_ = height;
@@ -368,6 +369,7 @@ void DrawList::Execute(SDL_Renderer* target, const Command& c, const SDL_Rect* w
                 SDL_RenderCopyF(target, c.texture, nullptr, &c.dstF);
             break;
         case Command::Kind::Fill:
+            if (TiledFill(target, c, clip)) break;
             SDL_SetRenderDrawBlendMode(target, c.blend);
             SDL_SetRenderDrawColor(target, c.color.r, c.color.g, c.color.b, c.color.a);
             SDL_RenderFillRectF(target, &c.dstF);
@@ -380,6 +382,28 @@ void DrawList::Execute(SDL_Renderer* target, const Command& c, const SDL_Rect* w
                                static_cast<int>(c.indexCount));
             break;
     }
+}
+
+bool DrawList::TiledFill(SDL_Renderer* target, const Command& c, const SDL_Rect& clip) {
+    if (!tileFills_ || c.blend != SDL_BLENDMODE_BLEND || c.color.a == 0 || c.color.a == 255)
+        return false;
+    SDL_Texture* tile = tiles_.Get(target, c.color);
+    if (!tile) return false;
+    // The pixels the software renderer fills: the rectangle truncated, at least one pixel.
+    const SDL_Rect rect{static_cast<int>(c.dstF.x), static_cast<int>(c.dstF.y),
+                        std::max(static_cast<int>(c.dstF.w), 1),
+                        std::max(static_cast<int>(c.dstF.h), 1)};
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&rect, &clip, &area)) return true;
+    SDL_RenderSetClipRect(target, &area);
+    SDL_SetTextureAlphaMod(tile, c.color.a);
+    constexpr int side = FillTiles::kSide;
+    for (int y = area.y; y < area.y + area.h; y += side)
+        for (int x = area.x; x < area.x + area.w; x += side) {
+            const SDL_Rect dst{x, y, side, side};
+            SDL_RenderCopy(target, tile, nullptr, &dst);
+        }
+    return true;
 }
 
 // The software renderer truncates a copy's rectangle to whole pixels and scales whenever that

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/FillTiles.h"
+
 namespace engine {
 
 // One frame's drawing as a list of commands (copies, fills, triangles, each under its clip),
@@ -24,9 +26,10 @@ namespace engine {
 class DrawList {
   public:
     // opaqueFormat: the target's own pixel format, which the backdrop is kept in so that
-    // copying it back is a plain copy rather than a conversion of every pixel.
-    explicit DrawList(Uint32 opaqueFormat = SDL_PIXELFORMAT_ARGB8888)
-        : opaqueFormat_(opaqueFormat) {}
+    // copying it back is a plain copy rather than a conversion of every pixel. tileFills (for a
+    // software renderer): translucent fills are drawn as copies of plain tiles (FillTiles).
+    explicit DrawList(Uint32 opaqueFormat = SDL_PIXELFORMAT_ARGB8888, bool tileFills = false)
+        : opaqueFormat_(opaqueFormat), tileFills_(tileFills) {}
     ~DrawList();
     DrawList(const DrawList&) = delete;
     DrawList& operator=(const DrawList&) = delete;
@@ -83,6 +86,8 @@ class DrawList {
     std::vector<SDL_Rect> Changed(std::size_t count, const std::vector<std::uint64_t>& before,
                                   const std::vector<SDL_Rect>& beforeBounds) const;
     void Execute(SDL_Renderer* target, const Command& c, const SDL_Rect* within);
+    // A translucent fill under the clip in force (clip): false when it has to be a plain fill.
+    bool TiledFill(SDL_Renderer* target, const Command& c, const SDL_Rect& clip);
     // Index of the last translucent fill over the whole target, -1 without one.
     int DimmerIndex() const;
     // Brings the backdrop texture up to date with commands [0, count); false when it cannot be
@@ -94,6 +99,8 @@ class DrawList {
     static std::vector<SDL_Rect> Merge(const std::vector<SDL_Rect>& changed);
 
     Uint32 opaqueFormat_;
+    bool tileFills_;
+    FillTiles tiles_;
     std::uint64_t nextSerial_ = 1;  // texture contents, through the textures' user data
     int width_ = 0, height_ = 0;
     bool full_ = true;

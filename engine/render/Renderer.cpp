@@ -56,7 +56,7 @@ Renderer::Renderer(SDL_Renderer* target, Uint32 opaqueFormat)
       opaqueFormat_(opaqueFormat),
       shapes_(target, IsSoftware(target)),
       vectors_(target),
-      list_(opaqueFormat),
+      list_(opaqueFormat, IsSoftware(target)),
       trackDamage_(IsSoftware(target)) {
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     if (IsSoftware(target_)) geometry_.SetFillRects(true);
@@ -253,14 +253,7 @@ void Renderer::DrawShape(const SDL_Rect& box, float radius, SDL_Color color) {
         return;
     }
     if (color.a == 0) return;
-    if (color.a < 255) {
-        if (SDL_Texture* texture = shapes_.Get(box.w, box.h, radius, color)) {
-            Flush();
-            list_.Copy(texture, box, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
-        }
-        return;
-    }
-    // What an opaque shape covers wholly is stored; only where its outline runs is it blended.
+    // What the shape covers wholly is filled; only where its outline runs is it blended.
     const ShapeSlices::Plan plan = ShapeSlices::For(box.w, box.h, radius);
     SDL_Texture* texture = shapes_.Get(plan.textureWidth, plan.textureHeight, radius, color);
     Flush();
