@@ -211,8 +211,11 @@ void BusiestAnimation(benchmark::State& state, const std::string& program, bool 
 }
 
 // The win of a pack's last level: the reward counted up and the pack's banner with its
-// confetti, as the frames of the 4 s after the last word see them.
-void PackEndWin(benchmark::State& state, bool headless, const char* renderer) {
+// confetti, as the frames of the 4 s after the last word see them; by a given build of the game
+// (HARF_BENCH_BEFORE, as above, adds the window's run by another binary). Counters: the worst
+// run's p99 and max, and the median of the runs' p99.
+void PackEndWin(benchmark::State& state, bool headless, const char* renderer,
+                const std::string& program = std::string(HARF_BUILD_DIR) + "/harf") {
     if (!headless && !std::getenv("DISPLAY")) {
         state.SkipWithError("no display (run under xvfb-run -a)");
         return;
@@ -220,13 +223,14 @@ void PackEndWin(benchmark::State& state, bool headless, const char* renderer) {
     const std::string dataDir = bench::FreshDataDir("data");
     const auto root = std::filesystem::path(dataDir).parent_path();
     double cpuP99 = 0, cpuMax = 0;
+    std::vector<double> p99s;
     try {
         for (auto _ : state) {
             std::vector<std::string> args{"--data-dir", dataDir, "--script", "-"};
             if (headless) args.insert(args.begin(), "--headless");
             std::vector<std::string> env;
             if (renderer) env.push_back(std::string("HARF_RENDERER=") + renderer);
-            HarfProcess harf(args, env);
+            HarfProcess harf(args, env, program);
             // The first pack's last level, at the frontier.
             harf.Send("pref-set current_level int 8");
             harf.Send("pref-set unlocked_level int 8");
@@ -242,6 +246,7 @@ void PackEndWin(benchmark::State& state, bool headless, const char* renderer) {
             const auto win = harf.Send("perf")["cpu"];
             cpuP99 = std::max(cpuP99, win["p99"].get<double>());
             cpuMax = std::max(cpuMax, win["max"].get<double>());
+            p99s.push_back(win["p99"].get<double>());
             harf.Send("quit");
             if (harf.Finish().status != 0) throw std::runtime_error("harf failed");
             std::filesystem::remove_all(dataDir);
@@ -251,6 +256,8 @@ void PackEndWin(benchmark::State& state, bool headless, const char* renderer) {
     }
     state.counters["win_frame_cpu_p99_ms"] = cpuP99 / 1000;
     state.counters["win_frame_cpu_max_ms"] = cpuMax / 1000;
+    std::sort(p99s.begin(), p99s.end());
+    if (!p99s.empty()) state.counters["win_frame_cpu_p99_median_ms"] = p99s[p99s.size() / 2] / 1000;
     std::filesystem::remove_all(root);
 }
 
@@ -262,7 +269,7 @@ BENCHMARK(BM_PackEndWinHeadless)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_PackEndWinWindowSoftware(benchmark::State& state) {
     PackEndWin(state, false, "software");
 }
-BENCHMARK(BM_PackEndWinWindowSoftware)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PackEndWinWindowSoftware)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
@@ -281,6 +288,10 @@ int main(int argc, char** argv) {
             ->Iterations(5);
         benchmark::RegisterBenchmark("BM_BusiestAnimationWindow720Before", BusiestAnimation,
                                      std::string(before), false)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+        benchmark::RegisterBenchmark("BM_PackEndWinWindowSoftwareBefore", PackEndWin, false,
+                                     "software", std::string(before))
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);
     }
