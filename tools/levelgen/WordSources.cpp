@@ -132,6 +132,12 @@ constexpr Affix kArticles[]{{U"ال", U"الْ"},   {U"وال", U"وَالْ"}, 
 constexpr Affix kNounPronouns[]{{U"ه", U"ُهُ"},   {U"ها", U"ُهَا"}, {U"هم", U"ُهُمْ"}, {U"هما", U"ُهُمَا"},
                                 {U"هن", U"ُهُنَّ"}, {U"ي", U"ِي"},   {U"ك", U"ُكَ"},   {U"كم", U"ُكُمْ"},
                                 {U"كن", U"ُكُنَّ"}, {U"نا", U"ُنَا"}};
+// The same after a preposition (ب، ل، ك): the genitive's kasra, which turns the هـ pronouns'
+// damma to kasra too (بِبَيْتِهِ، لِأُمِّهِمْ).
+constexpr Affix kGenitivePronouns[]{
+    {U"ه", U"ِهِ"}, {U"ها", U"ِهَا"}, {U"هم", U"ِهِمْ"}, {U"هما", U"ِهِمَا"}, {U"هن", U"ِهِنَّ"},
+    {U"ي", U"ِي"}, {U"ك", U"ِكَ"},   {U"كم", U"ِكُمْ"}, {U"كن", U"ِكُنَّ"},   {U"نا", U"ِنَا"}};
+static_assert(std::size(kGenitivePronouns) == std::size(kNounPronouns));
 constexpr Affix kNounEndings[]{
     {U"ة", U"َة"}, {U"ات", U"َات"}, {U"ون", U"ُونَ"}, {U"ين", U"ِينَ"}, {U"ان", U"َانِ"}};
 constexpr Affix kFeminineEndings[]{{U"ات", U"َات"}, {U"تان", U"َتَانِ"}, {U"تين", U"َتَيْنِ"}};
@@ -393,7 +399,9 @@ std::vector<Form> MadeForms(const LexiconWord& word, bool all) {
     const std::u32string vj =
         vb.empty() ? std::u32string() : (feminine ? JoinFeminine(vb, U"َت") : vb);
     for (const Affix& c : kClitics) {
-        for (const Affix& p : kNounPronouns) {
+        const bool preposition = c.plain == U"ب" || c.plain == U"ل" || c.plain == U"ك";
+        for (size_t i = 0; i < std::size(kNounPronouns); ++i) {
+            const Affix& p = preposition ? kGenitivePronouns[i] : kNounPronouns[i];
             // After a final ي the pronoun ي merges into it (كرسيّ).
             if (p.plain == U"ي" && joined.back() == U'ي') continue;
             m.Add(std::u32string(c.plain) + joined + std::u32string(p.plain),

@@ -47,4 +47,25 @@ TEST(WordSources, FeminineEndingsJoinTheReadingBeforeTheTaMarbuta) {
     }
 }
 
+// After ب، ل or ك a noun is genitive: its pronoun follows a kasra, and the هـ pronouns take a
+// kasra too; after و or ف it keeps the nominative.
+TEST(WordSources, APronounAfterAPrepositionFollowsTheGenitive) {
+    struct Case {
+        LexiconWord word;
+        std::u32string form, reading;
+    } cases[] = {
+        {Noun(U"بيت", U"بَيْت"), U"ببيته", U"بِبَيْتِهِ"},
+        {Noun(U"بيت", U"بَيْت"), U"لبيتهم", U"لِبَيْتِهِمْ"},
+        {Noun(U"بيت", U"بَيْت"), U"كبيتك", U"كَبَيْتِكَ"},
+        {Noun(U"شجرة", U"شَجَرَة"), U"بشجرتها", U"بِشَجَرَتِهَا"},
+        {Noun(U"بيت", U"بَيْت"), U"وبيته", U"وَبَيْتُهُ"},
+        {Noun(U"بيت", U"بَيْت"), U"بيتنا", U"بَيْتُنَا"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(text::Encode(ReadingOf(word_sources::RegularForms(c.word, true), c.form)),
+                  text::Encode(c.reading))
+            << text::Encode(c.form);
+    }
+}
+
 }  // namespace
