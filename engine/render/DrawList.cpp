@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -193,23 +192,32 @@ std::uint64_t DrawList::Hash(const Command& c) {
 }
 
 std::vector<SDL_Rect> DrawList::Changed(std::size_t count, const std::vector<std::uint64_t>& before,
-                                        const std::vector<SDL_Rect>& beforeBounds) const {
-    // Each command matches the first unmatched one of the earlier list with its hash.
-    std::unordered_map<std::uint64_t, std::vector<int>> earlier;
-    for (int j = static_cast<int>(before.size()) - 1; j >= 0; --j)
-        earlier[before[static_cast<std::size_t>(j)]].push_back(j);
-    std::vector<bool> matched(before.size(), false);
+                                        const std::vector<SDL_Rect>& beforeBounds) {
+    // Each command matches the first unmatched one of the earlier list with its hash: the
+    // earlier list sorted by hash and place, each run of one hash taken from its front. The
+    // scratch lists keep their storage from frame to frame (a map of lists allocated for every
+    // command of every frame).
+    earlier_.clear();
+    for (std::size_t j = 0; j < before.size(); ++j)
+        earlier_.emplace_back(before[j], static_cast<int>(j));
+    std::sort(earlier_.begin(), earlier_.end());
+    taken_.assign(earlier_.size(), 0);
+    matched_.assign(before.size(), false);
+    std::vector<bool>& matched = matched_;
     std::vector<SDL_Rect> changed;
     int last = -1;
     for (std::size_t i = 0; i < count && i < commands_.size(); ++i) {
         const Command& c = commands_[i];
-        auto it = earlier.find(c.hash);
-        if (it == earlier.end() || it->second.empty()) {
+        const auto first = std::lower_bound(earlier_.begin(), earlier_.end(),
+                                            std::pair<std::uint64_t, int>{c.hash, -1});
+        const auto run = static_cast<std::size_t>(first - earlier_.begin());
+        const std::size_t at = run + (run < taken_.size() ? taken_[run] : 0);
+        if (at >= earlier_.size() || earlier_[at].first != c.hash) {
             changed.push_back(c.bounds);
             continue;
         }
-        const int j = it->second.back();
-        it->second.pop_back();
+        ++taken_[run];
+        const int j = earlier_[at].second;
         matched[static_cast<std::size_t>(j)] = true;
         // Drawn in another order than before: where it overlaps others, pixels differ.
         if (j < last) changed.push_back(c.bounds);

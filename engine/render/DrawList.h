@@ -84,7 +84,7 @@ class DrawList {
     // Bounds of the commands among the first `count` that differ from the list `before`
     // (matched by hash, in order), and of those of `before` that are gone.
     std::vector<SDL_Rect> Changed(std::size_t count, const std::vector<std::uint64_t>& before,
-                                  const std::vector<SDL_Rect>& beforeBounds) const;
+                                  const std::vector<SDL_Rect>& beforeBounds);
     void Execute(SDL_Renderer* target, const Command& c, const SDL_Rect* within);
     // A translucent fill under the clip in force (clip): false when it has to be a plain fill.
     bool TiledFill(SDL_Renderer* target, const Command& c, const SDL_Rect& clip);
@@ -112,6 +112,9 @@ class DrawList {
     std::vector<std::uint64_t> previous_;  // hashes of the previous frame's commands, in order
     std::vector<SDL_Rect> previousBounds_;
     std::vector<SDL_Rect> damage_;
+    std::vector<std::pair<std::uint64_t, int>> earlier_;  // scratch of Changed
+    std::vector<std::uint32_t> taken_;
+    std::vector<bool> matched_;
     SDL_Texture* backdrop_ = nullptr;
     SDL_Renderer* backdropOwner_ = nullptr;
     std::vector<std::uint64_t> backdropHashes_;  // the commands the backdrop holds, in order
