@@ -44,9 +44,16 @@ ShapeSlices::Plan ShapeSlices::For(int width, int height, float radius) {
         if (y1 <= y0) continue;
         const float middle = height / 2.0f;
         const int far = std::abs(y0 + 0.5f - middle) >= std::abs(y1 - 0.5f - middle) ? y0 : y1 - 1;
-        int x0 = 0;
-        while (x0 < (width + 1) / 2 && ShapeCache::Coverage(x0, far, width, height, radius) < 255)
-            ++x0;
+        // The first wholly covered column, by halves: coverage only grows towards the middle,
+        // and this runs for every band of every such shape in every frame.
+        int x0 = 0, x1 = (width + 1) / 2;
+        while (x0 < x1) {
+            const int x = (x0 + x1) / 2;
+            if (ShapeCache::Coverage(x, far, width, height, radius) < 255)
+                x0 = x + 1;
+            else
+                x1 = x;
+        }
         const int rows = y1 - y0;
         if (2 * x0 >= width) {
             plan.pieces.push_back({{0, y0, width, rows}, {0, y0, width, rows}, false});
