@@ -72,7 +72,8 @@ void CanvasPainter::Paint(const Node& root, Painter& painter) {
     // No canvas is above a root one: it is the canvas of every node under it.
     worldToCanvas_ = root.worldToLocalMatrix();
     const auto* parentRect = root.parent() ? root.parent()->GetComponent<RectTransform>() : nullptr;
-    DrawNode(root, parentRect ? parentRect->rect() : RectTransform::ReferenceRect());
+    DrawNode(root, parentRect ? parentRect->rect() : RectTransform::ReferenceRect(),
+             worldToCanvas_ * root.localToWorldMatrix());
     painter_ = nullptr;
 }
 
@@ -104,8 +105,8 @@ float CanvasPainter::GroupAlpha() const {
 }
 
 // The walk down carries what each node would otherwise look up through all its parents: its
-// parent's rectangle, the canvas groups above and the canvas's matrix.
-void CanvasPainter::DrawNode(const Node& node, const Rect& parentRect) {
+// parent's rectangle, the canvas groups above and its matrix to the canvas.
+void CanvasPainter::DrawNode(const Node& node, const Rect& parentRect, const Mat4& toCanvas) {
     if (!node.activeSelf()) return;  // the parents are active, or the walk would not be here
     const RectTransform* rt = nullptr;
     const CanvasGroup* group = nullptr;
@@ -127,8 +128,8 @@ void CanvasPainter::DrawNode(const Node& node, const Rect& parentRect) {
     at.rect = rt;
     if (rt) at.own = rt->RectIn(parentRect);
     const RectTransform* maskRect = mask && mask->enabled() ? rt : nullptr;
-    if (rt && (images || maskRect)) at.canvas = rt->canvasRect(at.own, worldToCanvas_);
-    if (rt && text) at.text = rt->uprightCanvasRect(at.own, worldToCanvas_);
+    if (rt && (images || maskRect)) at.canvas = RectTransform::CanvasBounds(at.own, toCanvas);
+    if (rt && text) at.text = RectTransform::UprightCanvasBounds(at.own, toCanvas);
     if (graphics) {
         at.groupAlpha = GroupAlpha();
         for (const auto& component : node.components()) {
@@ -142,7 +143,8 @@ void CanvasPainter::DrawNode(const Node& node, const Rect& parentRect) {
     const bool clipped = maskRect != nullptr;
     const bool drawChildren = !clipped || painter_->PushClip(at.canvas);
     if (drawChildren)
-        for (const auto& child : node.children()) DrawNode(*child, childrenIn);
+        for (const auto& child : node.children())
+            if (child->activeSelf()) DrawNode(*child, childrenIn, toCanvas * child->localMatrix());
     if (clipped && drawChildren) painter_->PopClip();
     groups_.resize(groupsBefore);
     groupsFrom_ = fromBefore;

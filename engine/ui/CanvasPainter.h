@@ -39,8 +39,9 @@ class CanvasPainter {
     std::uint8_t PartsOf(const Component& component);
     void EnterGroup(const CanvasGroup& group);
     float GroupAlpha() const;
-    // parentRect: the node's RectTransform::ParentRect().
-    void DrawNode(const Node& node, const Rect& parentRect);
+    // parentRect: the node's RectTransform::ParentRect(); toCanvas: the node's local-to-world
+    // matrix taken on to the canvas (RectTransform::CanvasBounds).
+    void DrawNode(const Node& node, const Rect& parentRect, const Mat4& toCanvas);
     void DrawImage(const Image& image, const Placement& at);
     void DrawLabel(Label& label, const Placement& at);
 

@@ -157,11 +157,18 @@ Rect RectTransform::uprightCanvasRect() const {
 }
 
 Rect RectTransform::canvasRect(const Rect& r, const Mat4& worldToCanvas) const {
-    return BoundsIn(r, worldToCanvas * node().localToWorldMatrix());
+    return CanvasBounds(r, worldToCanvas * node().localToWorldMatrix());
 }
 
 Rect RectTransform::uprightCanvasRect(const Rect& r, const Mat4& worldToCanvas) const {
-    const Mat4 m = worldToCanvas * node().localToWorldMatrix();
+    return UprightCanvasBounds(r, worldToCanvas * node().localToWorldMatrix());
+}
+
+Rect RectTransform::CanvasBounds(const Rect& r, const Mat4& m) {
+    return BoundsIn(r, m);
+}
+
+Rect RectTransform::UprightCanvasBounds(const Rect& r, const Mat4& m) {
     const Vec3 across = m.TransformVector({r.width, 0, 0});
     const Vec3 up = m.TransformVector({0, r.height, 0});
     if (across.y == 0 && up.x == 0) return BoundsIn(r, m);

@@ -51,6 +51,10 @@ class RectTransform : public Component {
     // a walk down the tree has, as canvasRect's.
     Rect uprightCanvasRect() const;
     Rect uprightCanvasRect(const Rect& own, const Mat4& worldToCanvas) const;
+    // Both from the node's own matrix to the canvas (the root canvas's world-to-local matrix
+    // times the node's local-to-world one), which a walk down the tree builds a node at a time.
+    static Rect CanvasBounds(const Rect& own, const Mat4& toCanvas);
+    static Rect UprightCanvasBounds(const Rect& own, const Mat4& toCanvas);
     // The reference canvas centred on the origin: the rectangle a node under no RectTransform
     // is laid out in.
     static Rect ReferenceRect();
