@@ -253,7 +253,17 @@ void Renderer::DrawShape(const SDL_Rect& box, float radius, SDL_Color color) {
         return;
     }
     if (color.a == 0) return;
-    // What the shape covers wholly is filled; only where its outline runs is it blended.
+    // A translucent shape stays one copy: its texels blend a level darker than a fill of its
+    // colour would (the blitter rounds down), and the wheel's letters keep their contrast over
+    // its translucent discs only as the copy draws them.
+    if (color.a < 255) {
+        if (SDL_Texture* texture = shapes_.Get(box.w, box.h, radius, color)) {
+            Flush();
+            list_.Copy(texture, box, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
+        }
+        return;
+    }
+    // What an opaque shape covers wholly is stored; only where its outline runs is it blended.
     const ShapeSlices::Plan plan = ShapeSlices::For(box.w, box.h, radius);
     SDL_Texture* texture = shapes_.Get(plan.textureWidth, plan.textureHeight, radius, color);
     Flush();

@@ -6,10 +6,10 @@
 
 namespace engine {
 
-// A large rounded rectangle or circle cut into the pieces a software renderer draws fastest: the
-// parts its outline crosses, copied from the shape's texture, and the rectangles it covers
-// wholly, which are fills (a blend with a per-pixel alpha costs five or more times a plain store,
-// and about twice a translucent fill drawn from FillTiles).
+// A large opaque rounded rectangle or circle cut into the pieces a software renderer draws
+// fastest: the parts its outline crosses, copied from the shape's texture, and the rectangles it
+// covers wholly, which are plain stores (a blend with a per-pixel alpha costs five or more
+// times as much).
 // A rounded rectangle whose corners leave room between them is drawn from a texture of its
 // corners only (2c x 2c, c the corner's side): every size with that radius shares it, and
 // shapes that grow or shrink in an animation make no new texture.
