@@ -1,38 +1,32 @@
 #include "WrittenForms.h"
 
-#include <fstream>
 #include <map>
 #include <stdexcept>
 
 #include "ContentRules.h"
+#include "ListFile.h"
 #include "Text.h"
 #include "data/Corpus.h"
 
 namespace written_forms {
 
 Verdicts Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
+    ListFile list(path);
     Verdicts v;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (text::Trim(line).empty() || line[0] == '#') continue;
-        const auto fail = [&](const std::string& why) {
-            throw std::runtime_error(path + ":" + std::to_string(number) + ": " + why);
-        };
+    list.ForEachEntry([&](const std::string& line) {
         const size_t tab = line.find('\t');
-        if (tab == std::string::npos) fail("expected spelling<TAB>verdict");
+        if (tab == std::string::npos) list.Fail("expected spelling<TAB>verdict");
         const std::u32string spelling = text::Decode(text::Trim(line.substr(0, tab)));
         const size_t end = line.find('\t', tab + 1);
         const std::string verdict(text::Trim(line.substr(tab + 1, end - tab - 1)));
-        if (spelling.empty() || !text::AllLetters(spelling)) fail("expected spelling<TAB>verdict");
+        if (spelling.empty() || !text::AllLetters(spelling))
+            list.Fail("expected spelling<TAB>verdict");
         if (verdict != "word" && verdict != "silent" && verdict != "no" && verdict != "rare")
-            fail("unknown verdict \"" + verdict + "\" (word, silent, no or rare)");
-        if (v.words.count(spelling) || v.refused.count(spelling)) fail("given twice");
+            list.Fail("unknown verdict \"" + verdict + "\" (word, silent, no or rare)");
+        if (v.words.count(spelling) || v.refused.count(spelling)) list.Fail("given twice");
         (verdict == "word" || verdict == "silent" ? v.words : v.refused).insert(spelling);
         if (verdict == "silent") v.silent.insert(spelling);
-    }
+    });
     return v;
 }
 
