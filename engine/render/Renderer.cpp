@@ -56,6 +56,7 @@ Renderer::Renderer(SDL_Renderer* target, Uint32 opaqueFormat)
       opaqueFormat_(opaqueFormat),
       shapes_(target, IsSoftware(target)),
       vectors_(target),
+      stacks_(target),
       list_(opaqueFormat, IsSoftware(target)),
       trackDamage_(IsSoftware(target)) {
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
@@ -88,8 +89,9 @@ void Renderer::DrawBand(int top) {
 
 void Renderer::FinishFrame() {
     SweepLabels();
-    texturesCreated_ += shapes_.created();
+    texturesCreated_ += shapes_.created() + stacks_.TakeCreated();
     shapes_.EndFrame();
+    stacks_.EndFrame();
 }
 
 void Renderer::Record(SceneManager& scenes, int width, int height) {
@@ -118,11 +120,13 @@ void Renderer::Record(SceneManager& scenes, int width, int height) {
     clips_.clear();
     SetClip(clip);
     for (Layer* layer : layers) layer->Paint(*this);
+    DrawStack();
     Flush();
 }
 
 bool Renderer::PushClip(const Rect& canvas) {
     // What is batched so far was drawn under the outer clip; what follows under this one.
+    DrawStack();
     Flush();
     const SDL_Rect outer = clip_;
     const SDL_FRect r = ToScreen(canvas);
@@ -138,6 +142,7 @@ bool Renderer::PushClip(const Rect& canvas) {
 
 void Renderer::PopClip() {
     if (clips_.empty()) return;
+    DrawStack();
     Flush();
     SetClip(clips_.back());
     clips_.pop_back();
@@ -180,6 +185,13 @@ void Renderer::DrawImage(const ImageDraw& image) {
     SDL_FRect r = ToScreen(image.canvas);
     const SDL_Color color = ToSdl(image.shade, alpha / std::max(image.color.a, 1e-6f));
     const std::string& sprite = *image.sprite;
+    if (sprite == kCircle && image.fill >= 1 && shapes_.bakesColors()) {
+        const int side = static_cast<int>(std::lround(std::min(r.w, r.h)));
+        const SDL_Rect box{static_cast<int>(std::lround(r.x + (r.w - side) / 2)),
+                           static_cast<int>(std::lround(r.y + (r.h - side) / 2)), side, side};
+        if (JoinStack(box, color)) return;
+    }
+    DrawStack();
 
     // A partly filled image shows its left part.
     const bool filled = image.fill < 1;
@@ -277,6 +289,44 @@ void Renderer::DrawShape(const SDL_Rect& box, float radius, SDL_Color color) {
             list_.CopyPart(texture, piece.src, {at.x, at.y}, {255, 255, 255, 255},
                            SDL_BLENDMODE_BLEND);
     }
+}
+
+bool Renderer::JoinStack(const SDL_Rect& box, SDL_Color color) {
+    if (color.a == 0) return true;
+    const bool joins = !stack_.empty() && clip_.x == stackClip_.x && clip_.y == stackClip_.y &&
+                       clip_.w == stackClip_.w && clip_.h == stackClip_.h &&
+                       DiscStack::Fits(stackBox_.w, box.w) &&
+                       box.x - stackBox_.x == (stackBox_.w - box.w) / 2 &&
+                       box.y - stackBox_.y == (stackBox_.h - box.h) / 2;
+    if (!joins) {
+        DrawStack();
+        stackBox_ = box;
+        stackClip_ = clip_;
+    }
+    stack_.push_back({box.w, color});
+    return true;
+}
+
+// Two discs are drawn one by one, as they always were: the stack's single blend rounds a level
+// differently from two, and the wheel's letters sit over its two discs at little more than
+// 4.5:1. Rings of three and more (a win's burst) are one copy.
+void Renderer::DrawStack() {
+    if (stack_.empty()) return;
+    if (stack_.size() < DiscStack::kMinDiscs) {
+        const std::vector<DiscStack::Disc> discs = std::move(stack_);
+        stack_.clear();
+        for (const DiscStack::Disc& disc : discs) {
+            const int inset = (stackBox_.w - disc.side) / 2;
+            DrawShape({stackBox_.x + inset, stackBox_.y + inset, disc.side, disc.side},
+                      disc.side / 2.0f, disc.color);
+        }
+        return;
+    }
+    SDL_Texture* texture = stacks_.Get(stack_);
+    stack_.clear();
+    if (!texture) return;
+    Flush();
+    list_.Copy(texture, stackBox_, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
 }
 
 // The rows of a gradient are plain: at whole pixels, where the copy is not scaled, a strip of
@@ -420,6 +470,7 @@ void Renderer::BakeLabelColor(LabelTexture& entry, std::uint32_t rgb) {
 void Renderer::DrawText(const TextDraw& label) {
     const float alpha = label.alpha;
     if (alpha <= 0.001f || !label.raster || !label.life) return;
+    DrawStack();
     Flush();
 
     // The node's scale (and its parents') grows or shrinks the text with its rectangle.
@@ -504,6 +555,7 @@ void Renderer::DrawText(const TextDraw& label) {
 
 void Renderer::DrawLine(const std::vector<Vec3>& world, float lineWidth, Color lineColor) {
     if (world.size() < 2) return;
+    DrawStack();
     std::vector<Vec2> points;
     points.reserve(world.size());
     for (const Vec3& p : world) points.push_back(camera_.WorldToScreenPoint(p));

@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Rect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DiscStack.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Painter.h"
@@ -105,6 +106,10 @@ class Renderer final : private Painter {
     void BakeLabelColor(LabelTexture& entry, std::uint32_t rgb);
     static void Release(LabelTexture& entry);
     void DrawShape(const SDL_Rect& box, float radius, SDL_Color color);
+    // Circles drawn one after another on one centre, each within the first, are held back and
+    // drawn as one stack (DiscStack) by the next draw of anything else.
+    bool JoinStack(const SDL_Rect& box, SDL_Color color);
+    void DrawStack();
     void Flush(SDL_Texture* texture = nullptr);
     SDL_Texture* Sprite(const std::string& name);
     void DrawGradient(Color top, const std::string& bottomHex, const SDL_FRect& r, Uint8 alpha);
@@ -119,6 +124,9 @@ class Renderer final : private Painter {
     Geometry geometry_;
     ShapeCache shapes_;
     VectorSprites vectors_;
+    DiscStack stacks_;
+    std::vector<DiscStack::Disc> stack_;  // held back, the first outermost
+    SDL_Rect stackBox_{}, stackClip_{};
     int width_ = 0, height_ = 0;
     float scale_ = 1;
     Vec2 origin_{};
