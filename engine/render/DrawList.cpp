@@ -93,6 +93,10 @@ void DrawList::Copy(SDL_Texture* texture, const SDL_Rect& dst, SDL_Color mod, SD
     c.color = mod;
     c.blend = blend;
     c.bounds = dst;
+    // An SVG drawn between its raster steps is a whole-pixel copy of another size: scaled too.
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    c.scaled = dst.w != w || dst.h != h;
     Add(c);
 }
 
