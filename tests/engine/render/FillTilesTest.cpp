@@ -3,23 +3,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "SoftwareTarget.h"
+
 namespace engine {
 namespace {
 
 class FillTilesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 300, 300, 32, SDL_PIXELFORMAT_RGB888);
-        ASSERT_NE(surface_, nullptr);
-        target_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(target_, nullptr);
-    }
-    void TearDown() override {
-        SDL_DestroyRenderer(target_);
-        SDL_FreeSurface(surface_);
-    }
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* target_ = nullptr;
+    void SetUp() override { ASSERT_NE(target_, nullptr); }
+    SoftwareTarget software_{300, 300, SDL_PIXELFORMAT_RGB888};
+    SDL_Surface* surface_ = software_.surface;
+    SDL_Renderer* target_ = software_.renderer;
 };
 
 // A tile copied with an alpha blends as the fill of that colour and alpha would, within

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "SoftwareTarget.h"
+
 namespace engine {
 namespace {
 
@@ -12,18 +14,10 @@ constexpr SDL_Color kWhite{255, 255, 255, 255};
 
 class ShapeCacheTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(surface_, nullptr);
-        target_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(target_, nullptr);
-    }
-    void TearDown() override {
-        SDL_DestroyRenderer(target_);
-        SDL_FreeSurface(surface_);
-    }
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* target_ = nullptr;
+    void SetUp() override { ASSERT_NE(target_, nullptr); }
+    SoftwareTarget software_{64, 64, SDL_PIXELFORMAT_ARGB8888};
+    SDL_Surface* surface_ = software_.surface;
+    SDL_Renderer* target_ = software_.renderer;
 };
 
 TEST_F(ShapeCacheTest, MakesEachShapeOnceAndKeysBySizeAndRadius) {
