@@ -25,23 +25,30 @@ std::u32string ReadingOf(const std::vector<std::pair<std::u32string, std::u32str
     return U"(missing)";
 }
 
+// A word, one of its forms and the reading that form must have.
+struct ReadingCase {
+    LexiconWord word;
+    std::u32string form, reading;
+};
+
+void ExpectReading(const ReadingCase& c,
+                   const std::vector<std::pair<std::u32string, std::u32string>>& forms) {
+    EXPECT_EQ(text::Encode(ReadingOf(forms, c.form)), text::Encode(c.reading))
+        << text::Encode(c.form);
+}
+
 // Where the ة stands after a long alef, its ending brings no fatha of its own: a mark on the
 // alef is misread by the synthesiser and shown to no one right.
 TEST(WordSources, FeminineEndingsJoinTheReadingBeforeTheTaMarbuta) {
-    struct Case {
-        LexiconWord word;
-        std::u32string form, reading;
-    } cases[] = {
+    const ReadingCase cases[] = {
         {Noun(U"قناة", U"قَنَاة"), U"قناتي", U"قَنَاتِي"},
         {Noun(U"قناة", U"قَنَاة"), U"قناتان", U"قَنَاتَانِ"},
         {Noun(U"مدرسة", U"مَدْرَسَة"), U"مدرستي", U"مَدْرَسَتِي"},
         {Noun(U"مدرسة", U"مَدْرَسَة"), U"مدرستان", U"مَدْرَسَتَانِ"},
     };
-    for (const Case& c : cases) {
-        std::vector<std::pair<std::u32string, std::u32string>> forms =
-            word_sources::RegularForms(c.word, true);
-        EXPECT_EQ(text::Encode(ReadingOf(forms, c.form)), text::Encode(c.reading))
-            << text::Encode(c.form);
+    for (const ReadingCase& c : cases) {
+        const auto forms = word_sources::RegularForms(c.word, true);
+        ExpectReading(c, forms);
         for (const auto& [form, reading] : forms)
             EXPECT_EQ(reading.find(U"\u0627\u064E"), std::u32string::npos) << text::Encode(form);
     }
@@ -50,10 +57,7 @@ TEST(WordSources, FeminineEndingsJoinTheReadingBeforeTheTaMarbuta) {
 // After ب، ل or ك a noun is genitive: its pronoun follows a kasra, and the هـ pronouns take a
 // kasra too; after و or ف it keeps the nominative.
 TEST(WordSources, APronounAfterAPrepositionFollowsTheGenitive) {
-    struct Case {
-        LexiconWord word;
-        std::u32string form, reading;
-    } cases[] = {
+    const ReadingCase cases[] = {
         {Noun(U"بيت", U"بَيْت"), U"ببيته", U"بِبَيْتِهِ"},
         {Noun(U"بيت", U"بَيْت"), U"لبيتهم", U"لِبَيْتِهِمْ"},
         {Noun(U"بيت", U"بَيْت"), U"كبيتك", U"كَبَيْتِكَ"},
@@ -61,11 +65,7 @@ TEST(WordSources, APronounAfterAPrepositionFollowsTheGenitive) {
         {Noun(U"بيت", U"بَيْت"), U"وبيته", U"وَبَيْتُهُ"},
         {Noun(U"بيت", U"بَيْت"), U"بيتنا", U"بَيْتُنَا"},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(text::Encode(ReadingOf(word_sources::RegularForms(c.word, true), c.form)),
-                  text::Encode(c.reading))
-            << text::Encode(c.form);
-    }
+    for (const ReadingCase& c : cases) ExpectReading(c, word_sources::RegularForms(c.word, true));
 }
 
 }  // namespace
